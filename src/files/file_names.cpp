@@ -1,0 +1,64 @@
+// File lookup without regard to case, for folders copied from Windows.
+#include "files/file_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace files {
+
+QString WithTrailingSeparator(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString FindInFolder(const QString& folder, const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QString exact = folder + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + entry;
+    }
+    return {};
+}
+
+QString PathInFolder(const QString& folder, const QString& name)
+{
+    const QString found = FindInFolder(folder, name);
+    return found.isEmpty() ? folder + name : found;
+}
+
+bool IsExistingFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+bool IsPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 200 || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("<>:\"/\\|?*").contains(c))
+            return false;
+    }
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return false;
+    // Windows keeps these device names whatever the extension: "CON.DON" is the console.
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    static const QStringList devices = {
+        "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+        "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+    return !devices.contains(stem);
+}
+
+} // namespace files

@@ -1,0 +1,27 @@
+// File names in the working folder: lookup without regard to case, and which names are safe.
+#pragma once
+
+#include <QString>
+
+namespace files {
+
+// The folder path with exactly one trailing "/" ("/" and "C:/" stay as they are).
+QString WithTrailingSeparator(const QString& folder);
+
+// The path of the entry of folder whose name equals name without regard to case
+// (an exact match first), or an empty text when there is none. folder ends with "/".
+QString FindInFolder(const QString& folder, const QString& name);
+
+// The path of the existing entry named name in folder, whatever its case, or
+// folder + name as given when there is none (the name a new file gets).
+QString PathInFolder(const QString& folder, const QString& name);
+
+// Whether a path names an existing plain file (a folder is not one).
+bool IsExistingFile(const QString& path);
+
+// Whether name can name a file inside the working folder on Windows and Linux
+// alike: not empty, no folder part, no "." or "..", none of the characters or
+// device names that Windows forbids, no trailing dot or space.
+bool IsPlainFileName(const QString& name);
+
+} // namespace files

@@ -1,0 +1,64 @@
+// Reading and writing the program's small text files.
+#include "files/text_file.h"
+
+#include "files/windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace files {
+
+Status ReadTextLines(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    QFile file(path);
+    if (!file.exists())
+        return Status::Fail(Problem::Missing, path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::Fail(Problem::CannotOpen, path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Status::Fail(Problem::CannotRead, path, file.errorString());
+    if (bytes.isEmpty())
+        return Status::Ok();
+    lines = DecodeWindows1252(bytes).split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast(); // the end of the last line, not a line of its own
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return Status::Ok();
+}
+
+Status WriteTextLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const auto encoded = EncodeWindows1252(line);
+        if (!encoded)
+            return Status::Fail(Problem::Unencodable, path);
+        bytes += *encoded;
+        bytes += "\r\n";
+    }
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        return Status::Fail(Problem::ReadOnly, path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const bool exists = QFileInfo::exists(path);
+        return Status::Fail(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
+                            file.errorString());
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return Status::Fail(Problem::CannotWrite, path, why);
+    }
+    if (!file.commit())
+        return Status::Fail(Problem::CannotWrite, path, file.errorString());
+    return Status::Ok();
+}
+
+} // namespace files

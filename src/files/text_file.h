@@ -1,0 +1,18 @@
+// Text files of the working folder: Windows-1252, lines ended by CR LF.
+#pragma once
+
+#include "files/status.h"
+
+#include <QStringList>
+
+namespace files {
+
+// Reads every line of a text file. Lines may end with CR LF or LF alone; the
+// line ends are not part of the lines, and a last line without an end counts.
+Status ReadTextLines(const QString& path, QStringList& lines);
+
+// Replaces the file by the lines, each ended by CR LF. The old file stays as it
+// was unless the new one was written completely.
+Status WriteTextLines(const QString& path, const QStringList& lines);
+
+} // namespace files

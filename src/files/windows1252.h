@@ -1,0 +1,21 @@
+// Conversion between QString and the 8-bit Windows-1252 text of the program's files.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace files {
+
+// Every byte decodes to one character. The five bytes that Windows-1252 leaves
+// unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the control characters of
+// the same code, as Windows does, so any file content survives a read and a write.
+QString DecodeWindows1252(const QByteArray& bytes);
+
+// The bytes of text, or nothing when a character has no Windows-1252 byte.
+std::optional<QByteArray> EncodeWindows1252(const QString& text);
+
+// Whether one character has a Windows-1252 byte.
+bool IsWindows1252(QChar c);
+
+} // namespace files

@@ -1,0 +1,73 @@
+// The shipped files, built into the program as resources under :/defaults.
+#include "labels/defaults.h"
+
+#include "files/file_names.h"
+#include "files/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace labels {
+namespace {
+
+files::Status CopyResource(const QString& resource, const QString& target)
+{
+    QFile source(resource);
+    if (!source.open(QIODevice::ReadOnly))
+        return files::Status::Fail(files::Problem::CannotRead, resource, source.errorString());
+    // Written, not copied: a copy would keep the resource's read-only mode.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(source.readAll()) != source.size() ||
+        !file.commit())
+        return files::Status::Fail(files::Problem::CannotOpen, target, file.errorString());
+    return files::Status::Ok();
+}
+
+} // namespace
+
+files::Status InstallDefaults(const QString& appDir, QStringList* installed)
+{
+    QString photoDir = files::FindInFolder(appDir, PhotoFolderName);
+    if (photoDir.isEmpty()) {
+        photoDir = appDir + PhotoFolderName;
+        if (!QDir().mkpath(photoDir))
+            return files::Status::Fail(files::Problem::CannotOpen, photoDir);
+    }
+    photoDir = files::WithTrailingSeparator(photoDir);
+
+    const struct {
+        QString folder;
+        QString name;
+        QString resource;
+    } shipped[] = {
+        {appDir, LanguageFileName, ":/defaults/LANGLOGO.CFG"},
+        {appDir, "Vantorix_F.CFG", ":/defaults/Vantorix_F.CFG"},
+        {appDir, "Vantorix_E.CFG", ":/defaults/Vantorix_E.CFG"},
+        {photoDir, "PHOTO.JPG", ":/defaults/PHOTOS/PHOTO.JPG"},
+        {photoDir, "LOGO.JPG", ":/defaults/PHOTOS/LOGO.JPG"},
+    };
+    for (const auto& file : shipped) {
+        if (!files::FindInFolder(file.folder, file.name).isEmpty())
+            continue;
+        const files::Status status = CopyResource(file.resource, file.folder + file.name);
+        if (!status.ok())
+            return status;
+        if (installed)
+            installed->append(file.folder + file.name);
+    }
+    return files::Status::Ok();
+}
+
+LabelSet BuiltInLabels(const QString& languageCode)
+{
+    const QString name = languageCode == QLatin1String("F") ? QStringLiteral("Vantorix_F.CFG")
+                                                            : QStringLiteral("Vantorix_E.CFG");
+    LabelSet labels;
+    ReadLabelFile(":/defaults/" + name, LabelSet{}, labels);
+    return labels;
+}
+
+QString BuiltInIconPath() { return QStringLiteral(":/defaults/Vantorix.ico"); }
+
+} // namespace labels

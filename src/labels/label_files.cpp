@@ -1,0 +1,61 @@
+// Reading and writing the language file and the label files.
+#include "labels/label_files.h"
+
+#include "files/text_file.h"
+
+namespace labels {
+
+files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings)
+{
+    QStringList lines;
+    const files::Status status = files::ReadTextLines(path, lines);
+    if (!status.ok())
+        return status;
+    settings.languageCode = lines.value(0).left(1);
+    settings.logoFile = lines.value(1);
+    return status;
+}
+
+files::Status WriteLanguageFile(const QString& path, const LanguageSettings& settings)
+{
+    return files::WriteTextLines(path, {settings.languageCode, settings.logoFile});
+}
+
+QString LabelFileName(const QString& baseName, const QString& languageCode)
+{
+    return baseName + QLatin1Char('_') + languageCode + QStringLiteral(".CFG");
+}
+
+QString LabelValue(const QString& line)
+{
+    QString value = line.section(QLatin1Char(';'), 0, 0);
+    qsizetype end = value.size();
+    while (end > 0 && value.at(end - 1) == QLatin1Char(' '))
+        --end;
+    value.truncate(end);
+    return value;
+}
+
+QString LabelReader::ReadLabelValue()
+{
+    if (m_next >= m_lines.size())
+        return {};
+    return LabelValue(m_lines.at(m_next++));
+}
+
+files::Status ReadLabelFile(const QString& path, const LabelSet& fallback, LabelSet& labels)
+{
+    labels = fallback;
+    labels.linesFound = 0;
+    QStringList lines;
+    const files::Status status = files::ReadTextLines(path, lines);
+    if (!status.ok())
+        return status;
+    labels.linesFound = static_cast<int>(std::min<qsizetype>(lines.size(), LabelLineCount));
+    LabelReader reader(lines);
+    for (int n = 1; n <= labels.linesFound; ++n)
+        labels.values[static_cast<std::size_t>(n - 1)] = reader.ReadLabelValue();
+    return status;
+}
+
+} // namespace labels

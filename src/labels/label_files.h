@@ -1,0 +1,60 @@
+// The language file (language letter and logo) and the label files (captions and working values).
+#pragma once
+
+#include "files/status.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace labels {
+
+inline constexpr int LabelLineCount = 28;
+inline const QString LanguageFileName = QStringLiteral("LANGLOGO.CFG");
+
+// Line numbers of the label file, counted from 1, for the values that are more than captions.
+inline constexpr int LogbookNameLine = 1;
+inline constexpr int CarriedTotalLine = 2;
+inline constexpr int EraseCaptionLine = 14;
+inline constexpr int DeleteCaptionLine = 15;
+
+struct LanguageSettings {
+    QString languageCode; // line 1 cut to its first character
+    QString logoFile;     // line 2, a file name in the photo folder
+};
+
+// The language file: two lines taken whole. A missing second line gives no logo.
+files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings);
+files::Status WriteLanguageFile(const QString& path, const LanguageSettings& settings);
+
+// BaseName + "_" + language letter + ".CFG".
+QString LabelFileName(const QString& baseName, const QString& languageCode);
+
+// The value of a label line: the text before the first ";", trailing spaces
+// removed, leading spaces kept.
+QString LabelValue(const QString& line);
+
+// Hands out the values of a label file's lines in order; past the last line it
+// gives the empty text.
+class LabelReader {
+public:
+    explicit LabelReader(QStringList lines) : m_lines(std::move(lines)) {}
+    QString ReadLabelValue();
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+struct LabelSet {
+    std::array<QString, LabelLineCount> values; // values[n - 1] is line n
+    int linesFound = 0;                         // lines the file had, up to 28
+
+    const QString& Line(int n) const { return values[static_cast<std::size_t>(n - 1)]; }
+};
+
+// Reads a label file; lines it lacks keep the values of fallback.
+files::Status ReadLabelFile(const QString& path, const LabelSet& fallback, LabelSet& labels);
+
+} // namespace labels

@@ -1,0 +1,142 @@
+// The program's own messages. The captions of the window come from the label files instead.
+#include "labels/messages.h"
+
+#include <QDir>
+
+namespace labels {
+namespace {
+
+struct Texts {
+    const char16_t* french;
+    const char16_t* english;
+};
+
+Texts TextsOf(Message message)
+{
+    switch (message) {
+    case Message::InstallFailed:
+        return {u"Les fichiers de départ du programme n'ont pas pu être installés : %1.",
+                u"The program's starting files could not be installed: %1."};
+    case Message::LanguageFileUnread:
+        return {u"Le choix de la langue n'a pas pu être lu : %1. Le programme s'affiche en "
+                u"français.",
+                u"The language setting could not be read: %1. The program shows French "
+                u"captions."};
+    case Message::LabelFileUnread:
+        return {u"Les libellés n'ont pas pu être lus : %1. Le programme affiche ses libellés "
+                u"d'origine.",
+                u"The captions could not be read: %1. The program shows its built-in captions."};
+    case Message::LabelFileShort:
+        return {u"Le fichier de libellés %1 n'a que %2 lignes sur 28 ; les lignes manquantes "
+                u"gardent les libellés d'origine.",
+                u"The label file %1 has only %2 of its 28 lines; the missing lines keep the "
+                u"built-in captions."};
+    case Message::BadLogbookName:
+        return {u"Le nom de journal « %1 » (ligne 1 du fichier %2) ne peut pas être un nom de "
+                u"fichier dans le dossier de travail ; corrigez-le dans ce fichier.",
+                u"The logbook name \"%1\" (line 1 of the file %2) cannot be a file name in the "
+                u"working folder; correct it in that file."};
+    case Message::StoreUnopened:
+        return {u"Le journal n'a pas pu être ouvert : %1. Le programme va se fermer ; rien n'a "
+                u"été modifié.",
+                u"The logbook could not be opened: %1. The program will close; nothing was "
+                u"changed."};
+    case Message::StoreReadOnly:
+        return {u"Le fichier %1 est protégé en écriture : vous pouvez consulter les pages, mais "
+                u"aucune modification ne pourra être enregistrée.",
+                u"The file %1 cannot be written: you can read the entries, but no change can "
+                u"be saved."};
+    case Message::SaveFailed:
+        return {u"La page n'a pas été enregistrée : %1. Elle reste affichée telle quelle.",
+                u"The entry was not saved: %1. It stays on screen as it is."};
+    case Message::CloseUnsaved:
+        return {u"La page affichée n'a pas pu être enregistrée : %1. Fermer quand même et perdre "
+                u"la modification ?",
+                u"The displayed entry could not be saved: %1. Close anyway and lose the change?"};
+    case Message::UnsupportedCharacter:
+        return {u"Le caractère « %1 » ne peut pas être enregistré dans les fichiers du journal.",
+                u"The character \"%1\" cannot be stored in the logbook's files."};
+    case Message::PhotoListTooLong:
+        return {u"La photo « %1 » n'a pas été ajoutée : la liste des photos dépasserait les 107 "
+                u"caractères qu'une page peut garder.",
+                u"The photo \"%1\" was not added: the photo list would be longer than the 107 "
+                u"characters an entry can hold."};
+    case Message::PhotoNameWithComma:
+        return {u"La photo « %1 » n'a pas été ajoutée : une virgule sépare les noms de la liste, "
+                u"renommez le fichier sans virgule.",
+                u"The photo \"%1\" was not added: commas separate the names of the list, so "
+                u"rename the file without one."};
+    case Message::PhotoNameUnencodable:
+        return {u"Le nom « %1 » contient un caractère que les fichiers du journal ne peuvent pas "
+                u"garder ; renommez le fichier.",
+                u"The name \"%1\" holds a character that the logbook's files cannot store; "
+                u"rename the file."};
+    case Message::PhotoNotCopied:
+        return {u"L'image %1 n'a pas pu être copiée dans le dossier %2 ; rien n'a été modifié.",
+                u"The picture %1 could not be copied into the folder %2; nothing was changed."};
+    case Message::PictureUnreadable:
+        return {u"Le fichier %1 n'est pas une image lisible ; rien n'a été modifié.",
+                u"The file %1 is not a readable picture; nothing was changed."};
+    case Message::SettingNotSaved:
+        return {u"Le réglage n'a pas pu être enregistré : %1.",
+                u"The setting could not be saved: %1."};
+    }
+    return {u"", u""};
+}
+
+} // namespace
+
+QString MessageText(Message message, const QString& languageCode, const QStringList& args)
+{
+    const Texts texts = TextsOf(message);
+    QString text = QString::fromUtf16(languageCode == QLatin1String("F") ? texts.french
+                                                                           : texts.english);
+    for (const QString& arg : args)
+        text = text.arg(arg);
+    return text;
+}
+
+QString DescribeFailure(const files::Status& status, const QString& languageCode)
+{
+    const bool french = languageCode == QLatin1String("F");
+    const QString file = QDir::toNativeSeparators(status.path);
+    QString text;
+    switch (status.problem) {
+    case files::Problem::None:
+        return {};
+    case files::Problem::CannotOpen:
+        text = french ? QStringLiteral("le fichier %1 n'a pas pu être ouvert ni créé")
+                      : QStringLiteral("the file %1 could not be opened or created");
+        break;
+    case files::Problem::CannotRead:
+        text = french ? QStringLiteral("la lecture du fichier %1 a échoué")
+                      : QStringLiteral("reading the file %1 failed");
+        break;
+    case files::Problem::CannotWrite:
+        text = french ? QStringLiteral("l'écriture dans le fichier %1 a échoué")
+                      : QStringLiteral("writing to the file %1 failed");
+        break;
+    case files::Problem::ReadOnly:
+        text = french ? QStringLiteral("le fichier %1 est protégé en écriture")
+                      : QStringLiteral("the file %1 cannot be written");
+        break;
+    case files::Problem::Unencodable:
+        text = french ? QStringLiteral("un caractère ne peut pas être enregistré dans %1")
+                      : QStringLiteral("a character cannot be stored in %1");
+        break;
+    case files::Problem::TooLong:
+        text = french ? QStringLiteral("un champ dépasse les 107 caractères que %1 peut garder")
+                      : QStringLiteral("a field is longer than the 107 characters %1 can hold");
+        break;
+    case files::Problem::Missing:
+        text = french ? QStringLiteral("le fichier %1 est introuvable")
+                      : QStringLiteral("the file %1 is missing");
+        break;
+    }
+    text = text.arg(file);
+    if (!status.reason.isEmpty())
+        text += QStringLiteral(" (") + status.reason + QLatin1Char(')');
+    return text;
+}
+
+} // namespace labels

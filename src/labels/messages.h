@@ -1,0 +1,37 @@
+// Every message the program shows of its own, in French and in English.
+#pragma once
+
+#include "files/status.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace labels {
+
+enum class Message {
+    InstallFailed,       // %1 what went wrong (DescribeFailure)
+    LanguageFileUnread,  // %1 what went wrong
+    LabelFileUnread,     // %1 what went wrong
+    LabelFileShort,      // %1 the label file, %2 the number of lines it has
+    BadLogbookName,      // %1 the name, %2 the label file
+    StoreUnopened,       // %1 what went wrong
+    StoreReadOnly,       // %1 the file
+    SaveFailed,          // %1 what went wrong
+    CloseUnsaved,        // %1 what went wrong
+    UnsupportedCharacter, // %1 the character
+    PhotoListTooLong,     // %1 the photo's name
+    PhotoNameWithComma,   // %1 the photo's name
+    PhotoNameUnencodable, // %1 the photo's name
+    PhotoNotCopied,       // %1 the chosen file, %2 the photo folder
+    PictureUnreadable,    // %1 the file
+    SettingNotSaved,      // %1 what went wrong
+};
+
+// The text of a message in the language of languageCode ("F": French, any
+// other letter: English), with %1, %2 ... replaced by args.
+QString MessageText(Message message, const QString& languageCode, const QStringList& args = {});
+
+// What went wrong with a file, as a clause that fits in the messages above.
+QString DescribeFailure(const files::Status& status, const QString& languageCode);
+
+} // namespace labels

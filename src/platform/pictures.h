@@ -1,0 +1,16 @@
+// Loading pictures from files.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+// The picture in a file, upright as its EXIF orientation says. With a box size,
+// the picture is decoded straight at that size (stretched, aspect ratio not
+// kept), which for a JPEG lets the decoder skip most of the work and memory of
+// a full-size decode. A null image when the file is missing or not a readable picture.
+QImage LoadPicture(const QString& path, const QSize& boxSize = QSize());
+
+} // namespace platform

@@ -1,0 +1,177 @@
+// The entry file and the print-flag file.
+#include "store/entry_store.h"
+
+#include "files/windows1252.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace store {
+namespace {
+
+using files::Problem;
+using files::Status;
+
+qint64 RecordOffset(int p, int k)
+{
+    return (static_cast<qint64>(p) * FieldsPerEntry + (k - 1)) * RecordSize;
+}
+
+// Opens for reading and writing, creating the file; falls back to reading
+// only when the file exists but refuses writing.
+Status OpenRecordFile(QFile& file, const QString& path, bool& readOnly, qint64& lengthBefore)
+{
+    file.close();
+    file.setFileName(path);
+    lengthBefore = QFileInfo(path).size();
+    readOnly = false;
+    if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return Status::Ok();
+    const QString why = file.errorString();
+    if (QFileInfo::exists(path) && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        readOnly = true;
+        return Status::Ok();
+    }
+    return Status::Fail(Problem::CannotOpen, path, why);
+}
+
+} // namespace
+
+Status EntryStore::OpenPrintFlagFile(const QString& path)
+{
+    qint64 lengthBefore = 0;
+    Status status = OpenRecordFile(m_flags, path, m_flagsReadOnly, lengthBefore);
+    if (status.ok() && lengthBefore == 0 && !m_flagsReadOnly)
+        status = ResetPrintFlags();
+    return status;
+}
+
+Status EntryStore::OpenEntryFile(const QString& path)
+{
+    qint64 lengthBefore = 0;
+    Status status = OpenRecordFile(m_entries, path, m_entriesReadOnly, lengthBefore);
+    if (!status.ok() || lengthBefore != 0 || m_entriesReadOnly)
+        return status;
+    for (int p = 0; p <= ScratchEntry; ++p) {
+        status = WriteBlankEntry(p);
+        if (!status.ok())
+            return status;
+    }
+    return status;
+}
+
+void EntryStore::CloseEntryFile() { m_entries.close(); }
+
+Status EntryStore::ResetPrintFlags()
+{
+    // One write of the 400 records: the same bytes as 400 writes of 0, in one step.
+    if (m_flagsReadOnly) {
+        for (int p = 0; p < EntryCapacity; ++p) {
+            if (ReadPrintFlag(p) != 0)
+                return Status::Fail(Problem::ReadOnly, m_flags.fileName());
+        }
+        return Status::Ok();
+    }
+    return WriteAt(m_flags, 0, QByteArray(EntryCapacity * FlagRecordSize, '\0'));
+}
+
+QString EntryStore::ReadField(int p, int k)
+{
+    // One read of the whole record: the length and at most 107 bytes of text.
+    // A damaged length above 107 reads as the first 107 bytes.
+    char record[RecordSize];
+    if (!m_entries.isOpen() || !m_entries.seek(RecordOffset(p, k)))
+        return {};
+    const qint64 got = m_entries.read(record, RecordSize);
+    if (got < 2)
+        return {};
+    const int length = qFromLittleEndian<quint16>(record);
+    const int available = static_cast<int>(got) - 2;
+    const int taken = std::min({length, FieldWidth, available});
+    return files::DecodeWindows1252(QByteArray(record + 2, taken));
+}
+
+int EntryStore::ReadPrintFlag(int p)
+{
+    char low = 0;
+    if (!m_flags.isOpen() || !m_flags.seek(static_cast<qint64>(p) * FlagRecordSize) ||
+        m_flags.read(&low, 1) != 1)
+        return 0;
+    return static_cast<unsigned char>(low);
+}
+
+Entry EntryStore::ReadEntry(int p)
+{
+    Entry entry;
+    for (int k = 1; k <= FieldsPerEntry; ++k)
+        entry.Field(k) = ReadField(p, k);
+    entry.printFlag = ReadPrintFlag(p);
+    return entry;
+}
+
+Status EntryStore::WriteEntry(int p, const Entry& entry)
+{
+    if (m_entriesReadOnly || m_flagsReadOnly) {
+        // Saving what the files already hold changes nothing and is no failure.
+        if (ReadEntry(p) == entry)
+            return Status::Ok();
+        return Status::Fail(Problem::ReadOnly,
+                            m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
+    }
+    // Every field is checked before the first byte is written.
+    std::array<QByteArray, FieldsPerEntry> records;
+    for (int k = 1; k <= FieldsPerEntry; ++k) {
+        const auto text = files::EncodeWindows1252(entry.Field(k));
+        if (!text)
+            return Status::Fail(Problem::Unencodable, m_entries.fileName());
+        if (text->size() > FieldWidth)
+            return Status::Fail(Problem::TooLong, m_entries.fileName());
+        QByteArray& record = records[static_cast<std::size_t>(k - 1)];
+        record.resize(2);
+        qToLittleEndian<quint16>(static_cast<quint16>(text->size()), record.data());
+        record += *text;
+    }
+    for (int k = 1; k <= FieldsPerEntry; ++k) {
+        // Only the length and the text: the filler keeps what it held.
+        const Status status = WriteAt(m_entries, RecordOffset(p, k), records[k - 1]);
+        if (!status.ok())
+            return status;
+    }
+    return WriteFlag(p, entry.printFlag);
+}
+
+Status EntryStore::WriteBlankEntry(int p)
+{
+    if (m_entriesReadOnly || m_flagsReadOnly)
+        return WriteEntry(p, Entry{});
+    // The 15 records of a position are adjacent: one write of 15 x 109 zero bytes.
+    const Status status =
+        WriteAt(m_entries, RecordOffset(p, 1), QByteArray(FieldsPerEntry * RecordSize, '\0'));
+    if (!status.ok())
+        return status;
+    return WriteFlag(p, 0);
+}
+
+Status EntryStore::WriteFlag(int p, int flag)
+{
+    char record[FlagRecordSize];
+    qToLittleEndian<qint16>(static_cast<qint16>(flag), record);
+    return WriteAt(m_flags, static_cast<qint64>(p) * FlagRecordSize,
+                   QByteArray(record, FlagRecordSize));
+}
+
+Status EntryStore::WriteAt(QFile& file, qint64 offset, const QByteArray& bytes)
+{
+    if (!file.isOpen())
+        return Status::Fail(Problem::CannotOpen, file.fileName());
+    // A write past the end extends the file; the gap is filled with zero bytes
+    // here, since not every file system promises zeros there.
+    const qint64 end = file.size();
+    if (offset > end && (!file.seek(end) || file.write(QByteArray(offset - end, '\0')) != offset - end))
+        return Status::Fail(Problem::CannotWrite, file.fileName(), file.errorString());
+    if (!file.seek(offset) || file.write(bytes) != bytes.size())
+        return Status::Fail(Problem::CannotWrite, file.fileName(), file.errorString());
+    return Status::Ok();
+}
+
+} // namespace store

@@ -1,0 +1,65 @@
+// Record access to the entry file and the print-flag file, written through at once.
+#pragma once
+
+#include "files/status.h"
+#include "store/entry.h"
+
+#include <QFile>
+
+namespace store {
+
+// The entry file is a row of 109-byte records without header; field k of the
+// entry at position p is record p * 15 + k, counting records from 1. A record is
+// a 16-bit little-endian length L (0 to 107), L bytes of Windows-1252 text and
+// filler that readers never look at. The print-flag file holds one 2-byte record
+// per position (record p + 1): writers store a 16-bit little-endian 0 or 1,
+// readers take the low byte.
+//
+// Every write goes to the file when it is made; nothing is cached. Records past
+// the end of a short file read as empty text and flag 0, and writing them
+// extends the file. A file that cannot be written is opened for reading only:
+// it can be browsed, and a write that would change it is refused.
+class EntryStore {
+public:
+    EntryStore() = default;
+    EntryStore(const EntryStore&) = delete;
+    EntryStore& operator=(const EntryStore&) = delete;
+
+    // Opens (creating when missing) the print-flag file; a file that was empty
+    // gets 400 records of 0.
+    files::Status OpenPrintFlagFile(const QString& path);
+    // Opens (creating when missing) the entry file; a file that was empty gets
+    // 401 blank entries, the scratch entry included, and their flags 0.
+    files::Status OpenEntryFile(const QString& path);
+    void CloseEntryFile();
+
+    bool IsEntryFileOpen() const { return m_entries.isOpen(); }
+    bool IsEntryFileReadOnly() const { return m_entriesReadOnly; }
+    bool IsPrintFlagFileReadOnly() const { return m_flagsReadOnly; }
+    QString EntryFilePath() const { return m_entries.fileName(); }
+    QString PrintFlagFilePath() const { return m_flags.fileName(); }
+
+    // Writes 0 into the flags of positions 0 to 399.
+    files::Status ResetPrintFlags();
+
+    Entry ReadEntry(int p);
+    QString ReadField(int p, int k);
+    int ReadPrintFlag(int p);
+
+    // Writes the 15 fields, then the flag. A field that is too long or holds a
+    // character the file cannot hold refuses the whole entry before anything is written.
+    files::Status WriteEntry(int p, const Entry& entry);
+    // Makes the 15 records of position p all zero bytes and its flag 0.
+    files::Status WriteBlankEntry(int p);
+
+private:
+    files::Status WriteFlag(int p, int flag);
+    files::Status WriteAt(QFile& file, qint64 offset, const QByteArray& bytes);
+
+    QFile m_entries;
+    QFile m_flags;
+    bool m_entriesReadOnly = false;
+    bool m_flagsReadOnly = false;
+};
+
+} // namespace store

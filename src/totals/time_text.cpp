@@ -1,0 +1,105 @@
+// Number reading and HH:MM texts.
+#include "totals/time_text.h"
+
+#include <cmath>
+
+namespace totals {
+namespace {
+
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+           c == QLatin1Char('\n');
+}
+
+QStringView FirstTwo(QStringView text) { return text.left(2); }
+QStringView LastTwo(QStringView text) { return text.right(2); }
+
+// Hours as the program shows them: whole numbers without decimals.
+QString NumberText(double value)
+{
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+double ReadNumber(QStringView text)
+{
+    // Blanks are skipped wherever they stand, so " 1 234" reads as 1234.
+    QString number;
+    bool seenDigitOrPoint = false;
+    bool seenPoint = false;
+    for (const QChar c : text) {
+        if (IsBlank(c))
+            continue;
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && number.isEmpty()) {
+            number += c;
+        } else if (c.isDigit() && c.unicode() < 0x80) {
+            number += c;
+            seenDigitOrPoint = true;
+        } else if (c == QLatin1Char('.') && !seenPoint) {
+            number += c;
+            seenPoint = true;
+            seenDigitOrPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigitOrPoint)
+        return 0.0;
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+double RoundHalfEven(double value)
+{
+    const double floor = std::floor(value);
+    const double diff = value - floor;
+    if (diff < 0.5)
+        return floor;
+    if (diff > 0.5)
+        return floor + 1.0;
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+QString ComputeDuration(const QString& start, const QString& end)
+{
+    if (start.trimmed().isEmpty() || end.trimmed().isEmpty())
+        return {};
+    const double startHours = ReadNumber(FirstTwo(start));
+    const double startMinutes = ReadNumber(LastTwo(start));
+    const double endHours = RoundHalfEven(ReadNumber(FirstTwo(end)));
+    const double endMinutes = RoundHalfEven(ReadNumber(LastTwo(end)));
+    const double hours = RoundHalfEven(endHours - startHours);
+    const double minutes = RoundHalfEven(endMinutes - startMinutes);
+
+    // The time of day that lies that far after midnight: a negative difference
+    // reaches back into the day before, so it counts from the next midnight.
+    constexpr double MinutesPerDay = 24.0 * 60.0;
+    double ofDay = std::fmod(hours * 60.0 + minutes, MinutesPerDay);
+    if (ofDay < 0)
+        ofDay += MinutesPerDay;
+    const int total = static_cast<int>(ofDay);
+    if (total == 0)
+        return {};
+    return QStringLiteral("%1:%2")
+        .arg(total / 60, 2, 10, QLatin1Char('0'))
+        .arg(total % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString FormatHoursMinutes(double hours, double minutes)
+{
+    while (minutes >= 60) {
+        minutes -= 60;
+        hours += 1;
+    }
+    const QString minutesText =
+        minutes > 9 ? NumberText(minutes) : QLatin1Char('0') + NumberText(minutes);
+    const QString sign = hours < 0 ? QString() : QStringLiteral(" ");
+    return sign + NumberText(hours) + QLatin1Char(':') + minutesText;
+}
+
+} // namespace totals

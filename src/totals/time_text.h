@@ -1,0 +1,25 @@
+// Reading numbers from texts and the HH:MM arithmetic of durations and totals.
+#pragma once
+
+#include <QString>
+
+namespace totals {
+
+// The leading decimal number of a text: blanks are skipped, then an optional
+// sign, digits, an optional decimal point and digits; reading stops at the first
+// other character. A text without a number gives 0.
+double ReadNumber(QStringView text);
+
+// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+
+// The duration from a start to an end time, both HH:MM, as HH:MM; empty when the
+// two are equal or either is empty. An end before the start crossed midnight
+// (23:00 to 01:00 lasts 02:00); 24 hours or more wrap round the clock.
+QString ComputeDuration(const QString& start, const QString& end);
+
+// A total: the hours with a leading space (or "-"), ":" and two-digit minutes;
+// minutes of 60 or more carry into the hours. (12, 5) gives " 12:05".
+QString FormatHoursMinutes(double hours, double minutes);
+
+} // namespace totals

@@ -1,0 +1,25 @@
+// The sum of the stored durations and the grand total with the carried total.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace store {
+class EntryStore;
+}
+
+namespace totals {
+
+struct Totals {
+    QString total;      // sum of the durations, e.g. " 1:15"
+    QString grandTotal; // that sum plus the total carried forward
+};
+
+// The totals of a list of stored durations (HH:MM texts or empty) and a carried
+// total of the form H:MM. A carried total without ":" is whole hours.
+Totals TotalsOf(const QStringList& durations, const QString& carriedTotal);
+
+// The totals of the durations stored at positions 0 to 399, read from the entry file.
+Totals ComputeTotals(store::EntryStore& entries, const QString& carriedTotal);
+
+} // namespace totals

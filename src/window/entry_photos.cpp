@@ -1,0 +1,137 @@
+// The displayed entry's photos, adding a photo, and the logo.
+#include "window/main_window.h"
+
+#include "files/file_names.h"
+#include "files/windows1252.h"
+#include "labels/label_files.h"
+#include "photos/photo_list.h"
+#include "photos/picture_box.h"
+#include "platform/dialogs.h"
+#include "platform/pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace window {
+
+bool MainWindow::ShowPhotoFile(const QString& name)
+{
+    const QString path = files::PathInFolder(m_state.PhotoDir, name);
+    return !name.isEmpty() && files::IsExistingFile(path) && Image1->ShowPicture(path);
+}
+
+void MainWindow::ShowDefaultPhoto()
+{
+    // Without a default photo the box stays empty; that is no error.
+    if (!ShowPhotoFile(m_state.DefaultPhoto))
+        Image1->Clear();
+}
+
+void MainWindow::ShowEntryPhoto()
+{
+    const QString list = Text10->text();
+    if (!list.contains(QLatin1Char('.'))) {
+        ShowDefaultPhoto();
+        Text15->setText(m_state.DefaultPhoto);
+    } else {
+        const QString first = list.section(QLatin1Char(','), 0, 0);
+        if (ShowPhotoFile(first)) {
+            Text15->setText(first);
+        } else {
+            ShowDefaultPhoto();
+            Text15->clear();
+        }
+    }
+    m_state.PhotoNames = photos::PhotoNames(list);
+    if (m_state.PhotoNames.size() > 1) {
+        HScroll2->setRange(0, static_cast<int>(m_state.PhotoNames.size()) - 1);
+        HScroll2->show();
+    } else {
+        HScroll2->hide();
+    }
+    HScroll2->setValue(0);
+}
+
+void MainWindow::ShowListedPhoto()
+{
+    const QString name = m_state.PhotoNames.value(HScroll2->value());
+    if (ShowPhotoFile(name)) {
+        Text15->setText(name);
+    } else {
+        ShowDefaultPhoto();
+        Text15->clear();
+    }
+}
+
+void MainWindow::OnAddPhoto()
+{
+    const QString chosen = m_dialogs.OpenFile(m_state.PhotoDir);
+    if (chosen.isEmpty())
+        return;
+    const QString name = QFileInfo(chosen).fileName();
+    if (name.contains(QLatin1Char(','))) {
+        Tell(labels::Message::PhotoNameWithComma, {name});
+        return;
+    }
+    if (!files::EncodeWindows1252(name)) {
+        Tell(labels::Message::PhotoNameUnencodable, {name});
+        return;
+    }
+    const QString list = photos::AppendPhotoName(Text10->text(), name);
+    if (list.size() > store::FieldWidth) {
+        Tell(labels::Message::PhotoListTooLong, {name});
+        return;
+    }
+    // The copy comes before the list changes, so that a failed copy changes nothing.
+    if (files::FindInFolder(m_state.PhotoDir, name).isEmpty() &&
+        !QFile::copy(chosen, m_state.PhotoDir + name)) {
+        Tell(labels::Message::PhotoNotCopied,
+             {QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_state.PhotoDir)});
+        return;
+    }
+    Text10->setText(list);
+    SaveEntry();
+    ShowEntryPhoto();
+}
+
+void MainWindow::OnChooseLogo()
+{
+    const QString chosen = m_dialogs.OpenFile(m_state.PhotoDir);
+    if (chosen.isEmpty())
+        return;
+    const QString name = QFileInfo(chosen).fileName();
+    if (!files::EncodeWindows1252(name)) {
+        Tell(labels::Message::PhotoNameUnencodable, {name});
+        return;
+    }
+    if (platform::LoadPicture(chosen, Image2->PictureSize()).isNull()) {
+        Tell(labels::Message::PictureUnreadable, {QDir::toNativeSeparators(chosen)});
+        return;
+    }
+    // The logo is always read from the photo folder: a picture from elsewhere is copied there first.
+    QString path = files::FindInFolder(m_state.PhotoDir, name);
+    if (path.isEmpty()) {
+        path = m_state.PhotoDir + name;
+        if (!QFile::copy(chosen, path)) {
+            Tell(labels::Message::PhotoNotCopied,
+                 {QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_state.PhotoDir)});
+            return;
+        }
+    }
+    if (!Image2->ShowPicture(path)) {
+        Tell(labels::Message::PictureUnreadable, {QDir::toNativeSeparators(path)});
+        return;
+    }
+    m_state.LogoFile = QFileInfo(path).fileName();
+    const files::Status written =
+        labels::WriteLanguageFile(files::PathInFolder(m_state.AppDir, labels::LanguageFileName),
+                                  {m_state.LanguageCode, m_state.LogoFile});
+    if (!written.ok())
+        Tell(labels::Message::SettingNotSaved,
+             {labels::DescribeFailure(written, m_state.LanguageCode)});
+}
+
+} // namespace window

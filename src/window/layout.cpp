@@ -1,0 +1,302 @@
+// The window's elements: names, positions, sizes, colours and fonts. Positions are
+// given in twips (1/1440 inch) and drawn at 15 twips to a logical pixel.
+#include "window/main_window.h"
+
+#include "photos/picture_box.h"
+#include "window/canvas.h"
+#include "window/frame.h"
+#include "window/text_validator.h"
+
+#include <QCheckBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include "labels/messages.h"
+
+namespace window {
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+int Px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+const QColor FieldFrameColour(0xFF, 0xC0, 0x80);
+const QColor CounterColour(0xFF, 0x80, 0x80);
+const QColor DisplayColour(0xC0, 0xFF, 0xC0);
+const QColor CommandColour(0x80, 0xFF, 0xFF);
+
+// The Windows faces the layout names, each followed by a face of the same
+// metrics that Linux systems carry, so that captions fit their boxes everywhere.
+QFont FontOf(const QString& family, double points, bool bold = false, bool italic = false)
+{
+    static const QHash<QString, QStringList> substitutes = {
+        {QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")}},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
+        {QStringLiteral("Arial Narrow"), {QStringLiteral("Liberation Sans Narrow")}},
+        {QStringLiteral("MS Sans Serif"),
+         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+          QStringLiteral("Liberation Sans")}},
+    };
+    QFont font;
+    font.setFamilies(QStringList{family} + substitutes.value(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setStyleHint(family.startsWith(QLatin1String("Courier")) ? QFont::TypeWriter
+                                                                    : QFont::SansSerif);
+    return font;
+}
+
+QString ColourStyle(const char* kind, const QColor& colour)
+{
+    return QStringLiteral("%1 { background-color: %2; }").arg(QLatin1String(kind), colour.name());
+}
+
+// A push button drawn in its colour, with a darker shade while pressed.
+void PaintButton(QPushButton* button, const QColor& colour)
+{
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                       "QPushButton:pressed { background-color: %2; }"
+                       "QPushButton:disabled { color: #808080; }")
+            .arg(colour.name(), colour.darker(120).name()));
+}
+
+} // namespace
+
+void MainWindow::BuildLayout()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vantorix"));
+    setFont(FontOf(QStringLiteral("MS Sans Serif"), 8));
+
+    Form1Canvas = new Canvas(this);
+    Form1Canvas->setObjectName(QStringLiteral("Form1Canvas"));
+    setCentralWidget(Form1Canvas);
+    QWidget* const canvas = Form1Canvas;
+
+    const auto refuse = [this](QChar c) {
+        if (auto* box = qobject_cast<QWidget*>(focusWidget()))
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                               labels::MessageText(labels::Message::UnsupportedCharacter,
+                                                   m_state.LanguageCode, {QString(c)}),
+                               box);
+    };
+
+    const auto frame = [&](const char* name, const QColor& colour, QRect at) {
+        auto* f = new Frame(colour, canvas);
+        f->setObjectName(QLatin1String(name));
+        f->setGeometry(at);
+        return f;
+    };
+    // A box inside a frame: its position is given in window coordinates.
+    const auto box = [&](QWidget* parent, const char* name, QRect at) {
+        auto* b = new QLineEdit(parent);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(at.translated(-parent->pos()));
+        b->setFont(FontOf(QStringLiteral("Courier New"), 9));
+        return b;
+    };
+    const auto editable = [&](QLineEdit* b, int limit) {
+        b->setMaxLength(limit);
+        b->setProperty("editLimit", limit);
+        b->setValidator(new TextValidator(refuse, b));
+        return b;
+    };
+    // Read-only boxes that only show what the program computes.
+    const auto display = [&](QLineEdit* b, bool centred) {
+        b->setReadOnly(true);
+        b->setFrame(false);
+        b->setFocusPolicy(Qt::ClickFocus);
+        b->setFont(font());
+        if (centred)
+            b->setAlignment(Qt::AlignCenter);
+        b->setStyleSheet(ColourStyle("QLineEdit", DisplayColour));
+        return b;
+    };
+
+    // The field boxes, in their frames.
+    Frame* f = frame("Frame3", FieldFrameColour, Twips(120, 1320, 1455, 615));
+    Text1 = editable(box(f, "Text1", Twips(240, 1560, 1215, 285)), 10);
+    f = frame("Frame4", FieldFrameColour, Twips(120, 2040, 2055, 615));
+    Text2 = editable(box(f, "Text2", Twips(240, 2280, 1815, 285)), 5);
+    f = frame("Frame11", FieldFrameColour, Twips(2280, 2040, 2055, 615));
+    Text3 = editable(box(f, "Text3", Twips(2400, 2280, 1815, 285)), 5);
+    f = frame("Frame5", FieldFrameColour, Twips(120, 2760, 4215, 615));
+    Text4 = editable(box(f, "Text4", Twips(240, 3000, 3975, 285)), 37);
+    f = frame("Frame12", CounterColour, Twips(4680, 2760, 1335, 525));
+    Text8 = display(box(f, "Text8", Twips(4920, 3000, 855, 200)), true);
+    f = frame("Frame2", FieldFrameColour, Twips(120, 3480, 6135, 2055));
+    const char* noteNames[] = {"Text5", "Text13", "Text6", "Text16", "Text17", "Text18", "Text19"};
+    std::array<QLineEdit*, 7> notes{};
+    for (int i = 0; i < 7; ++i)
+        notes[i] = editable(box(f, noteNames[i], Twips(240, 3720 + 240 * i, 5895, 285)), 55);
+    Text5 = notes[0];
+    Text13 = notes[1];
+    Text6 = notes[2];
+    Text16 = notes[3];
+    Text17 = notes[4];
+    Text18 = notes[5];
+    Text19 = notes[6];
+    f = frame("Frame10", FieldFrameColour, Twips(120, 5640, 11655, 615));
+    Text7 = editable(box(f, "Text7", Twips(240, 5880, 11415, 285)), 107);
+    f = frame("Frame8", FieldFrameColour, Twips(120, 6360, 3855, 615));
+    // A field holds 107 characters, so the photo list box takes no more.
+    Text10 = editable(box(f, "Text10", Twips(240, 6600, 3615, 285)), store::FieldWidth);
+    f = frame("Frame7", FieldFrameColour, Twips(4680, 6360, 4935, 615));
+    Text9 = editable(box(f, "Text9", Twips(4800, 6600, 4695, 285)), 45);
+
+    FieldBoxes = {Text1,  Text2,  Text3,  Text4,  Text5, Text13, Text6, Text16,
+                  Text17, Text18, Text19, Text7,  Text8, Text9,  Text10};
+
+    // Title, logbook name and credit line.
+    const auto label = [&](const char* name, QRect at, const QFont& font, const QString& text) {
+        auto* l = new QLabel(text, canvas);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(at);
+        l->setFont(font);
+        l->setAlignment(Qt::AlignCenter);
+        QPalette colours = l->palette();
+        colours.setColor(QPalette::WindowText, Qt::red);
+        l->setPalette(colours);
+        return l;
+    };
+    Label1 = label("Label1", Twips(4800, 120, 2115, 1110),
+                   FontOf(QStringLiteral("Arial"), 48, true, true), QStringLiteral("Titre"));
+    Label3 = label("Label3", Twips(1920, 1200, 2295, 825),
+                   FontOf(QStringLiteral("Arial"), 36, true, true), QString());
+    QFont creditFont = FontOf(QStringLiteral("Arial"), 26.25, true, true);
+    creditFont.setUnderline(true);
+    Label2 = label("Label2", Twips(6885, 6960, 4830, 615), creditFont, QString());
+
+    // Pictures.
+    Image2 = new photos::PictureBox(canvas);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(Twips(4560, 1320, 1575, 1335));
+    Image1 = new photos::PictureBox(canvas);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Twips(6325, 1196, 5500, 4400));
+
+    const auto scrollBar = [&](const char* name, QRect at) {
+        auto* s = new QScrollBar(Qt::Horizontal, canvas);
+        s->setObjectName(QLatin1String(name));
+        s->setGeometry(at);
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        s->setRange(0, 0);
+        return s;
+    };
+    HScroll2 = scrollBar("HScroll2", Twips(6360, 5640, 5415, 255));
+    HScroll2->hide();
+
+    const auto button = [&](const char* name, QRect at, const QString& text) {
+        auto* b = new QPushButton(text, canvas);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(at);
+        b->setAutoDefault(false);
+        return b;
+    };
+    OpenFile = button("OpenFile", Twips(3960, 6480, 495, 495), QStringLiteral("..."));
+    OpenFile->setFont(FontOf(QStringLiteral("Arial Narrow"), 15.75, true));
+
+    f = frame("Frame15", FieldFrameColour, Twips(9720, 6360, 2055, 615));
+    Text15 = box(f, "Text15", Twips(9840, 6600, 1815, 285));
+    Text15->setReadOnly(true);
+    Text15->setFocusPolicy(Qt::ClickFocus);
+    Text15->setAlignment(Qt::AlignCenter);
+    Text15->setMaxLength(20);
+
+    f = frame("Frame1", CounterColour, Twips(1680, 7080, 1215, 525));
+    f->setTitle(QStringLiteral("Record #"));
+    Record = display(box(f, "Record", Twips(1800, 7320, 375, 200)), false);
+    Record->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: #000040; }")
+                              .arg(DisplayColour.name()));
+    Text11 = display(box(f, "Text11", Twips(2160, 7320, 615, 200)), false);
+
+    f = frame("Frame9", CounterColour, Twips(3000, 7080, 1455, 525));
+    f->setTitle(QStringLiteral("Total"));
+    f->setFont(FontOf(QStringLiteral("Courier New"), 9));
+    Total = display(box(f, "Total", Twips(3360, 7320, 735, 200)), true);
+
+    f = frame("Frame14", CounterColour, Twips(4680, 7080, 2055, 525));
+    Text14 = display(box(f, "Text14", Twips(5280, 7320, 855, 200)), true);
+
+    const auto checkBox = [&](const char* name, QRect at, const QString& text,
+                              const QColor& colour) {
+        auto* c = new QCheckBox(text, canvas);
+        c->setObjectName(QLatin1String(name));
+        c->setGeometry(at);
+        c->setStyleSheet(ColourStyle("QCheckBox", colour));
+        return c;
+    };
+    Efface1 = checkBox("Efface1", Twips(120, 7080, 255, 285), QString(), CounterColour);
+    Efface1->setChecked(true);
+    Efface = button("Efface", Twips(360, 7080, 1215, 285), QStringLiteral("Effacer"));
+    PaintButton(Efface, CounterColour);
+    Restore = button("Restore", Twips(120, 7440, 1455, 285), QStringLiteral("Restaurer"));
+    PaintButton(Restore, CounterColour);
+    Rech = button("Rech", Twips(120, 7800, 1455, 285), QStringLiteral("Rechercher"));
+    PaintButton(Rech, CounterColour);
+    Text12 = editable(box(canvas, "Text12", Twips(1680, 7800, 2775, 285)), 29);
+    Text12->setFont(font());
+
+    HScroll1 = scrollBar("HScroll1", Twips(120, 8280, 4335, 255));
+
+    Rafrais = button("Rafrais", Twips(4680, 7680, 2055, 375),
+                     QStringLiteral("Calcul/Rafraichissement"));
+    PaintButton(Rafrais, CommandColour);
+    ImpYN = checkBox("ImpYN", Twips(4680, 8160, 1815, 375), QStringLiteral("Imprime Oui/Non"),
+                     CommandColour);
+    ImpT = checkBox("ImpT", Twips(6720, 8160, 1695, 375), QStringLiteral("Imprime tous"),
+                    CommandColour);
+    Check1 = checkBox("Check1", Twips(6960, 7680, 1935, 375),
+                      QString::fromUtf8("Photos en Temps réel"), CommandColour);
+    Check1->setChecked(true);
+    Impr = button("Impr", Twips(8640, 8160, 975, 375), QStringLiteral("Imprime"));
+    PaintButton(Impr, CommandColour);
+
+    const QFont commandFont = FontOf(QStringLiteral("MS Sans Serif"), 9.75, true);
+    Command2 = button("Command2", Twips(9720, 7680, 1215, 375), QStringLiteral("English"));
+    Command2->setFont(commandFont);
+    Command1 = button("Command1", Twips(11040, 7680, 735, 375), QStringLiteral("Aide"));
+    Command1->setFont(commandFont);
+    PaintButton(Command1, QColor(0xC0, 0xC0, 0xC0));
+    Command3 = button("Command3", Twips(9840, 8160, 1815, 375), QStringLiteral("Configuration"));
+    Command3->setFont(commandFont);
+
+    // The configuration menu is hidden: its one item is reached through Command3.
+    Cfg = menuBar()->addMenu(QStringLiteral("&Configuration"));
+    Cfg->setObjectName(QStringLiteral("Cfg"));
+    CfgEdt = Cfg->addAction(QStringLiteral("&Edition '.cfg'"));
+    CfgEdt->setObjectName(QStringLiteral("CfgEdt"));
+    menuBar()->hide();
+
+    // Frames are drawn first; everything else stands on them.
+    for (QWidget* child : canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<Frame*>(child))
+            child->lower();
+    }
+
+    // Tab goes through the boxes from top to bottom.
+    const QList<QWidget*> tabOrder = {Text1,  Text2,  Text3,  Text4,  Text5,  Text13, Text6,
+                                      Text16, Text17, Text18, Text19, Text7,  Text10, OpenFile,
+                                      Text9,  Text12};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // The window is 11880 x 8595 twips inside; no element moves with its size.
+    resize(Px(11880), Px(8595));
+}
+
+} // namespace window

@@ -1,0 +1,120 @@
+// The window's construction, the wiring of its controls, and closing.
+#include "window/main_window.h"
+
+#include "files/file_names.h"
+#include "labels/messages.h"
+#include "photos/picture_box.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace window {
+
+MainWindow::MainWindow(platform::Dialogs& dialogs, const QString& startFolder, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs)
+{
+    m_state.AppDir = startFolder;
+    BuildLayout();
+    ConnectActions();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ConnectActions()
+{
+    // Changes made by the program raise the same actions as the user's: the
+    // scroll bars through valueChanged and ImpYN through toggled, each only when
+    // the value really changes.
+    connect(HScroll1, &QScrollBar::valueChanged, this, &MainWindow::OnEntryScrolled);
+    connect(HScroll2, &QScrollBar::valueChanged, this, &MainWindow::ShowListedPhoto);
+    connect(ImpYN, &QCheckBox::toggled, this, &MainWindow::OnPrintFlagToggled);
+    connect(ImpT, &QCheckBox::toggled, this, &MainWindow::OnPrintAllToggled);
+    connect(Rafrais, &QPushButton::clicked, this, &MainWindow::OnRefresh);
+    connect(Efface1, &QCheckBox::toggled, this, &MainWindow::ApplyEraseMode);
+    connect(Check1, &QCheckBox::clicked, this, &MainWindow::ShowEntryPhoto);
+    connect(Image1, &photos::PictureBox::clicked, this, &MainWindow::ShowEntryPhoto);
+    connect(Image2, &photos::PictureBox::clicked, this, &MainWindow::OnChooseLogo);
+    connect(OpenFile, &QPushButton::clicked, this, &MainWindow::OnAddPhoto);
+
+    // The entry keys work from every box.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_store.IsEntryFileOpen()) {
+        event->accept();
+        return;
+    }
+    const files::Status status = m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry());
+    if (status.ok() ||
+        m_dialogs.Confirm(labels::MessageText(labels::Message::CloseUnsaved, m_state.LanguageCode,
+                                              {labels::DescribeFailure(status,
+                                                                       m_state.LanguageCode)}))) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int target = -1;
+        const bool control = key->modifiers() == Qt::ControlModifier;
+        const bool plain = key->modifiers() == Qt::NoModifier;
+        if (plain && key->key() == Qt::Key_PageDown)
+            target = HScroll1->value() + 1;
+        else if (plain && key->key() == Qt::Key_PageUp)
+            target = HScroll1->value() - 1;
+        else if (control && key->key() == Qt::Key_Home)
+            target = HScroll1->minimum();
+        else if (control && key->key() == Qt::Key_End)
+            target = HScroll1->maximum();
+        if (target >= 0) {
+            // Taking the override keeps the box from using the key for itself.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                HScroll1->setValue(std::clamp(target, HScroll1->minimum(), HScroll1->maximum()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::SetCaption(const QString& objectName, const QString& text)
+{
+    QWidget* const element = findChild<QWidget*>(objectName);
+    if (auto* frame = qobject_cast<QGroupBox*>(element)) {
+        frame->setTitle(text);
+        frame->update();
+    } else if (auto* label = qobject_cast<QLabel*>(element)) {
+        label->setText(text);
+        if (label == Label1 || label == Label3)
+            label->adjustSize(); // these labels size themselves to their text
+    } else if (auto* button = qobject_cast<QAbstractButton*>(element)) {
+        button->setText(text);
+    }
+}
+
+void MainWindow::Tell(labels::Message message, const QStringList& args)
+{
+    m_dialogs.ShowMessage(labels::MessageText(message, m_state.LanguageCode, args));
+}
+
+void MainWindow::ShowFailure(const files::Status& status)
+{
+    Tell(labels::Message::SaveFailed, {labels::DescribeFailure(status, m_state.LanguageCode)});
+}
+
+} // namespace window

@@ -1,0 +1,67 @@
+// Moving between entries, refreshing the displayed one, and the print check boxes.
+#include "window/main_window.h"
+
+#include "totals/time_text.h"
+#include "totals/totals.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace window {
+
+void MainWindow::OnEntryScrolled(int value)
+{
+    if (m_revertingScroll)
+        return;
+    HScroll2->hide();
+    HScroll2->setValue(0);
+    ComputeDuration();
+    if (!SaveEntry()) {
+        // The entry being left stays on screen with its edits; the scroll bar
+        // goes back to it without running this action again.
+        m_revertingScroll = true;
+        HScroll1->setValue(m_state.CurrentEntry);
+        m_revertingScroll = false;
+        return;
+    }
+    m_state.CurrentEntry = value;
+    Record->setText(QString::number(value + 1) + QLatin1Char(' '));
+    LoadEntry();
+    if (Check1->isChecked())
+        ShowEntryPhoto();
+    ComputeTotals();
+}
+
+void MainWindow::OnRefresh()
+{
+    ComputeDuration();
+    SaveEntry();
+    ComputeTotals();
+    ShowEntryPhoto();
+}
+
+void MainWindow::OnPrintFlagToggled() { SaveEntry(); }
+
+void MainWindow::OnPrintAllToggled(bool checked)
+{
+    ImpYN->setEnabled(!checked);
+    ImpYN->setChecked(false);
+    const files::Status status = m_store.ResetPrintFlags();
+    if (!status.ok())
+        ShowFailure(status);
+}
+
+void MainWindow::ComputeDuration()
+{
+    Text8->setText(totals::ComputeDuration(Text2->text(), Text3->text()));
+}
+
+void MainWindow::ComputeTotals()
+{
+    const totals::Totals sums = totals::ComputeTotals(m_store, m_state.CarriedTotal);
+    Total->setText(sums.total);
+    Text14->setText(sums.grandTotal);
+}
+
+} // namespace window

@@ -1,0 +1,176 @@
+// Start-up: the labels, the window's settings, the files and the first entry.
+#include "window/main_window.h"
+
+#include "files/file_names.h"
+#include "labels/defaults.h"
+#include "labels/label_files.h"
+#include "photos/picture_box.h"
+#include "platform/dialogs.h"
+#include "platform/pictures.h"
+#include "window/canvas.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <array>
+
+namespace window {
+namespace {
+
+// The element whose caption each label line sets; lines 1, 2, 14 and 15 hold
+// working values instead.
+struct CaptionLine {
+    int line;
+    const char* element;
+};
+constexpr std::array<CaptionLine, 24> CaptionLines = {{
+    {3, "Label1"},    {4, "Frame3"},   {5, "Frame4"},    {6, "Frame11"},  {7, "Frame5"},
+    {8, "Frame12"},   {9, "Frame2"},   {10, "Frame10"},  {11, "Frame8"},  {12, "Frame7"},
+    {13, "Frame15"},  {16, "Frame1"},  {17, "Frame9"},   {18, "Frame14"}, {19, "Rafrais"},
+    {20, "Check1"},   {21, "Impr"},    {22, "Restore"},  {23, "Rech"},    {24, "ImpYN"},
+    {25, "ImpT"},     {26, "Command1"}, {27, "Command2"}, {28, "Command3"},
+}};
+
+// The credit line, stored so that character i (from 1) is the byte minus i.
+constexpr std::array<unsigned char, 18> CreditBytes = {
+    87, 99, 113, 120, 116, 120, 112, 128, 41, 126, 112, 109, 122, 46, 65, 64, 67, 72};
+
+} // namespace
+
+bool MainWindow::Start()
+{
+    SetCreditLine();
+    m_state.BaseName = QStringLiteral("Vantorix");
+    hide();
+    m_state.AppDir = files::WithTrailingSeparator(m_state.AppDir);
+
+    // A folder without a language file gets the shipped files it lacks.
+    if (files::FindInFolder(m_state.AppDir, labels::LanguageFileName).isEmpty()) {
+        const files::Status installed = labels::InstallDefaults(m_state.AppDir);
+        if (!installed.ok())
+            Tell(labels::Message::InstallFailed,
+                 {labels::DescribeFailure(installed, m_state.LanguageCode)});
+    }
+    m_state.PhotoDir = files::WithTrailingSeparator(
+        files::PathInFolder(m_state.AppDir, labels::PhotoFolderName));
+    m_state.DefaultPhoto = QStringLiteral("PHOTO.JPG");
+
+    LoadLabels();
+    show();
+    ApplyEraseMode();
+    Text11->setText(QStringLiteral("/  %1").arg(store::EntryCapacity));
+    HScroll1->setMaximum(store::EntryCapacity - 1);
+
+    const QString background = files::FindInFolder(m_state.PhotoDir, QStringLiteral("FOND.JPG"));
+    if (files::IsExistingFile(background))
+        Form1Canvas->SetBackground(QPixmap::fromImage(platform::LoadPicture(background)));
+    const QString icon = files::FindInFolder(m_state.AppDir, m_state.BaseName + ".ICO");
+    setWindowIcon(QIcon(files::IsExistingFile(icon) ? icon : labels::BuiltInIconPath()));
+
+    const files::Status flags =
+        m_store.OpenPrintFlagFile(files::PathInFolder(m_state.AppDir, m_state.BaseName + ".IMP"));
+    if (!flags.ok()) {
+        Tell(labels::Message::StoreUnopened, {labels::DescribeFailure(flags, m_state.LanguageCode)});
+        return false;
+    }
+    if (m_store.IsPrintFlagFileReadOnly())
+        Tell(labels::Message::StoreReadOnly, {QDir::toNativeSeparators(m_store.PrintFlagFilePath())});
+    return OpenLogbook();
+}
+
+void MainWindow::SetCreditLine()
+{
+    QString credit;
+    for (std::size_t i = 0; i < CreditBytes.size(); ++i)
+        credit += QChar(CreditBytes[i] - static_cast<int>(i + 1));
+    Label2->setText(credit);
+}
+
+void MainWindow::LoadLabels()
+{
+    const QString languagePath = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
+    labels::LanguageSettings language;
+    const files::Status languageRead = labels::ReadLanguageFile(languagePath, language);
+    if (!languageRead.ok()) {
+        language = {QStringLiteral("F"), QString()};
+        if (!m_reportedLabelFiles.contains(languagePath)) {
+            m_reportedLabelFiles.insert(languagePath);
+            Tell(labels::Message::LanguageFileUnread,
+                 {labels::DescribeFailure(languageRead, language.languageCode)});
+        }
+    }
+    m_state.LanguageCode = language.languageCode;
+    m_state.LogoFile = language.logoFile;
+
+    // A logo that is missing or unreadable leaves the logo box empty.
+    Image2->Clear();
+    if (!m_state.LogoFile.isEmpty())
+        Image2->ShowPicture(files::PathInFolder(m_state.PhotoDir, m_state.LogoFile));
+
+    const QString labelPath = files::PathInFolder(
+        m_state.AppDir, labels::LabelFileName(m_state.BaseName, m_state.LanguageCode));
+    labels::LabelSet values;
+    const files::Status labelRead =
+        labels::ReadLabelFile(labelPath, labels::BuiltInLabels(m_state.LanguageCode), values);
+    if (!m_reportedLabelFiles.contains(labelPath)) {
+        if (!labelRead.ok()) {
+            m_reportedLabelFiles.insert(labelPath);
+            Tell(labels::Message::LabelFileUnread,
+                 {labels::DescribeFailure(labelRead, m_state.LanguageCode)});
+        } else if (values.linesFound < labels::LabelLineCount) {
+            m_reportedLabelFiles.insert(labelPath);
+            Tell(labels::Message::LabelFileShort,
+                 {QDir::toNativeSeparators(labelPath), QString::number(values.linesFound)});
+        }
+    }
+
+    m_state.LogbookName = values.Line(labels::LogbookNameLine);
+    SetCaption(QStringLiteral("Label3"), m_state.LogbookName);
+    m_state.CarriedTotal = values.Line(labels::CarriedTotalLine);
+    m_state.EraseCaption = values.Line(labels::EraseCaptionLine);
+    m_state.DeleteCaption = values.Line(labels::DeleteCaptionLine);
+    Efface->setText(Efface1->isChecked() ? m_state.EraseCaption : m_state.DeleteCaption);
+    for (const CaptionLine& caption : CaptionLines)
+        SetCaption(QLatin1String(caption.element), values.Line(caption.line));
+}
+
+void MainWindow::ApplyEraseMode()
+{
+    const bool restorable = Efface1->isChecked();
+    Efface->setText(restorable ? m_state.EraseCaption : m_state.DeleteCaption);
+    Restore->setEnabled(restorable);
+}
+
+bool MainWindow::OpenLogbook()
+{
+    if (!files::IsPlainFileName(m_state.LogbookName)) {
+        const QString labelFile = files::PathInFolder(
+            m_state.AppDir, labels::LabelFileName(m_state.BaseName, m_state.LanguageCode));
+        Tell(labels::Message::BadLogbookName,
+             {m_state.LogbookName, QDir::toNativeSeparators(labelFile)});
+        return false;
+    }
+    const files::Status opened =
+        m_store.OpenEntryFile(files::PathInFolder(m_state.AppDir, m_state.LogbookName + ".DON"));
+    if (!opened.ok()) {
+        Tell(labels::Message::StoreUnopened,
+             {labels::DescribeFailure(opened, m_state.LanguageCode)});
+        return false;
+    }
+    if (m_store.IsEntryFileReadOnly())
+        Tell(labels::Message::StoreReadOnly, {QDir::toNativeSeparators(m_store.EntryFilePath())});
+
+    m_state.CurrentEntry = HScroll1->value();
+    Record->setText(QString::number(m_state.CurrentEntry + 1) + QLatin1Char(' '));
+    LoadEntry();
+    ComputeTotals();
+    ShowEntryPhoto();
+    return true;
+}
+
+} // namespace window

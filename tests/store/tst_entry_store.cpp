@@ -1,0 +1,283 @@
+// The entry file and the print-flag file, byte for byte.
+#include "store/entry_store.h"
+#include "support/file_faults.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using store::Entry;
+using store::EntryStore;
+
+class EntryStoreTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A store with a new logbook in a fresh folder.
+    void OpenNew(EntryStore& entries, const QString& folder)
+    {
+        QVERIFY(entries.OpenPrintFlagFile(folder + "/Vantorix.IMP").ok());
+        QVERIFY(entries.OpenEntryFile(folder + "/Book.DON").ok());
+    }
+
+private slots:
+    void newLogbookIsBlankAndFlagsAreZero();
+    void existingLogbookKeepsFlags();
+    void fieldBytes_data();
+    void fieldBytes();
+    void entryRoundTripAndFillerKept();
+    void printFlagWrittenAsSixteenBits();
+    void blankEntryZeroesWholeRecords();
+    void shortFilesReadEmptyAndGrowWithZeros();
+    void damagedLengthReadsFirst107Bytes();
+    void refusedFieldsWriteNothing_data();
+    void refusedFieldsWriteNothing();
+    void readOnlyFileCanBeReadNotChanged();
+    void failedWriteIsReported();
+};
+
+void EntryStoreTest::newLogbookIsBlankAndFlagsAreZero()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    // An empty print-flag file gets 400 records of 0.
+    QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), {}));
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")), QByteArray(800, '\0'));
+    // A missing entry file becomes 401 blank entries; their flags, the scratch
+    // entry's included, are written too.
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), QByteArray(401 * 15 * 109, '\0'));
+    QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")), QByteArray(802, '\0'));
+    QCOMPARE(entries.ReadEntry(0), Entry{});
+    QCOMPARE(entries.ReadEntry(store::ScratchEntry), Entry{});
+}
+
+void EntryStoreTest::existingLogbookKeepsFlags()
+{
+    QTemporaryDir dir;
+    const QByteArray logbook(401 * 15 * 109, '\0');
+    QByteArray flags(800, '\0');
+    flags[2 * 7] = 1; // entry position 7 selected, for another logbook
+    QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), logbook));
+    QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), flags));
+    EntryStore entries;
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")), flags);
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), logbook);
+    QCOMPARE(entries.ReadPrintFlag(7), 1);
+}
+
+void EntryStoreTest::fieldBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("record"); // length prefix and text
+    QTest::newRow("empty") << QString() << QByteArray("\x00\x00", 2);
+    QTest::newRow("Total") << "Total" << QByteArray("\x05\x00Total", 7);
+    QTest::newRow("e acute is one byte") << QString::fromUtf8("é") << QByteArray("\x01\x00\xE9", 3);
+    QTest::newRow("euro sign") << QString::fromUtf8("5 €") << QByteArray("\x03\x00" "5 \x80", 5);
+    QTest::newRow("107 characters fill the record")
+        << QString(107, 'x') << QByteArray("\x6B\x00", 2) + QByteArray(107, 'x');
+}
+
+void EntryStoreTest::fieldBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, record);
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    Entry entry;
+    entry.Field(4) = text;
+    QVERIFY(entries.WriteEntry(2, entry).ok());
+    // Field 4 of entry position 2 is record 2 * 15 + 4, at byte (34 - 1) * 109.
+    const QByteArray file = test::ReadBytes(dir.filePath("Book.DON"));
+    QCOMPARE(file.mid(33 * 109, record.size()), record);
+    QCOMPARE(file.mid(33 * 109 + record.size(), 109 - record.size()),
+             QByteArray(109 - record.size(), '\0'));
+    QCOMPARE(entries.ReadField(2, 4), text);
+}
+
+void EntryStoreTest::entryRoundTripAndFillerKept()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    Entry entry;
+    for (int k = 1; k <= store::FieldsPerEntry; ++k)
+        entry.Field(k) = QString("field %1 ").arg(k).repeated(k % 4 + 1);
+    entry.printFlag = 1;
+    QVERIFY(entries.WriteEntry(399, entry).ok());
+    QCOMPARE(entries.ReadEntry(399), entry);
+    // A shorter text leaves the old bytes behind it as filler; readers ignore them.
+    Entry shorter = entry;
+    shorter.Field(1) = "ab";
+    QVERIFY(entries.WriteEntry(399, shorter).ok());
+    const QByteArray record = test::ReadBytes(dir.filePath("Book.DON")).mid(399 * 15 * 109, 109);
+    QCOMPARE(record.left(4), QByteArray("\x02\x00" "ab", 4));
+    QCOMPARE(record.mid(4, 5), entry.Field(1).toLatin1().mid(2, 5));
+    QCOMPARE(entries.ReadEntry(399), shorter);
+}
+
+void EntryStoreTest::printFlagWrittenAsSixteenBits()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    Entry entry;
+    entry.printFlag = 1;
+    QVERIFY(entries.WriteEntry(4, entry).ok());
+    QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")).mid(8, 2), QByteArray("\x01\x00", 2));
+    // Readers take the low byte only.
+    QByteArray flags = test::ReadBytes(dir.filePath("Vantorix.IMP"));
+    flags[10] = 1;
+    flags[11] = 1;
+    QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), flags));
+    QCOMPARE(entries.ReadPrintFlag(5), 1);
+    QVERIFY(entries.ResetPrintFlags().ok());
+    QCOMPARE(entries.ReadPrintFlag(4), 0);
+    QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")).left(800), QByteArray(800, '\0'));
+}
+
+void EntryStoreTest::blankEntryZeroesWholeRecords()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    Entry entry;
+    entry.fields.fill(QString(107, 'z'));
+    entry.printFlag = 1;
+    QVERIFY(entries.WriteEntry(10, entry).ok());
+    QVERIFY(entries.WriteBlankEntry(10).ok());
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), QByteArray(401 * 15 * 109, '\0'));
+    QCOMPARE(entries.ReadPrintFlag(10), 0);
+}
+
+void EntryStoreTest::shortFilesReadEmptyAndGrowWithZeros()
+{
+    QTemporaryDir dir;
+    // A logbook cut short after entry position 0, and a flag file without record 401.
+    QByteArray logbook(15 * 109, '\0');
+    logbook.replace(0, 5, QByteArray("\x03\x00" "abc", 5));
+    QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), logbook));
+    QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), QByteArray(800, '\0')));
+    EntryStore entries;
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QCOMPARE(entries.ReadField(0, 1), QString("abc"));
+    QCOMPARE(entries.ReadEntry(store::ScratchEntry), Entry{});
+    QCOMPARE(entries.ReadPrintFlag(store::ScratchEntry), 0);
+
+    Entry entry;
+    entry.Field(15) = "x.jpg";
+    entry.printFlag = 1;
+    QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).ok());
+    const QByteArray file = test::ReadBytes(dir.filePath("Book.DON"));
+    QCOMPARE(file.size(), 400 * 15 * 109 + 14 * 109 + 7);
+    QCOMPARE(file.mid(15 * 109, 400 * 15 * 109 - 15 * 109 + 14 * 109).count('\0'),
+             400 * 15 * 109 - 15 * 109 + 14 * 109);
+    QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")).size(), 802);
+    QCOMPARE(entries.ReadEntry(store::ScratchEntry), entry);
+}
+
+void EntryStoreTest::damagedLengthReadsFirst107Bytes()
+{
+    QTemporaryDir dir;
+    QByteArray logbook(401 * 15 * 109, '\0');
+    QByteArray damaged = QByteArray("\xFF\xFF", 2) + QByteArray(107, 'd');
+    logbook.replace(109, 109, damaged); // field 2 of position 0
+    logbook.replace(2 * 109, 4, QByteArray("\x02\x00" "ok", 4));
+    QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), logbook));
+    EntryStore entries;
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    const Entry entry = entries.ReadEntry(0);
+    QCOMPARE(entry.Field(2), QString(107, 'd'));
+    QCOMPARE(entry.Field(3), QString("ok"));
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), logbook);
+}
+
+void EntryStoreTest::refusedFieldsWriteNothing_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("photo list of 108") << 15 << QString(108, 'p') << int(files::Problem::TooLong);
+    QTest::newRow("omega") << 4 << QString::fromUtf8("Ω") << int(files::Problem::Unencodable);
+    QTest::newRow("emoji") << 1 << QString::fromUtf8("🙂") << int(files::Problem::Unencodable);
+}
+
+void EntryStoreTest::refusedFieldsWriteNothing()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(int, problem);
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    const QByteArray before = test::ReadBytes(dir.filePath("Book.DON"));
+    Entry entry;
+    entry.Field(1) = "first";
+    entry.Field(field) = text;
+    entry.printFlag = 1;
+    const files::Status status = entries.WriteEntry(0, entry);
+    QCOMPARE(int(status.problem), problem);
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), before);
+    QCOMPARE(entries.ReadPrintFlag(0), 0);
+}
+
+void EntryStoreTest::readOnlyFileCanBeReadNotChanged()
+{
+    QTemporaryDir dir;
+    {
+        EntryStore entries;
+        OpenNew(entries, dir.path());
+        Entry entry;
+        entry.Field(1) = "kept";
+        QVERIFY(entries.WriteEntry(0, entry).ok());
+    }
+    const QString path = dir.filePath("Book.DON");
+    if (!test::MakeReadOnly(path)) {
+        test::MakeWritable(path);
+        QSKIP("this machine cannot make a file refuse writing");
+    }
+    EntryStore entries;
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    const files::Status opened = entries.OpenEntryFile(path);
+    const bool readOnly = entries.IsEntryFileReadOnly();
+    const Entry stored = entries.ReadEntry(0);
+    Entry same = stored;
+    Entry changed = stored;
+    changed.Field(2) = "08:00";
+    const files::Status sameWrite = entries.WriteEntry(0, same);
+    const files::Status changedWrite = entries.WriteEntry(0, changed);
+    entries.CloseEntryFile();
+    test::MakeWritable(path);
+
+    QVERIFY(opened.ok());
+    QVERIFY(readOnly);
+    QCOMPARE(stored.Field(1), QString("kept"));
+    QVERIFY(sameWrite.ok());
+    QCOMPARE(changedWrite.problem, files::Problem::ReadOnly);
+}
+
+void EntryStoreTest::failedWriteIsReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), QByteArray(109, '\0')));
+    EntryStore entries;
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    Entry entry;
+    entry.Field(5) = "notes";
+    files::Status status;
+    {
+        test::FileSizeLimit full(109); // the file cannot grow: a full disk
+        status = entries.WriteEntry(0, entry);
+    }
+    QCOMPARE(status.problem, files::Problem::CannotWrite);
+    QCOMPARE(status.path, dir.filePath("Book.DON"));
+}
+
+QTEST_GUILESS_MAIN(EntryStoreTest)
+#include "tst_entry_store.moc"
