@@ -36,6 +36,28 @@ inline bool MakeReadOnly(const QString& path)
     return !probe.open(QIODevice::ReadWrite);
 }
 
+// The same for a folder: no file can be created in it.
+inline bool MakeFolderReadOnly(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (geteuid() == 0)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
+    QFile probe(path + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return true;
+    probe.close();
+    probe.remove();
+    return false;
+}
+
+inline void MakeFolderWritable(const QString& path)
+{
+    if (geteuid() == 0)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner);
+}
+
 inline void MakeWritable(const QString& path)
 {
     if (geteuid() == 0)

@@ -1,0 +1,227 @@
+// The language file, the label files, the shipped defaults and safe logbook names.
+#include "files/file_names.h"
+#include "files/text_file.h"
+#include "files/windows1252.h"
+#include "labels/defaults.h"
+#include "labels/label_files.h"
+#include "support/file_faults.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class LabelFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyByteSurvivesDecodeAndEncode();
+    void labelValue_data();
+    void labelValue();
+    void labelFileLines_data();
+    void labelFileLines();
+    void languageFile_data();
+    void languageFile();
+    void languageFileWrittenWithCrLf();
+    void defaultsInstalledWithoutOverwriting();
+    void builtInLabelsPerLanguage();
+    void plainFileName_data();
+    void plainFileName();
+    void lookupIgnoresCase();
+    void rootFolderGetsOneSeparator();
+};
+
+void LabelFilesTest::everyByteSurvivesDecodeAndEncode()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = files::DecodeWindows1252(all);
+    QCOMPARE(text.at(0x80), QChar(0x20AC));
+    QCOMPARE(text.at(0x9C), QChar(0x0153)); // œ
+    QCOMPARE(text.at(0xE9), QChar(0x00E9)); // é
+    QCOMPARE(files::EncodeWindows1252(text).value_or(QByteArray()), all);
+    QVERIFY(!files::EncodeWindows1252(QString::fromUtf8("Ω")));
+}
+
+void LabelFilesTest::labelValue_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("spaces before ;") << "Date      ; comment" << "Date";
+    QTest::newRow("leading spaces kept") << "   Date ;" << "   Date";
+    QTest::newRow("two ;") << "a;b;c" << "a";
+    QTest::newRow("starts with ;") << "; nothing" << "";
+    QTest::newRow("no ; at all") << "Whole text   " << "Whole text";
+    QTest::newRow("tab before ; stays") << "Tab\t;" << "Tab\t";
+    QTest::newRow("empty") << "" << "";
+}
+
+void LabelFilesTest::labelValue()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    QCOMPARE(labels::LabelValue(line), value);
+}
+
+void LabelFilesTest::labelFileLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("linesFound");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line3");
+    QTest::addColumn<QString>("line28");
+    QByteArray full;
+    for (int n = 1; n <= 30; ++n)
+        full += QByteArray("value ") + QByteArray::number(n) + " ; comment\r\n";
+    QTest::newRow("CR LF, 30 lines") << full << 28 << "value 1" << "value 3" << "value 28";
+    QByteArray lf = full;
+    lf.replace("\r\n", "\n");
+    QTest::newRow("LF alone") << lf << 28 << "value 1" << "value 3" << "value 28";
+    QTest::newRow("short: built-in captions stay")
+        << QByteArray("Voyages\r\n12:30\r\n") << 2 << "Voyages" << "fallback 3" << "fallback 28";
+    QTest::newRow("last line without end")
+        << QByteArray("Carnet;x\r\n1:00\r\nTitre \xE9t\xE9") << 3 << "Carnet"
+        << QString::fromUtf8("Titre été") << "fallback 28";
+}
+
+void LabelFilesTest::labelFileLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, linesFound);
+    QFETCH(QString, line1);
+    QFETCH(QString, line3);
+    QFETCH(QString, line28);
+    QTemporaryDir dir;
+    QVERIFY(test::WriteBytes(dir.filePath("Vantorix_F.CFG"), bytes));
+    labels::LabelSet fallback;
+    for (int n = 1; n <= labels::LabelLineCount; ++n)
+        fallback.values[n - 1] = QString("fallback %1").arg(n);
+    labels::LabelSet values;
+    QVERIFY(labels::ReadLabelFile(dir.filePath("Vantorix_F.CFG"), fallback, values).ok());
+    QCOMPARE(values.linesFound, linesFound);
+    QCOMPARE(values.Line(1), line1);
+    QCOMPARE(values.Line(3), line3);
+    QCOMPARE(values.Line(28), line28);
+}
+
+void LabelFilesTest::languageFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("logo");
+    QTest::newRow("letter") << QByteArray("E\r\nLOGO.JPG\r\n") << "E" << "LOGO.JPG";
+    QTest::newRow("word English") << QByteArray("English\r\nmy logo.jpg\r\n") << "E"
+                                  << "my logo.jpg";
+    QTest::newRow("lines taken whole") << QByteArray("F ; x\r\n logo.jpg ;\r\n") << "F"
+                                       << " logo.jpg ;";
+    QTest::newRow("no logo line") << QByteArray("F\n") << "F" << "";
+}
+
+void LabelFilesTest::languageFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, code);
+    QFETCH(QString, logo);
+    QTemporaryDir dir;
+    QVERIFY(test::WriteBytes(dir.filePath("LANGLOGO.CFG"), bytes));
+    labels::LanguageSettings settings;
+    QVERIFY(labels::ReadLanguageFile(dir.filePath("LANGLOGO.CFG"), settings).ok());
+    QCOMPARE(settings.languageCode, code);
+    QCOMPARE(settings.logoFile, logo);
+}
+
+void LabelFilesTest::languageFileWrittenWithCrLf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("LANGLOGO.CFG");
+    QVERIFY(labels::WriteLanguageFile(path, {"E", QString::fromUtf8("logo été.jpg")}).ok());
+    QCOMPARE(test::ReadBytes(path), QByteArray("E\r\nlogo \xE9t\xE9.jpg\r\n"));
+    labels::LanguageSettings back;
+    QVERIFY(labels::ReadLanguageFile(path, back).ok());
+    QCOMPARE(back.languageCode, QString("E"));
+    QCOMPARE(back.logoFile, QString::fromUtf8("logo été.jpg"));
+    // A name the file cannot hold is refused and the old file stays.
+    QCOMPARE(labels::WriteLanguageFile(path, {"E", QString::fromUtf8("Ω.jpg")}).problem,
+             files::Problem::Unencodable);
+    QCOMPARE(test::ReadBytes(path), QByteArray("E\r\nlogo \xE9t\xE9.jpg\r\n"));
+}
+
+void LabelFilesTest::defaultsInstalledWithoutOverwriting()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    // A folder copied from Windows: its photo folder and label file in other cases.
+    QVERIFY(QDir(folder).mkdir("Photos"));
+    QVERIFY(test::WriteBytes(folder + "Photos/photo.jpg", "mine"));
+    QVERIFY(test::WriteBytes(folder + "vantorix_e.cfg", "Mine;\r\n"));
+    QStringList installed;
+    QVERIFY(labels::InstallDefaults(folder, &installed).ok());
+    QCOMPARE(installed, QStringList({folder + "LANGLOGO.CFG", folder + "Vantorix_F.CFG",
+                                     folder + "Photos/LOGO.JPG"}));
+    QCOMPARE(test::ReadBytes(folder + "Photos/photo.jpg"), QByteArray("mine"));
+    QCOMPARE(test::ReadBytes(folder + "vantorix_e.cfg"), QByteArray("Mine;\r\n"));
+    QVERIFY(!QFileInfo::exists(folder + "PHOTOS"));
+    QVERIFY(QFileInfo(folder + "LANGLOGO.CFG").isWritable());
+    QCOMPARE(test::ReadBytes(folder + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
+}
+
+void LabelFilesTest::builtInLabelsPerLanguage()
+{
+    const labels::LabelSet french = labels::BuiltInLabels("F");
+    const labels::LabelSet english = labels::BuiltInLabels("E");
+    QCOMPARE(french.linesFound, 28);
+    QCOMPARE(english.linesFound, 28);
+    // Both languages name the same logbook, so a switch keeps the same entry file.
+    QCOMPARE(french.Line(1), english.Line(1));
+    QCOMPARE(french.Line(labels::EraseCaptionLine), QString("Effacer"));
+    QCOMPARE(english.Line(labels::EraseCaptionLine), QString("Erase"));
+    QCOMPARE(labels::BuiltInLabels("X").Line(3), english.Line(3));
+}
+
+void LabelFilesTest::plainFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("ordinary") << "Journal" << true;
+    QTest::newRow("accents and spaces") << QString::fromUtf8("Vols été 2026") << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("parent folder") << "../Journal" << false;
+    QTest::newRow("backslash") << "C:\\Journal" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("colon") << "a:b" << false;
+    QTest::newRow("question mark") << "a?" << false;
+    QTest::newRow("device") << "con" << false;
+    QTest::newRow("device with extension") << "LPT1.txt" << false;
+    QTest::newRow("device-like word") << "CONSOLE" << true;
+    QTest::newRow("trailing dot") << "Journal." << false;
+    QTest::newRow("trailing space") << "Journal " << false;
+}
+
+void LabelFilesTest::plainFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(files::IsPlainFileName(name), plain);
+}
+
+void LabelFilesTest::lookupIgnoresCase()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    QVERIFY(test::WriteBytes(folder + "journal.don", "x"));
+    QCOMPARE(files::PathInFolder(folder, "Journal.DON"), folder + "journal.don");
+    QCOMPARE(files::PathInFolder(folder, "Other.DON"), folder + "Other.DON");
+    QVERIFY(files::FindInFolder(folder, "").isEmpty());
+}
+
+void LabelFilesTest::rootFolderGetsOneSeparator()
+{
+    QCOMPARE(files::WithTrailingSeparator("/"), QString("/"));
+    QCOMPARE(files::WithTrailingSeparator("C:/"), QString("C:/"));
+    QCOMPARE(files::WithTrailingSeparator("C:\\"), QString("C:\\"));
+    QCOMPARE(files::WithTrailingSeparator("/home/me"), QString("/home/me/"));
+}
+
+QTEST_GUILESS_MAIN(LabelFilesTest)
+#include "tst_label_files.moc"

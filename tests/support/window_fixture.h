@@ -1,0 +1,78 @@
+// A logbook window on a temporary working folder, with scripted dialogs.
+#pragma once
+
+#include "support/fake_dialogs.h"
+#include "support/file_faults.h"
+#include "window/main_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace test {
+
+struct WindowFixture {
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    std::unique_ptr<window::MainWindow> window;
+
+    QString Folder() const { return dir.path() + QLatin1Char('/'); }
+    bool Start()
+    {
+        window = std::make_unique<window::MainWindow>(dialogs, dir.path());
+        return window->Start();
+    }
+    template <class T = QWidget> T* Find(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
+    QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(name); }
+    QScrollBar* Bar(const QString& name) const { return Find<QScrollBar>(name); }
+    QCheckBox* Check(const QString& name) const { return Find<QCheckBox>(name); }
+};
+
+// Types text into a widget key by key, any character included (keyClicks takes ASCII only).
+inline void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// A JPEG of one colour.
+inline bool WriteJpeg(const QString& path, const QColor& colour, QSize size = {64, 48})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, "JPG", 95);
+}
+
+// Whether two colours are alike within JPEG's error.
+inline bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
+           std::abs(a.blue() - b.blue()) < 24;
+}
+
+// An entry file of 401 entries whose fields are given for some positions.
+inline QByteArray LogbookBytes(const QMap<int, QStringList>& fieldsAt)
+{
+    QByteArray bytes(401 * 15 * 109, '\0');
+    for (auto it = fieldsAt.begin(); it != fieldsAt.end(); ++it) {
+        for (int k = 0; k < it.value().size(); ++k) {
+            const QByteArray text = it.value().at(k).toLatin1();
+            const qsizetype at = (static_cast<qsizetype>(it.key()) * 15 + k) * 109;
+            bytes[at] = static_cast<char>(text.size());
+            bytes[at + 1] = 0;
+            bytes.replace(at + 2, text.size(), text);
+        }
+    }
+    return bytes;
+}
+
+} // namespace test

@@ -1,0 +1,163 @@
+// Number reading, durations and totals.
+#include "store/entry_store.h"
+#include "totals/time_text.h"
+#include "totals/totals.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TimeTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readNumber_data();
+    void readNumber();
+    void roundHalfEven_data();
+    void roundHalfEven();
+    void duration_data();
+    void duration();
+    void formatHoursMinutes_data();
+    void formatHoursMinutes();
+    void totals_data();
+    void totals();
+    void totalsReadFromEntryFile();
+};
+
+void TimeTextTest::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("two digits") << "08" << 8.0;
+    QTest::newRow("stops at colon") << "8:" << 8.0;
+    QTest::newRow("leading blanks") << "  45" << 45.0;
+    QTest::newRow("blanks inside") << " 1 234:00" << 1234.0;
+    QTest::newRow("sign") << "-5" << -5.0;
+    QTest::newRow("decimal point") << "2.5h" << 2.5;
+    QTest::newRow("point first") << ".5" << 0.5;
+    QTest::newRow("second point stops") << "1.2.3" << 1.2;
+    QTest::newRow("no number") << "ab" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("lone sign") << "-" << 0.0;
+}
+
+void TimeTextTest::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(totals::ReadNumber(text), number);
+}
+
+void TimeTextTest::roundHalfEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("2.5 down") << 2.5 << 2.0;
+    QTest::newRow("3.5 up") << 3.5 << 4.0;
+    QTest::newRow("-2.5 to -2") << -2.5 << -2.0;
+    QTest::newRow("27.5 to 28") << 27.5 << 28.0;
+    QTest::newRow("2.4") << 2.4 << 2.0;
+    QTest::newRow("2.6") << 2.6 << 3.0;
+}
+
+void TimeTextTest::roundHalfEven()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(totals::RoundHalfEven(value), rounded);
+}
+
+void TimeTextTest::duration_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("duration");
+    QTest::newRow("morning") << "08:15" << "10:05" << "01:50";
+    QTest::newRow("three quarters") << "09:00" << "09:45" << "00:45";
+    QTest::newRow("equal times") << "09:00" << "09:00" << "";
+    QTest::newRow("both empty") << "" << "" << "";
+    QTest::newRow("no leading zero") << "8:30" << "10:00" << "01:30";
+    QTest::newRow("crosses midnight") << "23:00" << "01:00" << "02:00";
+    QTest::newRow("crosses midnight with minutes") << "22:50" << "00:10" << "01:20";
+    QTest::newRow("end empty") << "08:00" << "" << "";
+    QTest::newRow("start empty") << "" << "17:00" << "";
+    QTest::newRow("start blank") << "  " << "17:00" << "";
+    QTest::newRow("24 hours wrap") << "00:00" << "24:00" << "";
+    QTest::newRow("past 24 hours") << "01:00" << "26:30" << "01:30";
+    QTest::newRow("not a time") << "ab" << "10:00" << "10:00";
+}
+
+void TimeTextTest::duration()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, duration);
+    QCOMPARE(totals::ComputeDuration(start, end), duration);
+}
+
+void TimeTextTest::formatHoursMinutes_data()
+{
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("twelve five") << 12.0 << 5.0 << " 12:05";
+    QTest::newRow("zero") << 0.0 << 0.0 << " 0:00";
+    QTest::newRow("minutes carry") << 1.0 << 135.0 << " 3:15";
+    QTest::newRow("ten minutes") << 0.0 << 10.0 << " 0:10";
+    QTest::newRow("many hours") << 12345.0 << 59.0 << " 12345:59";
+    QTest::newRow("negative hours") << -3.0 << 0.0 << "-3:00";
+}
+
+void TimeTextTest::formatHoursMinutes()
+{
+    QFETCH(double, hours);
+    QFETCH(double, minutes);
+    QFETCH(QString, text);
+    QCOMPARE(totals::FormatHoursMinutes(hours, minutes), text);
+}
+
+void TimeTextTest::totals_data()
+{
+    QTest::addColumn<QStringList>("durations");
+    QTest::addColumn<QString>("carried");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("grandTotal");
+    QTest::newRow("two entries") << QStringList{"00:45", "", "00:30"} << "0:00" << " 1:15"
+                                 << " 1:15";
+    QTest::newRow("nothing stored") << QStringList{"", ""} << "10:75" << " 0:00" << " 11:15";
+    QTest::newRow("carried adds") << QStringList{"02:40"} << "120:30" << " 2:40" << " 123:10";
+    QTest::newRow("carried without colon") << QStringList{"01:00"} << "250" << " 1:00"
+                                           << " 251:00";
+    QTest::newRow("carried empty") << QStringList{"01:05"} << "" << " 1:05" << " 1:05";
+    QTest::newRow("long carried hours") << QStringList{} << "12345:07" << " 0:00" << " 12345:07";
+}
+
+void TimeTextTest::totals()
+{
+    QFETCH(QStringList, durations);
+    QFETCH(QString, carried);
+    QFETCH(QString, total);
+    QFETCH(QString, grandTotal);
+    const totals::Totals result = totals::TotalsOf(durations, carried);
+    QCOMPARE(result.total, total);
+    QCOMPARE(result.grandTotal, grandTotal);
+}
+
+void TimeTextTest::totalsReadFromEntryFile()
+{
+    QTemporaryDir dir;
+    store::EntryStore entries;
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    store::Entry entry;
+    entry.Field(store::DurationField) = "10:30";
+    QVERIFY(entries.WriteEntry(0, entry).ok());
+    QVERIFY(entries.WriteEntry(399, entry).ok());
+    // The scratch entry is never counted.
+    QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).ok());
+    const totals::Totals result = totals::ComputeTotals(entries, "1:00");
+    QCOMPARE(result.total, QString(" 21:00"));
+    QCOMPARE(result.grandTotal, QString(" 22:00"));
+}
+
+QTEST_GUILESS_MAIN(TimeTextTest)
+#include "tst_time_text.moc"

@@ -1,0 +1,349 @@
+// Start-up, the window's layout, and saving the displayed entry when the window closes.
+#include "support/window_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "photos/picture_box.h"
+#include "window/canvas.h"
+
+using test::WindowFixture;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyFolderGetsNewLogbook();
+    void preparedFolderFromWindows();
+    void layout_data();
+    void layout();
+    void editLimits_data();
+    void editLimits();
+    void charactersTheFilesCannotHoldAreRefused();
+    void longFieldFromFileIsNotCut();
+    void closeSavesTheEdit();
+    void failedSaveOnCloseKeepsTheEdit();
+    void readOnlyLogbookIsToldOnce();
+    void badLogbookName_data();
+    void badLogbookName();
+    void unwritableFolder();
+    void shortLabelFileToldOnce();
+    void eraseModeCaption();
+    void backgroundPicture();
+};
+
+void StartupTest::emptyFolderGetsNewLogbook()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), QByteArray(401 * 15 * 109, '\0'));
+    QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix.IMP"), QByteArray(802, '\0'));
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
+    QVERIFY(QFileInfo::exists(f.Folder() + "Vantorix_E.CFG"));
+    QVERIFY(QFileInfo::exists(f.Folder() + "PHOTOS/PHOTO.JPG"));
+
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->windowTitle(), QString("Vantorix"));
+    QCOMPARE(f.Box("Record")->text(), QString("1 "));
+    QCOMPARE(f.Box("Text11")->text(), QString("/  400"));
+    QCOMPARE(f.Bar("HScroll1")->maximum(), 399);
+    QCOMPARE(f.Bar("HScroll1")->value(), 0);
+    QVERIFY(f.Box("Text1")->text().isEmpty());
+    QVERIFY(!f.Check("ImpYN")->isChecked());
+    QVERIFY(f.window->IsEntryEmpty());
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+    QCOMPARE(f.Find<QLabel>("Label1")->text(), QString("Mon carnet"));
+    QCOMPARE(f.Find<QGroupBox>("Frame3")->title(), QString("Date"));
+    QCOMPARE(f.Find<QGroupBox>("Frame1")->title(), QString::fromUtf8("Page n°"));
+    QCOMPARE(f.Find<QPushButton>("Command2")->text(), QString("English"));
+    QCOMPARE(f.Find<QLabel>("Label2")->text().size(), 18);
+    QCOMPARE(f.Box("Total")->text(), QString(" 0:00"));
+    QCOMPARE(f.Box("Text14")->text(), QString(" 0:00"));
+    QCOMPARE(f.Box("Text15")->text(), QString("PHOTO.JPG"));
+    QVERIFY(!f.Find<photos::PictureBox>("Image2")->pixmap().isNull());
+    QVERIFY(!f.Find<photos::PictureBox>("Image1")->pixmap().isNull());
+    QCOMPARE(f.window->State().AppDir, f.Folder());
+    QCOMPARE(f.window->State().PhotoDir, f.Folder() + "PHOTOS/");
+}
+
+void StartupTest::preparedFolderFromWindows()
+{
+    WindowFixture f;
+    // Names in the cases a Windows folder may have them; English chosen by a word.
+    QVERIFY(test::WriteBytes(f.Folder() + "langlogo.cfg", "English\r\nmissing.jpg\r\n"));
+    QByteArray labels("Voyages ; name\r\n10:30 ; carried\r\nTravels\r\n");
+    for (int n = 4; n <= 28; ++n)
+        labels += "Caption " + QByteArray::number(n) + "\r\n";
+    QVERIFY(test::WriteBytes(f.Folder() + "vantorix_e.cfg", labels));
+    QVERIFY(QDir(f.Folder()).mkdir("Photos"));
+    QByteArray flags(802, '\0');
+    flags[0] = 1;
+    QVERIFY(test::WriteBytes(f.Folder() + "vantorix.imp", flags));
+    QVERIFY(test::WriteBytes(f.Folder() + "voyages.don",
+                             test::LogbookBytes({{0, {"2026-01-02", "08:00", "09:30", "Lyon"}}})));
+    QVERIFY(f.Start());
+    QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join('\n')));
+    // Nothing new was installed and no second logbook was made.
+    QCOMPARE(QDir(f.Folder()).entryList(QDir::Files, QDir::Name),
+             QStringList({"langlogo.cfg", "vantorix.imp", "vantorix_e.cfg", "voyages.don"}));
+    QCOMPARE(f.window->State().LanguageCode, QString("E"));
+    QCOMPARE(f.window->State().CarriedTotal, QString("10:30"));
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Voyages"));
+    QCOMPARE(f.Find<QGroupBox>("Frame3")->title(), QString("Caption 4"));
+    QCOMPARE(f.Box("Text1")->text(), QString("2026-01-02"));
+    QCOMPARE(f.Box("Text4")->text(), QString("Lyon"));
+    QVERIFY(f.Check("ImpYN")->isChecked());
+    // A missing logo leaves the logo box empty, without a message.
+    QVERIFY(f.Find<photos::PictureBox>("Image2")->pixmap().isNull());
+    QCOMPARE(f.Box("Text14")->text(), QString(" 10:30"));
+}
+
+void StartupTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height inside the window
+    const auto row = [](const char* name, int l, int t, int w, int h) {
+        QTest::newRow(name) << QString(name) << QRect(l, t, w, h);
+    };
+    row("Frame3", 120, 1320, 1455, 615);
+    row("Text1", 240, 1560, 1215, 285);
+    row("Text2", 240, 2280, 1815, 285);
+    row("Text3", 2400, 2280, 1815, 285);
+    row("Text4", 240, 3000, 3975, 285);
+    row("Frame12", 4680, 2760, 1335, 525);
+    row("Text8", 4920, 3000, 855, 200);
+    row("Frame2", 120, 3480, 6135, 2055);
+    row("Text5", 240, 3720, 5895, 285);
+    row("Text19", 240, 5160, 5895, 285);
+    row("Text7", 240, 5880, 11415, 285);
+    row("Text10", 240, 6600, 3615, 285);
+    row("Text9", 4800, 6600, 4695, 285);
+    row("Image2", 4560, 1320, 1575, 1335);
+    row("Image1", 6325, 1196, 5500, 4400);
+    row("HScroll2", 6360, 5640, 5415, 255);
+    row("OpenFile", 3960, 6480, 495, 495);
+    row("Text15", 9840, 6600, 1815, 285);
+    row("Record", 1800, 7320, 375, 200);
+    row("Text11", 2160, 7320, 615, 200);
+    row("Total", 3360, 7320, 735, 200);
+    row("Text14", 5280, 7320, 855, 200);
+    row("Efface1", 120, 7080, 255, 285);
+    row("Efface", 360, 7080, 1215, 285);
+    row("Restore", 120, 7440, 1455, 285);
+    row("Rech", 120, 7800, 1455, 285);
+    row("Text12", 1680, 7800, 2775, 285);
+    row("HScroll1", 120, 8280, 4335, 255);
+    row("Rafrais", 4680, 7680, 2055, 375);
+    row("ImpYN", 4680, 8160, 1815, 375);
+    row("ImpT", 6720, 8160, 1695, 375);
+    row("Check1", 6960, 7680, 1935, 375);
+    row("Impr", 8640, 8160, 975, 375);
+    row("Command2", 9720, 7680, 1215, 375);
+    row("Command1", 11040, 7680, 735, 375);
+    row("Command3", 9840, 8160, 1815, 375);
+    row("Label2", 6885, 6960, 4830, 615);
+}
+
+void StartupTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QWidget* const canvas = f.Find("Form1Canvas");
+    QWidget* const element = f.Find(name);
+    QVERIFY(element);
+    const auto px = [](int t) { return (t + 7) / 15; };
+    const QRect expected(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+    QCOMPARE(QRect(element->mapTo(canvas, QPoint(0, 0)), element->size()), expected);
+}
+
+void StartupTest::editLimits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("limit");
+    const std::pair<const char*, int> limits[] = {
+        {"Text1", 10},  {"Text2", 5},   {"Text3", 5},   {"Text4", 37},   {"Text5", 55},
+        {"Text13", 55}, {"Text6", 55},  {"Text16", 55}, {"Text17", 55},  {"Text18", 55},
+        {"Text19", 55}, {"Text7", 107}, {"Text9", 45},  {"Text10", 107}, {"Text12", 29}};
+    for (const auto& [name, limit] : limits)
+        QTest::newRow(name) << QString(name) << limit;
+}
+
+void StartupTest::editLimits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, limit);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QLineEdit* const box = f.Box(name);
+    box->setFocus();
+    QTest::keyClicks(box, QString(limit + 3, 'w'));
+    QCOMPARE(box->text().size(), limit);
+}
+
+void StartupTest::charactersTheFilesCannotHoldAreRefused()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QLineEdit* const box = f.Box("Text4");
+    box->setFocus();
+    test::Type(box, QString::fromUtf8("aΩé€"));
+    QCOMPARE(box->text(), QString::fromUtf8("aé€"));
+    box->insert(QString::fromUtf8("x→y")); // a paste with one character the file cannot hold
+    QCOMPARE(box->text(), QString::fromUtf8("aé€"));
+    QVERIFY(f.Box("Text8")->isReadOnly());
+}
+
+void StartupTest::longFieldFromFileIsNotCut()
+{
+    WindowFixture f;
+    const QByteArray logbook = test::LogbookBytes({{0, {"a field of twenty-two"}}});
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", logbook));
+    QVERIFY(f.Start());
+    QCOMPARE(f.Box("Text1")->text(), QString("a field of twenty-two"));
+    f.window->close();
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
+}
+
+void StartupTest::closeSavesTheEdit()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Box("Text4")->setFocus();
+    test::Type(f.Box("Text4"), QString::fromUtf8("Forêt"));
+    QVERIFY(f.window->close());
+    const QByteArray file = test::ReadBytes(f.Folder() + "Journal.DON");
+    QCOMPARE(file.mid(3 * 109, 7), QByteArray("\x05\x00" "For\xEAt", 7));
+}
+
+void StartupTest::failedSaveOnCloseKeepsTheEdit()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", QByteArray(109, '\0')));
+    QVERIFY(f.Start());
+    f.Box("Text5")->setFocus();
+    QTest::keyClicks(f.Box("Text5"), "unsaved note");
+    {
+        test::FileSizeLimit full(109);
+        QVERIFY(!f.window->close());
+    }
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY(f.dialogs.questions.first().contains("Journal.DON"));
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.Box("Text5")->text(), QString("unsaved note"));
+    // With room again, closing saves it.
+    QVERIFY(f.window->close());
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON").mid(4 * 109, 14),
+             QByteArray("\x0C\x00unsaved note", 14));
+}
+
+void StartupTest::readOnlyLogbookIsToldOnce()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes({{0, {"kept"}}})));
+    const QString path = f.Folder() + "Journal.DON";
+    if (!test::MakeReadOnly(path)) {
+        test::MakeWritable(path);
+        QSKIP("this machine cannot make a file refuse writing");
+    }
+    const bool started = f.Start();
+    const QStringList messages = f.dialogs.messages;
+    f.window->Store().CloseEntryFile();
+    test::MakeWritable(path);
+    QVERIFY(started);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains("Journal.DON"));
+    QCOMPARE(f.Box("Text1")->text(), QString("kept"));
+}
+
+void StartupTest::badLogbookName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("parent folder") << QByteArray("../outside");
+    QTest::newRow("absolute path") << QByteArray("/tmp/outside");
+    QTest::newRow("device name") << QByteArray("CON");
+    QTest::newRow("empty") << QByteArray("");
+}
+
+void StartupTest::badLogbookName()
+{
+    QFETCH(QByteArray, name);
+    WindowFixture f;
+    QDir(f.Folder()).mkdir("work");
+    f.dir.setAutoRemove(true);
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", name + " ; name\r\n"));
+    QVERIFY(!f.Start());
+    QCOMPARE(f.dialogs.messages.size(), 2); // the short label file, then the name
+    QVERIFY(f.dialogs.messages.last().contains("Vantorix_F.CFG"));
+    QVERIFY(!QFileInfo::exists(f.Folder() + "../outside.DON"));
+    QVERIFY(!QFileInfo::exists("/tmp/outside.DON"));
+    QVERIFY(QDir(f.Folder()).entryList({"*.DON"}).isEmpty());
+}
+
+void StartupTest::unwritableFolder()
+{
+    WindowFixture f;
+    if (!test::MakeFolderReadOnly(f.dir.path())) {
+        test::MakeFolderWritable(f.dir.path());
+        QSKIP("this machine cannot make a folder refuse writing");
+    }
+    const bool started = f.Start();
+    const QStringList messages = f.dialogs.messages;
+    const QStringList created = QDir(f.Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    test::MakeFolderWritable(f.dir.path());
+    QVERIFY(!started);
+    QVERIFY(created.isEmpty());
+    QVERIFY2(messages.size() >= 2, qPrintable(messages.join('\n')));
+    QVERIFY(messages.first().contains("could not be installed"));
+    QVERIFY(messages.last().contains("Vantorix.IMP"));
+}
+
+void StartupTest::shortLabelFileToldOnce()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "E\r\n\r\n"));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_E.CFG", "Short;\nNo semicolon here   \n"));
+    QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("Vantorix_E.CFG"));
+    QVERIFY(f.dialogs.messages.first().contains("2 of its 28"));
+    QCOMPARE(f.window->State().CarriedTotal, QString("No semicolon here"));
+    // Captions of the lines it lacks are the built-in English ones.
+    QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("Search"));
+    f.window->LoadLabels();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+}
+
+void StartupTest::eraseModeCaption()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QPushButton* const erase = f.Find<QPushButton>("Efface");
+    QCOMPARE(erase->text(), QString("Effacer"));
+    QVERIFY(f.Find<QPushButton>("Restore")->isEnabled());
+    f.Check("Efface1")->click();
+    QCOMPARE(erase->text(), QString("Supprimer"));
+    QVERIFY(!f.Find<QPushButton>("Restore")->isEnabled());
+    f.window->LoadLabels();
+    QCOMPARE(erase->text(), QString("Supprimer"));
+}
+
+void StartupTest::backgroundPicture()
+{
+    WindowFixture f;
+    QVERIFY(QDir(f.Folder()).mkdir("PHOTOS"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/fond.jpg", Qt::blue));
+    QVERIFY(f.Start());
+    QVERIFY(f.Find<window::Canvas>("Form1Canvas")->HasBackground());
+    WindowFixture plain;
+    QVERIFY(plain.Start());
+    QVERIFY(!plain.Find<window::Canvas>("Form1Canvas")->HasBackground());
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
