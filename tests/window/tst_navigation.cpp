@@ -1,0 +1,201 @@
+// Moving between entries with save on leave, refreshing, and the print check boxes.
+#include "support/window_fixture.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using test::WindowFixture;
+
+namespace {
+
+// Field k of entry position p as stored in the entry file.
+QString StoredField(const WindowFixture& f, int p, int k)
+{
+    const QByteArray record =
+        test::ReadBytes(f.Folder() + "Journal.DON").mid((p * 15 + k - 1) * 109, 109);
+    return QString::fromLatin1(record.mid(2, static_cast<unsigned char>(record.at(0))));
+}
+
+QByteArray Flags(const WindowFixture& f) { return test::ReadBytes(f.Folder() + "Vantorix.IMP"); }
+
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void movingStoresDurationAndTotal();
+    void totalsAtStartUp();
+    void movingToTheSameValueSavesNothing();
+    void entryKeysWorkFromAnyBox_data();
+    void entryKeysWorkFromAnyBox();
+    void refreshComputesAndSaves();
+    void printFlagClickSaves();
+    void printAllClearsEverySelection();
+    void failedSaveKeepsTheEntryOnScreen();
+};
+
+void NavigationTest::movingStoresDurationAndTotal()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Box("Text2")->setFocus();
+    QTest::keyClicks(f.Box("Text2"), "08:15");
+    QTest::keyClicks(f.Box("Text3"), "10:05");
+    f.Bar("HScroll1")->setValue(1);
+    QCOMPARE(StoredField(f, 0, 2), QString("08:15"));
+    QCOMPARE(StoredField(f, 0, 13), QString("01:50"));
+    QCOMPARE(f.Box("Record")->text(), QString("2 "));
+    QCOMPARE(f.Box("Total")->text(), QString(" 1:50"));
+    QVERIFY(f.Box("Text2")->text().isEmpty());
+    // A second entry crossing midnight adds its two hours.
+    QTest::keyClicks(f.Box("Text2"), "23:00");
+    QTest::keyClicks(f.Box("Text3"), "01:00");
+    f.Bar("HScroll1")->setValue(0);
+    QCOMPARE(StoredField(f, 1, 13), QString("02:00"));
+    QCOMPARE(f.Box("Total")->text(), QString(" 3:50"));
+    QCOMPARE(f.Box("Text8")->text(), QString("01:50"));
+    QCOMPARE(f.window->State().CurrentEntry, 0);
+}
+
+void NavigationTest::totalsAtStartUp()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QByteArray labels = "Journal\r\n100:50\r\n";
+    for (int n = 3; n <= 28; ++n)
+        labels += "x\r\n";
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", labels));
+    QStringList entry(13, QString());
+    entry[12] = "00:45";
+    QStringList other = entry;
+    other[12] = "00:30";
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{3, entry}, {399, other}, {400, other}})));
+    QVERIFY(f.Start());
+    QCOMPARE(f.Box("Total")->text(), QString(" 1:15"));
+    QCOMPARE(f.Box("Text14")->text(), QString(" 102:05"));
+}
+
+void NavigationTest::movingToTheSameValueSavesNothing()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const QByteArray before = test::ReadBytes(f.Folder() + "Journal.DON");
+    QTest::keyClicks(f.Box("Text1"), "edit");
+    f.Bar("HScroll1")->setValue(0);
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), before);
+    QCOMPARE(f.Box("Text1")->text(), QString("edit"));
+}
+
+void NavigationTest::entryKeysWorkFromAnyBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("page down") << "Text4" << 0 << int(Qt::Key_PageDown) << 0 << 1;
+    QTest::newRow("page up") << "Text7" << 5 << int(Qt::Key_PageUp) << 0 << 4;
+    QTest::newRow("page up at the first") << "Text1" << 0 << int(Qt::Key_PageUp) << 0 << 0;
+    QTest::newRow("page down at the last") << "Text1" << 399 << int(Qt::Key_PageDown) << 0 << 399;
+    QTest::newRow("ctrl end") << "Text5" << 3 << int(Qt::Key_End) << int(Qt::ControlModifier)
+                              << 399;
+    QTest::newRow("ctrl home") << "Text12" << 30 << int(Qt::Key_Home)
+                               << int(Qt::ControlModifier) << 0;
+    QTest::newRow("plain home stays in the box") << "Text4" << 7 << int(Qt::Key_Home) << 0 << 7;
+}
+
+void NavigationTest::entryKeysWorkFromAnyBox()
+{
+    QFETCH(QString, box);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, entry);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(start);
+    QLineEdit* const target = f.Box(box);
+    QTest::keyClicks(f.Box("Text4"), "typed");
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.Bar("HScroll1")->value(), entry);
+    QCOMPARE(f.window->State().CurrentEntry, entry);
+    QCOMPARE(f.Box("Record")->text(), QString::number(entry + 1) + " ");
+    QCOMPARE(StoredField(f, start, 4), start == entry ? QString() : QString("typed"));
+}
+
+void NavigationTest::refreshComputesAndSaves()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text2"), "8:30");
+    QTest::keyClicks(f.Box("Text3"), "10:00");
+    f.Find<QPushButton>("Rafrais")->click();
+    QCOMPARE(f.Box("Text8")->text(), QString("01:30"));
+    QCOMPARE(StoredField(f, 0, 13), QString("01:30"));
+    QCOMPARE(f.Box("Total")->text(), QString(" 1:30"));
+    QCOMPARE(f.Box("Text15")->text(), QString("PHOTO.JPG"));
+}
+
+void NavigationTest::printFlagClickSaves()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(4);
+    QTest::keyClicks(f.Box("Text1"), "fifth");
+    f.Check("ImpYN")->click();
+    QCOMPARE(Flags(f).mid(8, 2), QByteArray("\x01\x00", 2));
+    QCOMPARE(StoredField(f, 4, 1), QString("fifth"));
+    f.Bar("HScroll1")->setValue(0);
+    QVERIFY(!f.Check("ImpYN")->isChecked());
+    f.Bar("HScroll1")->setValue(4);
+    QVERIFY(f.Check("ImpYN")->isChecked());
+}
+
+void NavigationTest::printAllClearsEverySelection()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(4);
+    f.Check("ImpYN")->click();
+    f.Bar("HScroll1")->setValue(9);
+    f.Check("ImpYN")->click();
+    QCOMPARE(Flags(f).mid(18, 2), QByteArray("\x01\x00", 2));
+
+    f.Check("ImpT")->click();
+    QVERIFY(!f.Check("ImpYN")->isEnabled());
+    QVERIFY(!f.Check("ImpYN")->isChecked());
+    QCOMPARE(Flags(f).left(800), QByteArray(800, '\0'));
+    f.Check("ImpT")->click();
+    QVERIFY(f.Check("ImpYN")->isEnabled());
+    QVERIFY(!f.Check("ImpYN")->isChecked());
+    QCOMPARE(Flags(f).left(800), QByteArray(800, '\0'));
+    f.Bar("HScroll1")->setValue(4);
+    QVERIFY(!f.Check("ImpYN")->isChecked());
+}
+
+void NavigationTest::failedSaveKeepsTheEntryOnScreen()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", QByteArray(109, '\0')));
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text7"), "not lost");
+    {
+        test::FileSizeLimit full(109);
+        f.Bar("HScroll1")->setValue(1);
+    }
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("Journal.DON"));
+    QCOMPARE(f.Bar("HScroll1")->value(), 0);
+    QCOMPARE(f.window->State().CurrentEntry, 0);
+    QCOMPARE(f.Box("Record")->text(), QString("1 "));
+    QCOMPARE(f.Box("Text7")->text(), QString("not lost"));
+    // Once the disk has room the move goes through and the entry is stored.
+    f.Bar("HScroll1")->setValue(1);
+    QCOMPARE(f.Box("Record")->text(), QString("2 "));
+    QCOMPARE(StoredField(f, 0, 12), QString("not lost"));
+}
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"
