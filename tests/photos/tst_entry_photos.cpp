@@ -1,0 +1,284 @@
+// The displayed entry's photos, adding a photo, choosing the logo, and the picture loader.
+#include "photos/picture_box.h"
+#include "platform/pictures.h"
+#include "support/window_fixture.h"
+
+#include <QImageWriter>
+#include <QPushButton>
+#include <QtTest>
+
+using test::WindowFixture;
+
+namespace {
+
+const QColor Grey(128, 128, 128);
+
+QColor CentreOf(const photos::PictureBox* box)
+{
+    const QImage image = box->pixmap().toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
+}
+
+// A started window whose photo folder holds a grey default photo and red, green and blue pictures.
+void StartWithPhotos(WindowFixture& f)
+{
+    QVERIFY(QDir(f.Folder()).mkdir("PHOTOS"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/PHOTO.JPG", Grey));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/red.jpg", Qt::red));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/green.jpg", Qt::green));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/blue.jpg", Qt::blue));
+    QVERIFY(test::WriteBytes(f.Folder() + "PHOTOS/broken.jpg", "not a picture"));
+    QVERIFY(f.Start());
+}
+
+} // namespace
+
+class EntryPhotosTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entryPhoto_data();
+    void entryPhoto();
+    void browsingTheList();
+    void missingDefaultPhotoLeavesBoxEmpty();
+    void photosFollowNavigationOnlyWhenChecked();
+    void addPhoto_data();
+    void addPhoto();
+    void addPhotoRefused_data();
+    void addPhotoRefused();
+    void chooseLogo();
+    void chooseLogoRefused();
+    void pictureDecodedAtBoxSizeAndUpright();
+};
+
+void EntryPhotosTest::entryPhoto_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QColor>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scrollMaximum"); // -1: HScroll2 hidden
+    QTest::newRow("empty list") << "" << Grey << "PHOTO.JPG" << -1;
+    QTest::newRow("no dot") << "nothing" << Grey << "PHOTO.JPG" << -1;
+    QTest::newRow("one picture") << "red.jpg" << QColor(Qt::red) << "red.jpg" << -1;
+    QTest::newRow("other case") << "RED.JPG" << QColor(Qt::red) << "RED.JPG" << -1;
+    QTest::newRow("one missing") << "gone.jpg" << Grey << "" << -1;
+    QTest::newRow("not a picture") << "broken.jpg" << Grey << "" << -1;
+    QTest::newRow("three, first missing") << "gone.jpg,green.jpg,blue.jpg" << Grey << "" << 2;
+    QTest::newRow("two") << "blue.jpg,red.jpg" << QColor(Qt::blue) << "blue.jpg" << 1;
+    QTest::newRow("ending with a comma") << "red.jpg," << QColor(Qt::red) << "red.jpg" << 1;
+}
+
+void EntryPhotosTest::entryPhoto()
+{
+    QFETCH(QString, list);
+    QFETCH(QColor, shown);
+    QFETCH(QString, name);
+    QFETCH(int, scrollMaximum);
+    WindowFixture f;
+    StartWithPhotos(f);
+    f.Box("Text10")->setText(list);
+    f.Find<photos::PictureBox>("Image1")->clicked();
+    QVERIFY(test::Near(CentreOf(f.Find<photos::PictureBox>("Image1")), shown));
+    QCOMPARE(f.Box("Text15")->text(), name);
+    QCOMPARE(f.Bar("HScroll2")->isVisible(), scrollMaximum >= 0);
+    if (scrollMaximum >= 0)
+        QCOMPARE(f.Bar("HScroll2")->maximum(), scrollMaximum);
+    QCOMPARE(f.Bar("HScroll2")->value(), 0);
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void EntryPhotosTest::browsingTheList()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    auto* const image = f.Find<photos::PictureBox>("Image1");
+    f.Box("Text10")->setText("gone.jpg,green.jpg,blue.jpg,");
+    f.window->ShowEntryPhoto();
+    QScrollBar* const photos = f.Bar("HScroll2");
+    photos->setValue(1);
+    QVERIFY(test::Near(CentreOf(image), Qt::green));
+    QCOMPARE(f.Box("Text15")->text(), QString("green.jpg"));
+    photos->setValue(2);
+    QVERIFY(test::Near(CentreOf(image), Qt::blue));
+    photos->setValue(3); // the empty name after the last comma
+    QVERIFY(test::Near(CentreOf(image), Grey));
+    QCOMPARE(f.Box("Text15")->text(), QString());
+    // The list grows shorter while the bar stands past its end: the default photo.
+    f.Box("Text10")->setText("red.jpg,blue.jpg");
+    f.window->ShowEntryPhoto();
+    QCOMPARE(photos->maximum(), 1);
+    QCOMPARE(photos->value(), 0);
+    QVERIFY(test::Near(CentreOf(image), Qt::red));
+    QCOMPARE(f.Box("Text15")->text(), QString("red.jpg"));
+    // Moving to another entry hides the bar.
+    f.Bar("HScroll1")->setValue(1);
+    QVERIFY(!photos->isVisible());
+}
+
+void EntryPhotosTest::missingDefaultPhotoLeavesBoxEmpty()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    QVERIFY(QFile::remove(f.Folder() + "PHOTOS/PHOTO.JPG"));
+    f.Box("Text10")->setText("gone.jpg");
+    f.window->ShowEntryPhoto();
+    QVERIFY(f.Find<photos::PictureBox>("Image1")->pixmap().isNull());
+    f.Bar("HScroll1")->setValue(1);
+    f.Bar("HScroll1")->setValue(2);
+    QVERIFY(f.Find<photos::PictureBox>("Image1")->pixmap().isNull());
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void EntryPhotosTest::photosFollowNavigationOnlyWhenChecked()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    auto* const image = f.Find<photos::PictureBox>("Image1");
+    f.Bar("HScroll1")->setValue(1);
+    f.Box("Text10")->setText("red.jpg");
+    f.Bar("HScroll1")->setValue(2);
+    f.Box("Text10")->setText("blue.jpg");
+    f.Bar("HScroll1")->setValue(1);
+    QVERIFY(test::Near(CentreOf(image), Qt::red));
+    f.Check("Check1")->click(); // unchecked: the photo stays
+    QVERIFY(test::Near(CentreOf(image), Qt::red));
+    f.Bar("HScroll1")->setValue(2);
+    QVERIFY(test::Near(CentreOf(image), Qt::red));
+    f.Check("Check1")->click(); // checked again: this entry's photo
+    QVERIFY(test::Near(CentreOf(image), Qt::blue));
+}
+
+void EntryPhotosTest::addPhoto_data()
+{
+    QTest::addColumn<QString>("listBefore");
+    QTest::addColumn<QString>("chosen"); // relative to the working folder
+    QTest::addColumn<QString>("listAfter");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("from elsewhere, copied") << "" << "outside/yellow.jpg" << "yellow.jpg"
+                                            << QColor(Qt::yellow);
+    QTest::newRow("appended after a comma") << "red.jpg" << "outside/yellow.jpg"
+                                            << "red.jpg,yellow.jpg" << QColor(Qt::red);
+    QTest::newRow("already in the photo folder")
+        << "" << "PHOTOS/green.jpg" << "green.jpg" << QColor(Qt::green);
+    QTest::newRow("same name elsewhere: the folder's picture stays")
+        << "" << "outside/blue.jpg" << "blue.jpg" << QColor(Qt::blue);
+}
+
+void EntryPhotosTest::addPhoto()
+{
+    QFETCH(QString, listBefore);
+    QFETCH(QString, chosen);
+    QFETCH(QString, listAfter);
+    QFETCH(QColor, shown);
+    WindowFixture f;
+    StartWithPhotos(f);
+    QVERIFY(QDir(f.Folder()).mkdir("outside"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "outside/yellow.jpg", Qt::yellow));
+    QVERIFY(test::WriteJpeg(f.Folder() + "outside/blue.jpg", Qt::magenta));
+    const QByteArray blueBefore = test::ReadBytes(f.Folder() + "PHOTOS/blue.jpg");
+    f.Box("Text10")->setText(listBefore);
+    f.dialogs.openFileAnswers = {f.Folder() + chosen};
+    f.Find<QPushButton>("OpenFile")->click();
+
+    QCOMPARE(f.dialogs.openFileFolders, QStringList{f.Folder() + "PHOTOS/"});
+    QCOMPARE(f.Box("Text10")->text(), listAfter);
+    const QByteArray stored = test::ReadBytes(f.Folder() + "Journal.DON").mid(14 * 109, 109);
+    QCOMPARE(stored.mid(2, static_cast<unsigned char>(stored.at(0))), listAfter.toLatin1());
+    QVERIFY(QFileInfo::exists(f.Folder() + "PHOTOS/" + QFileInfo(chosen).fileName()));
+    QCOMPARE(test::ReadBytes(f.Folder() + "PHOTOS/blue.jpg"), blueBefore);
+    QVERIFY(test::Near(CentreOf(f.Find<photos::PictureBox>("Image1")), shown));
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void EntryPhotosTest::addPhotoRefused_data()
+{
+    QTest::addColumn<QString>("listBefore");
+    QTest::addColumn<QString>("chosenName"); // "": the dialog is cancelled
+    QTest::addColumn<bool>("told");
+    QTest::newRow("cancelled") << "red.jpg" << "" << false;
+    QTest::newRow("list would pass 107") << QString(100, 'a') + ".jpg" << "yellow.jpg" << true;
+    QTest::newRow("comma in the name") << "" << "a,b.jpg" << true;
+}
+
+void EntryPhotosTest::addPhotoRefused()
+{
+    QFETCH(QString, listBefore);
+    QFETCH(QString, chosenName);
+    QFETCH(bool, told);
+    WindowFixture f;
+    StartWithPhotos(f);
+    QVERIFY(QDir(f.Folder()).mkdir("outside"));
+    if (!chosenName.isEmpty())
+        QVERIFY(test::WriteJpeg(f.Folder() + "outside/" + chosenName, Qt::yellow));
+    f.Box("Text10")->setText(listBefore);
+    const QByteArray logbook = test::ReadBytes(f.Folder() + "Journal.DON");
+    const QStringList photosBefore = QDir(f.Folder() + "PHOTOS").entryList(QDir::Files);
+    f.dialogs.openFileAnswers = {chosenName.isEmpty() ? QString()
+                                                      : f.Folder() + "outside/" + chosenName};
+    f.Find<QPushButton>("OpenFile")->click();
+    QCOMPARE(f.Box("Text10")->text(), listBefore);
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
+    QCOMPARE(QDir(f.Folder() + "PHOTOS").entryList(QDir::Files), photosBefore);
+    QCOMPARE(f.dialogs.messages.size(), told ? 1 : 0);
+}
+
+void EntryPhotosTest::chooseLogo()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    QVERIFY(QDir(f.Folder()).mkdir("outside"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "outside/mark.jpg", Qt::cyan));
+    auto* const logo = f.Find<photos::PictureBox>("Image2");
+    f.dialogs.openFileAnswers = {f.Folder() + "outside/mark.jpg"};
+    logo->clicked();
+    QVERIFY(QFileInfo::exists(f.Folder() + "PHOTOS/mark.jpg"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nmark.jpg\r\n"));
+    QCOMPARE(f.window->State().LogoFile, QString("mark.jpg"));
+    QVERIFY(test::Near(CentreOf(logo), Qt::cyan));
+    // The next start shows it.
+    f.window.reset();
+    QVERIFY(f.Start());
+    QVERIFY(test::Near(CentreOf(f.Find<photos::PictureBox>("Image2")), Qt::cyan));
+}
+
+void EntryPhotosTest::chooseLogoRefused()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    const QByteArray language = test::ReadBytes(f.Folder() + "LANGLOGO.CFG");
+    auto* const logo = f.Find<photos::PictureBox>("Image2");
+    const QColor before = CentreOf(logo);
+    f.dialogs.openFileAnswers = {QString(), f.Folder() + "PHOTOS/broken.jpg"};
+    logo->clicked(); // cancelled
+    logo->clicked(); // not a picture
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), language);
+    QCOMPARE(f.window->State().LogoFile, QString("LOGO.JPG"));
+    QCOMPARE(CentreOf(logo), before);
+}
+
+void EntryPhotosTest::pictureDecodedAtBoxSizeAndUpright()
+{
+    QTemporaryDir dir;
+    // A landscape picture, left half red and right half blue, stored with the
+    // orientation tag of a camera held upright (turn 90 degrees clockwise to view).
+    QImage stored(400, 300, QImage::Format_RGB32);
+    stored.fill(Qt::red);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 200; x < 400; ++x)
+            stored.setPixelColor(x, y, Qt::blue);
+    QImageWriter writer(dir.filePath("portrait.jpg"));
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(writer.write(stored));
+
+    const QImage shown = platform::LoadPicture(dir.filePath("portrait.jpg"), QSize(90, 120));
+    QCOMPARE(shown.size(), QSize(90, 120));
+    // Upright, the red half is on top.
+    QVERIFY(test::Near(shown.pixelColor(45, 20), Qt::red));
+    QVERIFY(test::Near(shown.pixelColor(45, 100), Qt::blue));
+
+    QVERIFY(platform::LoadPicture(dir.filePath("none.jpg"), QSize(10, 10)).isNull());
+}
+
+QTEST_MAIN(EntryPhotosTest)
+#include "tst_entry_photos.moc"
