@@ -35,6 +35,17 @@ Status OpenRecordFile(QFile& file, const QString& path, bool& readOnly, qint64& 
     return Status::Fail(Problem::CannotOpen, path, why);
 }
 
+// A record's text: the length and at most 107 bytes. A damaged length above
+// 107 reads as the first 107 bytes; a record cut by the end of the file as what is there.
+QString RecordText(const char* record, qsizetype available)
+{
+    if (available < 2)
+        return {};
+    const int length = qFromLittleEndian<quint16>(record);
+    const qsizetype taken = std::min<qsizetype>({length, FieldWidth, available - 2});
+    return files::DecodeWindows1252(QByteArray(record + 2, taken));
+}
+
 } // namespace
 
 Status EntryStore::OpenPrintFlagFile(const QString& path)
@@ -75,20 +86,35 @@ Status EntryStore::ResetPrintFlags()
     return WriteAt(m_flags, 0, QByteArray(EntryCapacity * FlagRecordSize, '\0'));
 }
 
-QString EntryStore::ReadField(int p, int k)
+QByteArray EntryStore::ReadRecords(int p, int k, int count)
 {
-    // One read of the whole record: the length and at most 107 bytes of text.
-    // A damaged length above 107 reads as the first 107 bytes.
-    char record[RecordSize];
     if (!m_entries.isOpen() || !m_entries.seek(RecordOffset(p, k)))
         return {};
-    const qint64 got = m_entries.read(record, RecordSize);
-    if (got < 2)
-        return {};
-    const int length = qFromLittleEndian<quint16>(record);
-    const int available = static_cast<int>(got) - 2;
-    const int taken = std::min({length, FieldWidth, available});
-    return files::DecodeWindows1252(QByteArray(record + 2, taken));
+    QByteArray bytes(static_cast<qsizetype>(count) * RecordSize, Qt::Uninitialized);
+    const qint64 got = m_entries.read(bytes.data(), bytes.size());
+    bytes.truncate(std::max<qint64>(got, 0));
+    return bytes;
+}
+
+QString EntryStore::ReadField(int p, int k)
+{
+    const QByteArray record = ReadRecords(p, k, 1);
+    return RecordText(record.constData(), record.size());
+}
+
+QStringList EntryStore::ReadFieldOfEveryEntry(int k)
+{
+    // From field k of position 0 to field k of position 399: one read, 400 texts.
+    constexpr int RecordsSpanned = (EntryCapacity - 1) * FieldsPerEntry + 1;
+    const QByteArray bytes = ReadRecords(0, k, RecordsSpanned);
+    QStringList texts;
+    texts.reserve(EntryCapacity);
+    for (int p = 0; p < EntryCapacity; ++p) {
+        const qsizetype at = static_cast<qsizetype>(p) * FieldsPerEntry * RecordSize;
+        texts.append(at < bytes.size() ? RecordText(bytes.constData() + at, bytes.size() - at)
+                                       : QString());
+    }
+    return texts;
 }
 
 int EntryStore::ReadPrintFlag(int p)
@@ -102,9 +128,14 @@ int EntryStore::ReadPrintFlag(int p)
 
 Entry EntryStore::ReadEntry(int p)
 {
+    // The 15 records of a position are adjacent: one read.
+    const QByteArray bytes = ReadRecords(p, 1, FieldsPerEntry);
     Entry entry;
-    for (int k = 1; k <= FieldsPerEntry; ++k)
-        entry.Field(k) = ReadField(p, k);
+    for (int k = 1; k <= FieldsPerEntry; ++k) {
+        const qsizetype at = static_cast<qsizetype>(k - 1) * RecordSize;
+        if (at < bytes.size())
+            entry.Field(k) = RecordText(bytes.constData() + at, bytes.size() - at);
+    }
     entry.printFlag = ReadPrintFlag(p);
     return entry;
 }

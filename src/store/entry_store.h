@@ -5,6 +5,7 @@
 #include "store/entry.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace store {
 
@@ -44,6 +45,9 @@ public:
 
     Entry ReadEntry(int p);
     QString ReadField(int p, int k);
+    // Field k of positions 0 to 399, in order, read with one call: what the
+    // totals need on every move, without 400 separate reads.
+    QStringList ReadFieldOfEveryEntry(int k);
     int ReadPrintFlag(int p);
 
     // Writes the 15 fields, then the flag. A field that is too long or holds a
@@ -53,6 +57,9 @@ public:
     files::Status WriteBlankEntry(int p);
 
 private:
+    // Reads count adjacent records from record (p, k) on; records past the end
+    // of the file are missing from the result.
+    QByteArray ReadRecords(int p, int k, int count);
     files::Status WriteFlag(int p, int flag);
     files::Status WriteAt(QFile& file, qint64 offset, const QByteArray& bytes);
 

@@ -35,11 +35,7 @@ Totals TotalsOf(const QStringList& durations, const QString& carriedTotal)
 
 Totals ComputeTotals(store::EntryStore& entries, const QString& carriedTotal)
 {
-    QStringList durations;
-    durations.reserve(store::EntryCapacity);
-    for (int p = 0; p < store::EntryCapacity; ++p)
-        durations.append(entries.ReadField(p, store::DurationField));
-    return TotalsOf(durations, carriedTotal);
+    return TotalsOf(entries.ReadFieldOfEveryEntry(store::DurationField), carriedTotal);
 }
 
 } // namespace totals

@@ -165,6 +165,10 @@ void EntryStoreTest::shortFilesReadEmptyAndGrowWithZeros()
     QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
     QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
     QCOMPARE(entries.ReadField(0, 1), QString("abc"));
+    const QStringList firstFields = entries.ReadFieldOfEveryEntry(1);
+    QCOMPARE(firstFields.size(), 400);
+    QCOMPARE(firstFields.first(), QString("abc"));
+    QCOMPARE(firstFields.count(QString()), 399);
     QCOMPARE(entries.ReadEntry(store::ScratchEntry), Entry{});
     QCOMPARE(entries.ReadPrintFlag(store::ScratchEntry), 0);
 

@@ -1,0 +1,231 @@
+// Speed of the totals, of one navigation step and of showing a camera photo, on a full logbook.
+//   bench_logbook [benchmark flags]      the timings
+//   bench_logbook --memory               peak memory of showing a 4000 x 3000 JPEG, in kB
+//                                        above the started window, each way in a fresh process
+#include "photos/picture_box.h"
+#include "platform/dialogs.h"
+#include "platform/pictures.h"
+#include "store/entry_store.h"
+#include "totals/totals.h"
+#include "window/main_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+class SilentDialogs final : public platform::Dialogs {
+public:
+    void ShowMessage(const QString&) override {}
+    bool Confirm(const QString&) override { return true; }
+    QString OpenFile(const QString&) override { return {}; }
+    void Beep() override {}
+};
+
+// A working folder with a full logbook: 400 entries, every one with texts and a duration.
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        store::EntryStore entries;
+        entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP"));
+        entries.OpenEntryFile(dir.filePath("Journal.DON"));
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            store::Entry entry;
+            entry.Field(1) = QStringLiteral("2026-%1").arg(p % 12 + 1);
+            entry.Field(2) = QStringLiteral("08:15");
+            entry.Field(3) = QStringLiteral("10:05");
+            entry.Field(4) = QStringLiteral("Somewhere far away, entry %1").arg(p + 1);
+            for (int k = 5; k <= 11; ++k)
+                entry.Field(k) = QStringLiteral("A line of notes of moderate length, %1").arg(k);
+            entry.Field(store::DurationField) = QStringLiteral("01:50");
+            entries.WriteEntry(p, entry);
+        }
+    }
+    return dir;
+}
+
+// A 12-megapixel camera-like JPEG: smooth colours with grain, so it compresses as photos do.
+QString CameraPhoto()
+{
+    static const QString path = [] {
+        QDir(Folder().path()).mkpath(QStringLiteral("PHOTOS"));
+        const QString file = Folder().filePath(QStringLiteral("PHOTOS/camera.jpg"));
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        QLinearGradient gradient(0, 0, 4000, 3000);
+        gradient.setColorAt(0, QColor(40, 90, 160));
+        gradient.setColorAt(1, QColor(200, 160, 90));
+        QPainter(&image).fillRect(image.rect(), gradient);
+        auto* random = QRandomGenerator::global();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int grain = static_cast<int>(random->bounded(12u)) - 6;
+                const QRgb c = line[x];
+                line[x] = qRgb(std::clamp(qRed(c) + grain, 0, 255),
+                               std::clamp(qGreen(c) + grain, 0, 255),
+                               std::clamp(qBlue(c) + grain, 0, 255));
+            }
+        }
+        image.save(file, "JPG", 90);
+        std::printf("camera photo: 4000 x 3000, %lld bytes\n",
+                    static_cast<long long>(QFileInfo(file).size()));
+        std::fflush(stdout);
+        return file;
+    }();
+    return path;
+}
+
+// Image1's picture area: the box less its one-pixel border.
+const QSize PhotoBoxSize(365, 291);
+
+void ComputeTotals(benchmark::State& state)
+{
+    store::EntryStore entries;
+    entries.OpenPrintFlagFile(Folder().filePath("Vantorix.IMP"));
+    entries.OpenEntryFile(Folder().filePath("Journal.DON"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(totals::ComputeTotals(entries, QStringLiteral("10:00")));
+}
+BENCHMARK(ComputeTotals);
+
+// The floor: the same 400 duration records, one read call each, nothing decoded.
+void ReadDurationRecordsFloor(benchmark::State& state)
+{
+    const int fd = ::open(QFile::encodeName(Folder().filePath("Journal.DON")).constData(), O_RDONLY);
+    char record[store::RecordSize];
+    for (auto _ : state) {
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            const off_t offset =
+                (static_cast<off_t>(p) * store::FieldsPerEntry + store::DurationField - 1) *
+                store::RecordSize;
+            benchmark::DoNotOptimize(::pread(fd, record, sizeof record, offset));
+        }
+    }
+    ::close(fd);
+}
+BENCHMARK(ReadDurationRecordsFloor);
+
+// One step of HScroll1 in the real window: save, load, totals; photos off.
+void NavigationStep(benchmark::State& state)
+{
+    SilentDialogs dialogs;
+    window::MainWindow window(dialogs, Folder().path());
+    window.Start();
+    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    int step = 0;
+    for (auto _ : state)
+        entries->setValue(++step % 2 == 0 ? 10 : 11);
+}
+BENCHMARK(NavigationStep)->Unit(benchmark::kMicrosecond);
+
+// Showing a camera photo the way Image1 does: decoded at the box size.
+void ShowCameraPhotoInBox(benchmark::State& state)
+{
+    const QString path = CameraPhoto();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QPixmap::fromImage(platform::LoadPicture(path, PhotoBoxSize)));
+}
+BENCHMARK(ShowCameraPhotoInBox)->Unit(benchmark::kMillisecond);
+
+// The way to compare with: decode the whole picture, then scale it to the box.
+void FullDecodeThenScale(benchmark::State& state)
+{
+    const QString path = CameraPhoto();
+    for (auto _ : state) {
+        const QImage full(path);
+        benchmark::DoNotOptimize(QPixmap::fromImage(
+            full.scaled(PhotoBoxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+}
+BENCHMARK(FullDecodeThenScale)->Unit(benchmark::kMillisecond);
+
+// The process's peak resident memory (VmHWM), in kB.
+long PeakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// In a process of its own, so that nothing before counts in its peak: starts
+// the window on a folder holding the photo, then shows the photo one way.
+int MeasurePeak(const QString& way, const QString& photo)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("PHOTOS"));
+    QFile::copy(photo, dir.filePath(QStringLiteral("PHOTOS/camera.jpg")));
+    SilentDialogs dialogs;
+    window::MainWindow window(dialogs, dir.path());
+    window.Start();
+    const long bare = PeakKilobytes();
+    if (way == QLatin1String("scaled")) {
+        window.findChild<QLineEdit*>(QStringLiteral("Text10"))->setText(QStringLiteral("camera.jpg"));
+        window.ShowEntryPhoto();
+    } else {
+        const QImage full(dir.filePath(QStringLiteral("PHOTOS/camera.jpg")));
+        window.findChild<photos::PictureBox*>(QStringLiteral("Image1"))
+            ->setPixmap(QPixmap::fromImage(full.scaled(PhotoBoxSize, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation)));
+    }
+    std::printf("%-7s peak %6ld kB above the started window (%ld kB)\n", qPrintable(way),
+                PeakKilobytes() - bare, bare);
+    return 0;
+}
+
+int MeasureMemory(const QString& program)
+{
+    const QString photo = CameraPhoto();
+    for (const char* way : {"scaled", "full"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        child.start(program, {QStringLiteral("--measure-peak=") + QLatin1String(way), photo});
+        child.waitForFinished(-1);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args[1].startsWith(QLatin1String("--measure-peak=")))
+        return MeasurePeak(args[1].mid(15), args[2]);
+    if (args.contains(QLatin1String("--memory")))
+        return MeasureMemory(QApplication::applicationFilePath());
+    CameraPhoto(); // made before any timing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
