@@ -16,10 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -31,8 +31,9 @@
 
 namespace {
 
-class SilentDialogs final : public platform::Dialogs {
-public:
+class SilentDialogs final : public platform::Dialogs
+{
+  public:
     void ShowMessage(const QString&) override {}
     bool Confirm(const QString&) override { return true; }
     QString OpenFile(const QString&) override { return {}; }
@@ -81,9 +82,9 @@ QString CameraPhoto()
             for (int x = 0; x < image.width(); ++x) {
                 const int grain = static_cast<int>(random->bounded(12u)) - 6;
                 const QRgb c = line[x];
-                line[x] = qRgb(std::clamp(qRed(c) + grain, 0, 255),
-                               std::clamp(qGreen(c) + grain, 0, 255),
-                               std::clamp(qBlue(c) + grain, 0, 255));
+                line[x] =
+                    qRgb(std::clamp(qRed(c) + grain, 0, 255), std::clamp(qGreen(c) + grain, 0, 255),
+                         std::clamp(qBlue(c) + grain, 0, 255));
             }
         }
         image.save(file, "JPG", 90);
@@ -111,7 +112,8 @@ BENCHMARK(ComputeTotals);
 // The floor: the same 400 duration records, one read call each, nothing decoded.
 void ReadDurationRecordsFloor(benchmark::State& state)
 {
-    const int fd = ::open(QFile::encodeName(Folder().filePath("Journal.DON")).constData(), O_RDONLY);
+    const int fd =
+        ::open(QFile::encodeName(Folder().filePath("Journal.DON")).constData(), O_RDONLY);
     char record[store::RecordSize];
     for (auto _ : state) {
         for (int p = 0; p < store::EntryCapacity; ++p) {
@@ -187,13 +189,14 @@ int MeasurePeak(const QString& way, const QString& photo)
     window.Start();
     const long bare = PeakKilobytes();
     if (way == QLatin1String("scaled")) {
-        window.findChild<QLineEdit*>(QStringLiteral("Text10"))->setText(QStringLiteral("camera.jpg"));
+        window.findChild<QLineEdit*>(QStringLiteral("Text10"))
+            ->setText(QStringLiteral("camera.jpg"));
         window.ShowEntryPhoto();
     } else {
         const QImage full(dir.filePath(QStringLiteral("PHOTOS/camera.jpg")));
         window.findChild<photos::PictureBox*>(QStringLiteral("Image1"))
-            ->setPixmap(QPixmap::fromImage(full.scaled(PhotoBoxSize, Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation)));
+            ->setPixmap(QPixmap::fromImage(
+                full.scaled(PhotoBoxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
     std::printf("%-7s peak %6ld kB above the started window (%ld kB)\n", qPrintable(way),
                 PeakKilobytes() - bare, bare);

@@ -5,18 +5,20 @@
 
 namespace files {
 
-enum class Problem {
+enum class Problem
+{
     None,
-    CannotOpen,    // the file could not be opened or created
-    CannotRead,    // a read failed
-    CannotWrite,   // a write failed (full disk, removed medium, ...)
-    ReadOnly,      // the file or its folder refuses writing
-    Unencodable,   // a text holds a character that Windows-1252 cannot hold
-    TooLong,       // a text is longer than its record can hold
-    Missing,       // the file does not exist
+    CannotOpen,  // the file could not be opened or created
+    CannotRead,  // a read failed
+    CannotWrite, // a write failed (full disk, removed medium, ...)
+    ReadOnly,    // the file or its folder refuses writing
+    Unencodable, // a text holds a character that Windows-1252 cannot hold
+    TooLong,     // a text is longer than its record can hold
+    Missing,     // the file does not exist
 };
 
-struct Status {
+struct Status
+{
     Problem problem = Problem::None;
     QString path;   // the file concerned
     QString reason; // the system's own words, when it gave any

@@ -51,6 +51,9 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text)
     return bytes;
 }
 
-bool IsWindows1252(QChar c) { return ByteOf(c.unicode()).has_value(); }
+bool IsWindows1252(QChar c)
+{
+    return ByteOf(c.unicode()).has_value();
+}
 
 } // namespace files

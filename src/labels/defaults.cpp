@@ -36,7 +36,8 @@ files::Status InstallDefaults(const QString& appDir, QStringList* installed)
     }
     photoDir = files::WithTrailingSeparator(photoDir);
 
-    const struct {
+    const struct
+    {
         QString folder;
         QString name;
         QString resource;
@@ -68,6 +69,9 @@ LabelSet BuiltInLabels(const QString& languageCode)
     return labels;
 }
 
-QString BuiltInIconPath() { return QStringLiteral(":/defaults/Vantorix.ico"); }
+QString BuiltInIconPath()
+{
+    return QStringLiteral(":/defaults/Vantorix.ico");
+}
 
 } // namespace labels

@@ -19,7 +19,8 @@ inline constexpr int CarriedTotalLine = 2;
 inline constexpr int EraseCaptionLine = 14;
 inline constexpr int DeleteCaptionLine = 15;
 
-struct LanguageSettings {
+struct LanguageSettings
+{
     QString languageCode; // line 1 cut to its first character
     QString logoFile;     // line 2, a file name in the photo folder
 };
@@ -37,17 +38,19 @@ QString LabelValue(const QString& line);
 
 // Hands out the values of a label file's lines in order; past the last line it
 // gives the empty text.
-class LabelReader {
-public:
+class LabelReader
+{
+  public:
     explicit LabelReader(QStringList lines) : m_lines(std::move(lines)) {}
     QString ReadLabelValue();
 
-private:
+  private:
     QStringList m_lines;
     qsizetype m_next = 0;
 };
 
-struct LabelSet {
+struct LabelSet
+{
     std::array<QString, LabelLineCount> values; // values[n - 1] is line n
     int linesFound = 0;                         // lines the file had, up to 28
 

@@ -6,7 +6,8 @@
 namespace labels {
 namespace {
 
-struct Texts {
+struct Texts
+{
     const char16_t* french;
     const char16_t* english;
 };
@@ -89,8 +90,8 @@ Texts TextsOf(Message message)
 QString MessageText(Message message, const QString& languageCode, const QStringList& args)
 {
     const Texts texts = TextsOf(message);
-    QString text = QString::fromUtf16(languageCode == QLatin1String("F") ? texts.french
-                                                                           : texts.english);
+    QString text =
+        QString::fromUtf16(languageCode == QLatin1String("F") ? texts.french : texts.english);
     for (const QString& arg : args)
         text = text.arg(arg);
     return text;

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-class Dialogs {
-public:
+class Dialogs
+{
+  public:
     virtual ~Dialogs() = default;
 
     // Tells the user something went wrong, in one or two sentences.

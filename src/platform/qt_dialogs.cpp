@@ -24,6 +24,9 @@ QString QtDialogs::OpenFile(const QString& startFolder)
     return QFileDialog::getOpenFileName(m_parent, QString(), startFolder);
 }
 
-void QtDialogs::Beep() { QApplication::beep(); }
+void QtDialogs::Beep()
+{
+    QApplication::beep();
+}
 
 } // namespace platform

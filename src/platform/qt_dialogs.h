@@ -7,8 +7,9 @@ class QWidget;
 
 namespace platform {
 
-class QtDialogs final : public Dialogs {
-public:
+class QtDialogs final : public Dialogs
+{
+  public:
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     void ShowMessage(const QString& text) override;
@@ -16,7 +17,7 @@ public:
     QString OpenFile(const QString& startFolder) override;
     void Beep() override;
 
-private:
+  private:
     QWidget* m_parent = nullptr;
 };
 

@@ -10,13 +10,14 @@ namespace store {
 inline constexpr int EntryCapacity = 400; // positions 0 to 399, shown as entries 1 to 400
 inline constexpr int ScratchEntry = 400;  // one more position: the last erased entry
 inline constexpr int FieldsPerEntry = 15;
-inline constexpr int FieldWidth = 107;              // characters one field can hold
-inline constexpr int RecordSize = FieldWidth + 2;   // 16-bit length + text + filler
-inline constexpr int FlagRecordSize = 2;            // one 16-bit integer
-inline constexpr int DurationField = 13;            // field numbers count from 1
+inline constexpr int FieldWidth = 107;            // characters one field can hold
+inline constexpr int RecordSize = FieldWidth + 2; // 16-bit length + text + filler
+inline constexpr int FlagRecordSize = 2;          // one 16-bit integer
+inline constexpr int DurationField = 13;          // field numbers count from 1
 inline constexpr int PhotoListField = 15;
 
-struct Entry {
+struct Entry
+{
     std::array<QString, FieldsPerEntry> fields; // fields[k - 1] holds field k
     int printFlag = 0;                          // 1: selected for printing
 

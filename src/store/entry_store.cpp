@@ -71,7 +71,10 @@ Status EntryStore::OpenEntryFile(const QString& path)
     return status;
 }
 
-void EntryStore::CloseEntryFile() { m_entries.close(); }
+void EntryStore::CloseEntryFile()
+{
+    m_entries.close();
+}
 
 Status EntryStore::ResetPrintFlags()
 {
@@ -198,7 +201,8 @@ Status EntryStore::WriteAt(QFile& file, qint64 offset, const QByteArray& bytes)
     // A write past the end extends the file; the gap is filled with zero bytes
     // here, since not every file system promises zeros there.
     const qint64 end = file.size();
-    if (offset > end && (!file.seek(end) || file.write(QByteArray(offset - end, '\0')) != offset - end))
+    if (offset > end &&
+        (!file.seek(end) || file.write(QByteArray(offset - end, '\0')) != offset - end))
         return Status::Fail(Problem::CannotWrite, file.fileName(), file.errorString());
     if (!file.seek(offset) || file.write(bytes) != bytes.size())
         return Status::Fail(Problem::CannotWrite, file.fileName(), file.errorString());

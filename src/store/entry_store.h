@@ -20,8 +20,9 @@ namespace store {
 // the end of a short file read as empty text and flag 0, and writing them
 // extends the file. A file that cannot be written is opened for reading only:
 // it can be browsed, and a write that would change it is refused.
-class EntryStore {
-public:
+class EntryStore
+{
+  public:
     EntryStore() = default;
     EntryStore(const EntryStore&) = delete;
     EntryStore& operator=(const EntryStore&) = delete;
@@ -56,7 +57,7 @@ public:
     // Makes the 15 records of position p all zero bytes and its flag 0.
     files::Status WriteBlankEntry(int p);
 
-private:
+  private:
     // Reads count adjacent records from record (p, k) on; records past the end
     // of the file are missing from the result.
     QByteArray ReadRecords(int p, int k, int count);

@@ -12,8 +12,14 @@ bool IsBlank(QChar c)
            c == QLatin1Char('\n');
 }
 
-QStringView FirstTwo(QStringView text) { return text.left(2); }
-QStringView LastTwo(QStringView text) { return text.right(2); }
+QStringView FirstTwo(QStringView text)
+{
+    return text.left(2);
+}
+QStringView LastTwo(QStringView text)
+{
+    return text.right(2);
+}
 
 // Hours as the program shows them: whole numbers without decimals.
 QString NumberText(double value)

@@ -10,7 +10,8 @@ class EntryStore;
 
 namespace totals {
 
-struct Totals {
+struct Totals
+{
     QString total;      // sum of the durations, e.g. " 1:15"
     QString grandTotal; // that sum plus the total carried forward
 };

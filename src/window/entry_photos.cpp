@@ -111,7 +111,8 @@ void MainWindow::OnChooseLogo()
         Tell(labels::Message::PictureUnreadable, {QDir::toNativeSeparators(chosen)});
         return;
     }
-    // The logo is always read from the photo folder: a picture from elsewhere is copied there first.
+    // The logo is always read from the photo folder: a picture from elsewhere is copied there
+    // first.
     QString path = files::FindInFolder(m_state.PhotoDir, name);
     if (path.isEmpty()) {
         path = m_state.PhotoDir + name;

@@ -1,4 +1,5 @@
-// Frames fill their whole rectangle with their colour; the border runs through the caption's middle.
+// Frames fill their whole rectangle with their colour; the border runs through the caption's
+// middle.
 #include "window/frame.h"
 
 #include <QPainter>

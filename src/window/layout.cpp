@@ -24,7 +24,10 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
-int Px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+int Px(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
 
 QRect Twips(int left, int top, int width, int height)
 {
@@ -54,7 +57,7 @@ QFont FontOf(const QString& family, double points, bool bold = false, bool itali
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleHint(family.startsWith(QLatin1String("Courier")) ? QFont::TypeWriter
-                                                                    : QFont::SansSerif);
+                                                                  : QFont::SansSerif);
     return font;
 }
 
@@ -157,8 +160,8 @@ void MainWindow::BuildLayout()
     f = frame("Frame7", FieldFrameColour, Twips(4680, 6360, 4935, 615));
     Text9 = editable(box(f, "Text9", Twips(4800, 6600, 4695, 285)), 45);
 
-    FieldBoxes = {Text1,  Text2,  Text3,  Text4,  Text5, Text13, Text6, Text16,
-                  Text17, Text18, Text19, Text7,  Text8, Text9,  Text10};
+    FieldBoxes = {Text1,  Text2,  Text3,  Text4, Text5, Text13, Text6, Text16,
+                  Text17, Text18, Text19, Text7, Text8, Text9,  Text10};
 
     // Title, logbook name and credit line.
     const auto label = [&](const char* name, QRect at, const QFont& font, const QString& text) {
@@ -253,8 +256,8 @@ void MainWindow::BuildLayout()
 
     HScroll1 = scrollBar("HScroll1", Twips(120, 8280, 4335, 255));
 
-    Rafrais = button("Rafrais", Twips(4680, 7680, 2055, 375),
-                     QStringLiteral("Calcul/Rafraichissement"));
+    Rafrais =
+        button("Rafrais", Twips(4680, 7680, 2055, 375), QStringLiteral("Calcul/Rafraichissement"));
     PaintButton(Rafrais, CommandColour);
     ImpYN = checkBox("ImpYN", Twips(4680, 8160, 1815, 375), QStringLiteral("Imprime Oui/Non"),
                      CommandColour);
@@ -289,9 +292,9 @@ void MainWindow::BuildLayout()
     }
 
     // Tab goes through the boxes from top to bottom.
-    const QList<QWidget*> tabOrder = {Text1,  Text2,  Text3,  Text4,  Text5,  Text13, Text6,
-                                      Text16, Text17, Text18, Text19, Text7,  Text10, OpenFile,
-                                      Text9,  Text12};
+    const QList<QWidget*> tabOrder = {Text1,  Text2,    Text3,  Text4,  Text5,  Text13,
+                                      Text6,  Text16,   Text17, Text18, Text19, Text7,
+                                      Text10, OpenFile, Text9,  Text12};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

@@ -56,10 +56,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     const files::Status status = m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry());
-    if (status.ok() ||
-        m_dialogs.Confirm(labels::MessageText(labels::Message::CloseUnsaved, m_state.LanguageCode,
-                                              {labels::DescribeFailure(status,
-                                                                       m_state.LanguageCode)}))) {
+    if (status.ok() || m_dialogs.Confirm(labels::MessageText(
+                           labels::Message::CloseUnsaved, m_state.LanguageCode,
+                           {labels::DescribeFailure(status, m_state.LanguageCode)}))) {
         event->accept();
         return;
     }

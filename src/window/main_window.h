@@ -31,7 +31,8 @@ class Canvas;
 class Frame;
 
 // Paths end with "/"; the rest as the label files and the navigation set them.
-struct WindowState {
+struct WindowState
+{
     QString AppDir;
     QString PhotoDir;
     QString DefaultPhoto;
@@ -46,9 +47,10 @@ struct WindowState {
     QStringList PhotoNames;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow
+{
     Q_OBJECT
-public:
+  public:
     // startFolder is the working folder: the current directory when the program starts.
     MainWindow(platform::Dialogs& dialogs, const QString& startFolder, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -76,11 +78,11 @@ public:
     void ShowEntryPhoto();
     void ShowListedPhoto();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildLayout();
     void ConnectActions();
     void SetCaption(const QString& objectName, const QString& text);

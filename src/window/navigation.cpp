@@ -41,7 +41,10 @@ void MainWindow::OnRefresh()
     ShowEntryPhoto();
 }
 
-void MainWindow::OnPrintFlagToggled() { SaveEntry(); }
+void MainWindow::OnPrintFlagToggled()
+{
+    SaveEntry();
+}
 
 void MainWindow::OnPrintAllToggled(bool checked)
 {

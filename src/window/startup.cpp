@@ -24,21 +24,22 @@ namespace {
 
 // The element whose caption each label line sets; lines 1, 2, 14 and 15 hold
 // working values instead.
-struct CaptionLine {
+struct CaptionLine
+{
     int line;
     const char* element;
 };
 constexpr std::array<CaptionLine, 24> CaptionLines = {{
-    {3, "Label1"},    {4, "Frame3"},   {5, "Frame4"},    {6, "Frame11"},  {7, "Frame5"},
-    {8, "Frame12"},   {9, "Frame2"},   {10, "Frame10"},  {11, "Frame8"},  {12, "Frame7"},
-    {13, "Frame15"},  {16, "Frame1"},  {17, "Frame9"},   {18, "Frame14"}, {19, "Rafrais"},
-    {20, "Check1"},   {21, "Impr"},    {22, "Restore"},  {23, "Rech"},    {24, "ImpYN"},
-    {25, "ImpT"},     {26, "Command1"}, {27, "Command2"}, {28, "Command3"},
+    {3, "Label1"},   {4, "Frame3"},    {5, "Frame4"},    {6, "Frame11"},   {7, "Frame5"},
+    {8, "Frame12"},  {9, "Frame2"},    {10, "Frame10"},  {11, "Frame8"},   {12, "Frame7"},
+    {13, "Frame15"}, {16, "Frame1"},   {17, "Frame9"},   {18, "Frame14"},  {19, "Rafrais"},
+    {20, "Check1"},  {21, "Impr"},     {22, "Restore"},  {23, "Rech"},     {24, "ImpYN"},
+    {25, "ImpT"},    {26, "Command1"}, {27, "Command2"}, {28, "Command3"},
 }};
 
 // The credit line, stored so that character i (from 1) is the byte minus i.
-constexpr std::array<unsigned char, 18> CreditBytes = {
-    87, 99, 113, 120, 116, 120, 112, 128, 41, 126, 112, 109, 122, 46, 65, 64, 67, 72};
+constexpr std::array<unsigned char, 18> CreditBytes = {87,  99,  113, 120, 116, 120, 112, 128, 41,
+                                                       126, 112, 109, 122, 46,  65,  64,  67,  72};
 
 } // namespace
 
@@ -56,8 +57,8 @@ bool MainWindow::Start()
             Tell(labels::Message::InstallFailed,
                  {labels::DescribeFailure(installed, m_state.LanguageCode)});
     }
-    m_state.PhotoDir = files::WithTrailingSeparator(
-        files::PathInFolder(m_state.AppDir, labels::PhotoFolderName));
+    m_state.PhotoDir =
+        files::WithTrailingSeparator(files::PathInFolder(m_state.AppDir, labels::PhotoFolderName));
     m_state.DefaultPhoto = QStringLiteral("PHOTO.JPG");
 
     LoadLabels();
@@ -75,11 +76,13 @@ bool MainWindow::Start()
     const files::Status flags =
         m_store.OpenPrintFlagFile(files::PathInFolder(m_state.AppDir, m_state.BaseName + ".IMP"));
     if (!flags.ok()) {
-        Tell(labels::Message::StoreUnopened, {labels::DescribeFailure(flags, m_state.LanguageCode)});
+        Tell(labels::Message::StoreUnopened,
+             {labels::DescribeFailure(flags, m_state.LanguageCode)});
         return false;
     }
     if (m_store.IsPrintFlagFileReadOnly())
-        Tell(labels::Message::StoreReadOnly, {QDir::toNativeSeparators(m_store.PrintFlagFilePath())});
+        Tell(labels::Message::StoreReadOnly,
+             {QDir::toNativeSeparators(m_store.PrintFlagFilePath())});
     return OpenLogbook();
 }
 

@@ -10,10 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class LabelFilesTest : public QObject {
+class LabelFilesTest : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void everyByteSurvivesDecodeAndEncode();
     void labelValue_data();
     void labelValue();
@@ -47,13 +48,20 @@ void LabelFilesTest::labelValue_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("value");
-    QTest::newRow("spaces before ;") << "Date      ; comment" << "Date";
-    QTest::newRow("leading spaces kept") << "   Date ;" << "   Date";
-    QTest::newRow("two ;") << "a;b;c" << "a";
-    QTest::newRow("starts with ;") << "; nothing" << "";
-    QTest::newRow("no ; at all") << "Whole text   " << "Whole text";
-    QTest::newRow("tab before ; stays") << "Tab\t;" << "Tab\t";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("spaces before ;") << "Date      ; comment"
+                                     << "Date";
+    QTest::newRow("leading spaces kept") << "   Date ;"
+                                         << "   Date";
+    QTest::newRow("two ;") << "a;b;c"
+                           << "a";
+    QTest::newRow("starts with ;") << "; nothing"
+                                   << "";
+    QTest::newRow("no ; at all") << "Whole text   "
+                                 << "Whole text";
+    QTest::newRow("tab before ; stays") << "Tab\t;"
+                                        << "Tab\t";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void LabelFilesTest::labelValue()
@@ -73,12 +81,18 @@ void LabelFilesTest::labelFileLines_data()
     QByteArray full;
     for (int n = 1; n <= 30; ++n)
         full += QByteArray("value ") + QByteArray::number(n) + " ; comment\r\n";
-    QTest::newRow("CR LF, 30 lines") << full << 28 << "value 1" << "value 3" << "value 28";
+    QTest::newRow("CR LF, 30 lines") << full << 28 << "value 1"
+                                     << "value 3"
+                                     << "value 28";
     QByteArray lf = full;
     lf.replace("\r\n", "\n");
-    QTest::newRow("LF alone") << lf << 28 << "value 1" << "value 3" << "value 28";
+    QTest::newRow("LF alone") << lf << 28 << "value 1"
+                              << "value 3"
+                              << "value 28";
     QTest::newRow("short: built-in captions stay")
-        << QByteArray("Voyages\r\n12:30\r\n") << 2 << "Voyages" << "fallback 3" << "fallback 28";
+        << QByteArray("Voyages\r\n12:30\r\n") << 2 << "Voyages"
+        << "fallback 3"
+        << "fallback 28";
     QTest::newRow("last line without end")
         << QByteArray("Carnet;x\r\n1:00\r\nTitre \xE9t\xE9") << 3 << "Carnet"
         << QString::fromUtf8("Titre été") << "fallback 28";
@@ -109,12 +123,14 @@ void LabelFilesTest::languageFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("logo");
-    QTest::newRow("letter") << QByteArray("E\r\nLOGO.JPG\r\n") << "E" << "LOGO.JPG";
+    QTest::newRow("letter") << QByteArray("E\r\nLOGO.JPG\r\n") << "E"
+                            << "LOGO.JPG";
     QTest::newRow("word English") << QByteArray("English\r\nmy logo.jpg\r\n") << "E"
                                   << "my logo.jpg";
     QTest::newRow("lines taken whole") << QByteArray("F ; x\r\n logo.jpg ;\r\n") << "F"
                                        << " logo.jpg ;";
-    QTest::newRow("no logo line") << QByteArray("F\n") << "F" << "";
+    QTest::newRow("no logo line") << QByteArray("F\n") << "F"
+                                  << "";
 }
 
 void LabelFilesTest::languageFile()

@@ -33,10 +33,11 @@ void StartWithPhotos(WindowFixture& f)
 
 } // namespace
 
-class EntryPhotosTest : public QObject {
+class EntryPhotosTest : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void entryPhoto_data();
     void entryPhoto();
     void browsingTheList();
@@ -154,14 +155,19 @@ void EntryPhotosTest::addPhoto_data()
     QTest::addColumn<QString>("chosen"); // relative to the working folder
     QTest::addColumn<QString>("listAfter");
     QTest::addColumn<QColor>("shown");
-    QTest::newRow("from elsewhere, copied") << "" << "outside/yellow.jpg" << "yellow.jpg"
-                                            << QColor(Qt::yellow);
-    QTest::newRow("appended after a comma") << "red.jpg" << "outside/yellow.jpg"
+    QTest::newRow("from elsewhere, copied") << ""
+                                            << "outside/yellow.jpg"
+                                            << "yellow.jpg" << QColor(Qt::yellow);
+    QTest::newRow("appended after a comma") << "red.jpg"
+                                            << "outside/yellow.jpg"
                                             << "red.jpg,yellow.jpg" << QColor(Qt::red);
-    QTest::newRow("already in the photo folder")
-        << "" << "PHOTOS/green.jpg" << "green.jpg" << QColor(Qt::green);
+    QTest::newRow("already in the photo folder") << ""
+                                                 << "PHOTOS/green.jpg"
+                                                 << "green.jpg" << QColor(Qt::green);
     QTest::newRow("same name elsewhere: the folder's picture stays")
-        << "" << "outside/blue.jpg" << "blue.jpg" << QColor(Qt::blue);
+        << ""
+        << "outside/blue.jpg"
+        << "blue.jpg" << QColor(Qt::blue);
 }
 
 void EntryPhotosTest::addPhoto()
@@ -195,9 +201,12 @@ void EntryPhotosTest::addPhotoRefused_data()
     QTest::addColumn<QString>("listBefore");
     QTest::addColumn<QString>("chosenName"); // "": the dialog is cancelled
     QTest::addColumn<bool>("told");
-    QTest::newRow("cancelled") << "red.jpg" << "" << false;
-    QTest::newRow("list would pass 107") << QString(100, 'a') + ".jpg" << "yellow.jpg" << true;
-    QTest::newRow("comma in the name") << "" << "a,b.jpg" << true;
+    QTest::newRow("cancelled") << "red.jpg"
+                               << "" << false;
+    QTest::newRow("list would pass 107") << QString(100, 'a') + ".jpg"
+                                         << "yellow.jpg" << true;
+    QTest::newRow("comma in the name") << ""
+                                       << "a,b.jpg" << true;
 }
 
 void EntryPhotosTest::addPhotoRefused()

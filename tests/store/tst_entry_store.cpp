@@ -8,10 +8,11 @@
 using store::Entry;
 using store::EntryStore;
 
-class EntryStoreTest : public QObject {
+class EntryStoreTest : public QObject
+{
     Q_OBJECT
 
-private:
+  private:
     // A store with a new logbook in a fresh folder.
     void OpenNew(EntryStore& entries, const QString& folder)
     {
@@ -19,7 +20,7 @@ private:
         QVERIFY(entries.OpenEntryFile(folder + "/Book.DON").ok());
     }
 
-private slots:
+  private slots:
     void newLogbookIsBlankAndFlagsAreZero();
     void existingLogbookKeepsFlags();
     void fieldBytes_data();
@@ -75,7 +76,10 @@ void EntryStoreTest::fieldBytes_data()
     QTest::newRow("empty") << QString() << QByteArray("\x00\x00", 2);
     QTest::newRow("Total") << "Total" << QByteArray("\x05\x00Total", 7);
     QTest::newRow("e acute is one byte") << QString::fromUtf8("é") << QByteArray("\x01\x00\xE9", 3);
-    QTest::newRow("euro sign") << QString::fromUtf8("5 €") << QByteArray("\x03\x00" "5 \x80", 5);
+    QTest::newRow("euro sign") << QString::fromUtf8("5 €")
+                               << QByteArray("\x03\x00"
+                                             "5 \x80",
+                                             5);
     QTest::newRow("107 characters fill the record")
         << QString(107, 'x') << QByteArray("\x6B\x00", 2) + QByteArray(107, 'x');
 }
@@ -114,7 +118,9 @@ void EntryStoreTest::entryRoundTripAndFillerKept()
     shorter.Field(1) = "ab";
     QVERIFY(entries.WriteEntry(399, shorter).ok());
     const QByteArray record = test::ReadBytes(dir.filePath("Book.DON")).mid(399 * 15 * 109, 109);
-    QCOMPARE(record.left(4), QByteArray("\x02\x00" "ab", 4));
+    QCOMPARE(record.left(4), QByteArray("\x02\x00"
+                                        "ab",
+                                        4));
     QCOMPARE(record.mid(4, 5), entry.Field(1).toLatin1().mid(2, 5));
     QCOMPARE(entries.ReadEntry(399), shorter);
 }
@@ -158,7 +164,10 @@ void EntryStoreTest::shortFilesReadEmptyAndGrowWithZeros()
     QTemporaryDir dir;
     // A logbook cut short after entry position 0, and a flag file without record 401.
     QByteArray logbook(15 * 109, '\0');
-    logbook.replace(0, 5, QByteArray("\x03\x00" "abc", 5));
+    logbook.replace(0, 5,
+                    QByteArray("\x03\x00"
+                               "abc",
+                               5));
     QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), logbook));
     QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), QByteArray(800, '\0')));
     EntryStore entries;
@@ -190,7 +199,10 @@ void EntryStoreTest::damagedLengthReadsFirst107Bytes()
     QByteArray logbook(401 * 15 * 109, '\0');
     QByteArray damaged = QByteArray("\xFF\xFF", 2) + QByteArray(107, 'd');
     logbook.replace(109, 109, damaged); // field 2 of position 0
-    logbook.replace(2 * 109, 4, QByteArray("\x02\x00" "ok", 4));
+    logbook.replace(2 * 109, 4,
+                    QByteArray("\x02\x00"
+                               "ok",
+                               4));
     QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), logbook));
     EntryStore entries;
     QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());

@@ -1,12 +1,14 @@
-// Dialogs that answer from a script and remember what they were asked, so no test waits on a window.
+// Dialogs that answer from a script and remember what they were asked, so no test waits on a
+// window.
 #pragma once
 
 #include "platform/dialogs.h"
 
 #include <QStringList>
 
-class FakeDialogs final : public platform::Dialogs {
-public:
+class FakeDialogs final : public platform::Dialogs
+{
+  public:
     void ShowMessage(const QString& text) override { messages.append(text); }
     bool Confirm(const QString& question) override
     {

@@ -17,7 +17,8 @@
 
 namespace test {
 
-struct WindowFixture {
+struct WindowFixture
+{
     QTemporaryDir dir;
     FakeDialogs dialogs;
     std::unique_ptr<window::MainWindow> window;

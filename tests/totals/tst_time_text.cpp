@@ -6,10 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TimeTextTest : public QObject {
+class TimeTextTest : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void readNumber_data();
     void readNumber();
     void roundHalfEven_data();
@@ -71,19 +72,45 @@ void TimeTextTest::duration_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("duration");
-    QTest::newRow("morning") << "08:15" << "10:05" << "01:50";
-    QTest::newRow("three quarters") << "09:00" << "09:45" << "00:45";
-    QTest::newRow("equal times") << "09:00" << "09:00" << "";
-    QTest::newRow("both empty") << "" << "" << "";
-    QTest::newRow("no leading zero") << "8:30" << "10:00" << "01:30";
-    QTest::newRow("crosses midnight") << "23:00" << "01:00" << "02:00";
-    QTest::newRow("crosses midnight with minutes") << "22:50" << "00:10" << "01:20";
-    QTest::newRow("end empty") << "08:00" << "" << "";
-    QTest::newRow("start empty") << "" << "17:00" << "";
-    QTest::newRow("start blank") << "  " << "17:00" << "";
-    QTest::newRow("24 hours wrap") << "00:00" << "24:00" << "";
-    QTest::newRow("past 24 hours") << "01:00" << "26:30" << "01:30";
-    QTest::newRow("not a time") << "ab" << "10:00" << "10:00";
+    QTest::newRow("morning") << "08:15"
+                             << "10:05"
+                             << "01:50";
+    QTest::newRow("three quarters") << "09:00"
+                                    << "09:45"
+                                    << "00:45";
+    QTest::newRow("equal times") << "09:00"
+                                 << "09:00"
+                                 << "";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "";
+    QTest::newRow("no leading zero") << "8:30"
+                                     << "10:00"
+                                     << "01:30";
+    QTest::newRow("crosses midnight") << "23:00"
+                                      << "01:00"
+                                      << "02:00";
+    QTest::newRow("crosses midnight with minutes") << "22:50"
+                                                   << "00:10"
+                                                   << "01:20";
+    QTest::newRow("end empty") << "08:00"
+                               << ""
+                               << "";
+    QTest::newRow("start empty") << ""
+                                 << "17:00"
+                                 << "";
+    QTest::newRow("start blank") << "  "
+                                 << "17:00"
+                                 << "";
+    QTest::newRow("24 hours wrap") << "00:00"
+                                   << "24:00"
+                                   << "";
+    QTest::newRow("past 24 hours") << "01:00"
+                                   << "26:30"
+                                   << "01:30";
+    QTest::newRow("not a time") << "ab"
+                                << "10:00"
+                                << "10:00";
 }
 
 void TimeTextTest::duration()
@@ -121,14 +148,24 @@ void TimeTextTest::totals_data()
     QTest::addColumn<QString>("carried");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("grandTotal");
-    QTest::newRow("two entries") << QStringList{"00:45", "", "00:30"} << "0:00" << " 1:15"
+    QTest::newRow("two entries") << QStringList{"00:45", "", "00:30"} << "0:00"
+                                 << " 1:15"
                                  << " 1:15";
-    QTest::newRow("nothing stored") << QStringList{"", ""} << "10:75" << " 0:00" << " 11:15";
-    QTest::newRow("carried adds") << QStringList{"02:40"} << "120:30" << " 2:40" << " 123:10";
-    QTest::newRow("carried without colon") << QStringList{"01:00"} << "250" << " 1:00"
+    QTest::newRow("nothing stored") << QStringList{"", ""} << "10:75"
+                                    << " 0:00"
+                                    << " 11:15";
+    QTest::newRow("carried adds") << QStringList{"02:40"} << "120:30"
+                                  << " 2:40"
+                                  << " 123:10";
+    QTest::newRow("carried without colon") << QStringList{"01:00"} << "250"
+                                           << " 1:00"
                                            << " 251:00";
-    QTest::newRow("carried empty") << QStringList{"01:05"} << "" << " 1:05" << " 1:05";
-    QTest::newRow("long carried hours") << QStringList{} << "12345:07" << " 0:00" << " 12345:07";
+    QTest::newRow("carried empty") << QStringList{"01:05"} << ""
+                                   << " 1:05"
+                                   << " 1:05";
+    QTest::newRow("long carried hours") << QStringList{} << "12345:07"
+                                        << " 0:00"
+                                        << " 12345:07";
 }
 
 void TimeTextTest::totals()

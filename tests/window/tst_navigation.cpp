@@ -16,14 +16,18 @@ QString StoredField(const WindowFixture& f, int p, int k)
     return QString::fromLatin1(record.mid(2, static_cast<unsigned char>(record.at(0))));
 }
 
-QByteArray Flags(const WindowFixture& f) { return test::ReadBytes(f.Folder() + "Vantorix.IMP"); }
+QByteArray Flags(const WindowFixture& f)
+{
+    return test::ReadBytes(f.Folder() + "Vantorix.IMP");
+}
 
 } // namespace
 
-class NavigationTest : public QObject {
+class NavigationTest : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void movingStoresDurationAndTotal();
     void totalsAtStartUp();
     void movingToTheSameValueSavesNothing();
@@ -101,8 +105,8 @@ void NavigationTest::entryKeysWorkFromAnyBox_data()
     QTest::newRow("page down at the last") << "Text1" << 399 << int(Qt::Key_PageDown) << 0 << 399;
     QTest::newRow("ctrl end") << "Text5" << 3 << int(Qt::Key_End) << int(Qt::ControlModifier)
                               << 399;
-    QTest::newRow("ctrl home") << "Text12" << 30 << int(Qt::Key_Home)
-                               << int(Qt::ControlModifier) << 0;
+    QTest::newRow("ctrl home") << "Text12" << 30 << int(Qt::Key_Home) << int(Qt::ControlModifier)
+                               << 0;
     QTest::newRow("plain home stays in the box") << "Text4" << 7 << int(Qt::Key_Home) << 0 << 7;
 }
 

@@ -11,10 +11,11 @@
 
 using test::WindowFixture;
 
-class StartupTest : public QObject {
+class StartupTest : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void emptyFolderGetsNewLogbook();
     void preparedFolderFromWindows();
     void layout_data();
@@ -217,7 +218,9 @@ void StartupTest::closeSavesTheEdit()
     test::Type(f.Box("Text4"), QString::fromUtf8("Forêt"));
     QVERIFY(f.window->close());
     const QByteArray file = test::ReadBytes(f.Folder() + "Journal.DON");
-    QCOMPARE(file.mid(3 * 109, 7), QByteArray("\x05\x00" "For\xEAt", 7));
+    QCOMPARE(file.mid(3 * 109, 7), QByteArray("\x05\x00"
+                                              "For\xEAt",
+                                              7));
 }
 
 void StartupTest::failedSaveOnCloseKeepsTheEdit()
