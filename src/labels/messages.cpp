@@ -85,13 +85,42 @@ Texts TextsOf(Message message)
     return {u"", u""};
 }
 
+Texts TextsOf(files::Problem problem)
+{
+    switch (problem) {
+    case files::Problem::None:
+        break;
+    case files::Problem::CannotOpen:
+        return {u"le fichier %1 n'a pas pu être ouvert ni créé",
+                u"the file %1 could not be opened or created"};
+    case files::Problem::CannotRead:
+        return {u"la lecture du fichier %1 a échoué", u"reading the file %1 failed"};
+    case files::Problem::CannotWrite:
+        return {u"l'écriture dans le fichier %1 a échoué", u"writing to the file %1 failed"};
+    case files::Problem::ReadOnly:
+        return {u"le fichier %1 est protégé en écriture", u"the file %1 cannot be written"};
+    case files::Problem::Unencodable:
+        return {u"un caractère ne peut pas être enregistré dans %1",
+                u"a character cannot be stored in %1"};
+    case files::Problem::TooLong:
+        return {u"un champ dépasse les 107 caractères que %1 peut garder",
+                u"a field is longer than the 107 characters %1 can hold"};
+    case files::Problem::Missing:
+        return {u"le fichier %1 est introuvable", u"the file %1 is missing"};
+    }
+    return {u"", u""};
+}
+
+QString Choose(const Texts& texts, const QString& languageCode)
+{
+    return QString::fromUtf16(languageCode == QLatin1String("F") ? texts.french : texts.english);
+}
+
 } // namespace
 
 QString MessageText(Message message, const QString& languageCode, const QStringList& args)
 {
-    const Texts texts = TextsOf(message);
-    QString text =
-        QString::fromUtf16(languageCode == QLatin1String("F") ? texts.french : texts.english);
+    QString text = Choose(TextsOf(message), languageCode);
     for (const QString& arg : args)
         text = text.arg(arg);
     return text;
@@ -99,42 +128,10 @@ QString MessageText(Message message, const QString& languageCode, const QStringL
 
 QString DescribeFailure(const files::Status& status, const QString& languageCode)
 {
-    const bool french = languageCode == QLatin1String("F");
-    const QString file = QDir::toNativeSeparators(status.path);
-    QString text;
-    switch (status.problem) {
-    case files::Problem::None:
+    if (status.ok())
         return {};
-    case files::Problem::CannotOpen:
-        text = french ? QStringLiteral("le fichier %1 n'a pas pu être ouvert ni créé")
-                      : QStringLiteral("the file %1 could not be opened or created");
-        break;
-    case files::Problem::CannotRead:
-        text = french ? QStringLiteral("la lecture du fichier %1 a échoué")
-                      : QStringLiteral("reading the file %1 failed");
-        break;
-    case files::Problem::CannotWrite:
-        text = french ? QStringLiteral("l'écriture dans le fichier %1 a échoué")
-                      : QStringLiteral("writing to the file %1 failed");
-        break;
-    case files::Problem::ReadOnly:
-        text = french ? QStringLiteral("le fichier %1 est protégé en écriture")
-                      : QStringLiteral("the file %1 cannot be written");
-        break;
-    case files::Problem::Unencodable:
-        text = french ? QStringLiteral("un caractère ne peut pas être enregistré dans %1")
-                      : QStringLiteral("a character cannot be stored in %1");
-        break;
-    case files::Problem::TooLong:
-        text = french ? QStringLiteral("un champ dépasse les 107 caractères que %1 peut garder")
-                      : QStringLiteral("a field is longer than the 107 characters %1 can hold");
-        break;
-    case files::Problem::Missing:
-        text = french ? QStringLiteral("le fichier %1 est introuvable")
-                      : QStringLiteral("the file %1 is missing");
-        break;
-    }
-    text = text.arg(file);
+    QString text =
+        Choose(TextsOf(status.problem), languageCode).arg(QDir::toNativeSeparators(status.path));
     if (!status.reason.isEmpty())
         text += QStringLiteral(" (") + status.reason + QLatin1Char(')');
     return text;

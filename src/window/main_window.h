@@ -86,6 +86,8 @@ class MainWindow : public QMainWindow
     void BuildLayout();
     void ConnectActions();
     void SetCaption(const QString& objectName, const QString& text);
+    // The label file of the current language, whatever the case of its name.
+    QString LabelFilePath() const;
     void ShowFailure(const files::Status& status);
     void Tell(labels::Message message, const QStringList& args = {});
     store::Entry DisplayedEntry() const;

@@ -86,6 +86,12 @@ bool MainWindow::Start()
     return OpenLogbook();
 }
 
+QString MainWindow::LabelFilePath() const
+{
+    return files::PathInFolder(m_state.AppDir,
+                               labels::LabelFileName(m_state.BaseName, m_state.LanguageCode));
+}
+
 void MainWindow::SetCreditLine()
 {
     QString credit;
@@ -115,8 +121,7 @@ void MainWindow::LoadLabels()
     if (!m_state.LogoFile.isEmpty())
         Image2->ShowPicture(files::PathInFolder(m_state.PhotoDir, m_state.LogoFile));
 
-    const QString labelPath = files::PathInFolder(
-        m_state.AppDir, labels::LabelFileName(m_state.BaseName, m_state.LanguageCode));
+    const QString labelPath = LabelFilePath();
     labels::LabelSet values;
     const files::Status labelRead =
         labels::ReadLabelFile(labelPath, labels::BuiltInLabels(m_state.LanguageCode), values);
@@ -152,8 +157,7 @@ void MainWindow::ApplyEraseMode()
 bool MainWindow::OpenLogbook()
 {
     if (!files::IsPlainFileName(m_state.LogbookName)) {
-        const QString labelFile = files::PathInFolder(
-            m_state.AppDir, labels::LabelFileName(m_state.BaseName, m_state.LanguageCode));
+        const QString labelFile = LabelFilePath();
         Tell(labels::Message::BadLogbookName,
              {m_state.LogbookName, QDir::toNativeSeparators(labelFile)});
         return false;
