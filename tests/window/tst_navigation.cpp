@@ -33,6 +33,7 @@ class NavigationTest : public QObject
     void movingToTheSameValueSavesNothing();
     void entryKeysWorkFromAnyBox_data();
     void entryKeysWorkFromAnyBox();
+    void tabGoesThroughTheBoxesTopToBottom();
     void refreshComputesAndSaves();
     void printFlagClickSaves();
     void printAllClearsEverySelection();
@@ -127,6 +128,23 @@ void NavigationTest::entryKeysWorkFromAnyBox()
     QCOMPARE(f.window->State().CurrentEntry, entry);
     QCOMPARE(f.Box("Record")->text(), QString::number(entry + 1) + " ");
     QCOMPARE(StoredField(f, start, 4), start == entry ? QString() : QString("typed"));
+}
+
+void NavigationTest::tabGoesThroughTheBoxesTopToBottom()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    const QStringList order = {"Text1",  "Text2",    "Text3",  "Text4",  "Text5",  "Text13",
+                               "Text6",  "Text16",   "Text17", "Text18", "Text19", "Text7",
+                               "Text10", "OpenFile", "Text9",  "Text12"};
+    f.Box("Text1")->setFocus();
+    for (const QString& name : order) {
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 void NavigationTest::refreshComputesAndSaves()
