@@ -198,6 +198,9 @@ void MainWindow::BuildLayout()
         s->setSingleStep(1);
         s->setPageStep(1);
         s->setRange(0, 0);
+        // Dragging the thumb moves once, where it is let go, not through every
+        // entry (and photo) on the way.
+        s->setTracking(false);
         return s;
     };
     HScroll2 = scrollBar("HScroll2", Twips(6360, 5640, 5415, 255));

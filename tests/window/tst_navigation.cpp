@@ -33,6 +33,7 @@ class NavigationTest : public QObject
     void movingToTheSameValueSavesNothing();
     void entryKeysWorkFromAnyBox_data();
     void entryKeysWorkFromAnyBox();
+    void draggingMovesOnceWhereReleased();
     void tabGoesThroughTheBoxesTopToBottom();
     void refreshComputesAndSaves();
     void printFlagClickSaves();
@@ -128,6 +129,23 @@ void NavigationTest::entryKeysWorkFromAnyBox()
     QCOMPARE(f.window->State().CurrentEntry, entry);
     QCOMPARE(f.Box("Record")->text(), QString::number(entry + 1) + " ");
     QCOMPARE(StoredField(f, start, 4), start == entry ? QString() : QString("typed"));
+}
+
+void NavigationTest::draggingMovesOnceWhereReleased()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text1"), "first");
+    QScrollBar* const bar = f.Bar("HScroll1");
+    bar->setSliderDown(true);
+    for (int position = 1; position <= 50; ++position)
+        bar->setSliderPosition(position);
+    QCOMPARE(f.window->State().CurrentEntry, 0);
+    QCOMPARE(f.Box("Text1")->text(), QString("first"));
+    bar->setSliderDown(false);
+    QCOMPARE(f.window->State().CurrentEntry, 50);
+    QCOMPARE(f.Box("Record")->text(), QString("51 "));
+    QCOMPARE(StoredField(f, 0, 1), QString("first"));
 }
 
 void NavigationTest::tabGoesThroughTheBoxesTopToBottom()
