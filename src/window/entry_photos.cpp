@@ -66,6 +66,19 @@ void MainWindow::ShowListedPhoto()
     }
 }
 
+QString MainWindow::IntoPhotoFolder(const QString& chosen)
+{
+    const QString name = QFileInfo(chosen).fileName();
+    const QString existing = files::FindInFolder(m_state.PhotoDir, name);
+    if (!existing.isEmpty())
+        return existing;
+    if (QFile::copy(chosen, m_state.PhotoDir + name))
+        return m_state.PhotoDir + name;
+    Tell(labels::Message::PhotoNotCopied,
+         {QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_state.PhotoDir)});
+    return {};
+}
+
 void MainWindow::OnAddPhoto()
 {
     const QString chosen = m_dialogs.OpenFile(m_state.PhotoDir);
@@ -86,12 +99,8 @@ void MainWindow::OnAddPhoto()
         return;
     }
     // The copy comes before the list changes, so that a failed copy changes nothing.
-    if (files::FindInFolder(m_state.PhotoDir, name).isEmpty() &&
-        !QFile::copy(chosen, m_state.PhotoDir + name)) {
-        Tell(labels::Message::PhotoNotCopied,
-             {QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_state.PhotoDir)});
+    if (IntoPhotoFolder(chosen).isEmpty())
         return;
-    }
     Text10->setText(list);
     SaveEntry();
     ShowEntryPhoto();
@@ -111,17 +120,10 @@ void MainWindow::OnChooseLogo()
         Tell(labels::Message::PictureUnreadable, {QDir::toNativeSeparators(chosen)});
         return;
     }
-    // The logo is always read from the photo folder: a picture from elsewhere is copied there
-    // first.
-    QString path = files::FindInFolder(m_state.PhotoDir, name);
-    if (path.isEmpty()) {
-        path = m_state.PhotoDir + name;
-        if (!QFile::copy(chosen, path)) {
-            Tell(labels::Message::PhotoNotCopied,
-                 {QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_state.PhotoDir)});
-            return;
-        }
-    }
+    // The logo is always read from the photo folder: a picture from elsewhere goes there first.
+    const QString path = IntoPhotoFolder(chosen);
+    if (path.isEmpty())
+        return;
     if (!Image2->ShowPicture(path)) {
         Tell(labels::Message::PictureUnreadable, {QDir::toNativeSeparators(path)});
         return;

@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow
     void OnAddPhoto();
     void OnChooseLogo();
     bool ShowPhotoFile(const QString& name);
+    // The chosen picture's path in the photo folder, where it is copied unless
+    // the folder has a file of its name; empty, the user told why, when the copy failed.
+    QString IntoPhotoFolder(const QString& chosen);
     void ShowDefaultPhoto();
 
     platform::Dialogs& m_dialogs;

@@ -47,6 +47,7 @@ class EntryPhotosTest : public QObject
     void addPhoto();
     void addPhotoRefused_data();
     void addPhotoRefused();
+    void failedCopyChangesNothing();
     void chooseLogo();
     void chooseLogoRefused();
     void pictureDecodedAtBoxSizeAndUpright();
@@ -229,6 +230,30 @@ void EntryPhotosTest::addPhotoRefused()
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
     QCOMPARE(QDir(f.Folder() + "PHOTOS").entryList(QDir::Files), photosBefore);
     QCOMPARE(f.dialogs.messages.size(), told ? 1 : 0);
+}
+
+void EntryPhotosTest::failedCopyChangesNothing()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    QVERIFY(QDir(f.Folder()).mkdir("outside"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "outside/yellow.jpg", Qt::yellow));
+    f.Box("Text10")->setText("red.jpg");
+    const QString photoFolder = f.Folder() + "PHOTOS";
+    if (!test::MakeFolderReadOnly(photoFolder)) {
+        test::MakeFolderWritable(photoFolder);
+        QSKIP("this machine cannot make a folder refuse writing");
+    }
+    f.dialogs.openFileAnswers = {f.Folder() + "outside/yellow.jpg",
+                                 f.Folder() + "outside/yellow.jpg"};
+    f.Find<QPushButton>("OpenFile")->click();
+    f.Find<photos::PictureBox>("Image2")->clicked();
+    test::MakeFolderWritable(photoFolder);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QVERIFY(f.dialogs.messages.first().contains("yellow.jpg"));
+    QCOMPARE(f.Box("Text10")->text(), QString("red.jpg"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
+    QCOMPARE(f.window->State().LogoFile, QString("LOGO.JPG"));
 }
 
 void EntryPhotosTest::chooseLogo()
