@@ -33,7 +33,7 @@ namespace {
 
 class SilentDialogs final : public platform::Dialogs
 {
-  public:
+public:
     void ShowMessage(const QString&) override {}
     bool Confirm(const QString&) override { return true; }
     QString OpenFile(const QString&) override { return {}; }

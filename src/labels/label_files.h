@@ -40,11 +40,11 @@ QString LabelValue(const QString& line);
 // gives the empty text.
 class LabelReader
 {
-  public:
+public:
     explicit LabelReader(QStringList lines) : m_lines(std::move(lines)) {}
     QString ReadLabelValue();
 
-  private:
+private:
     QStringList m_lines;
     qsizetype m_next = 0;
 };

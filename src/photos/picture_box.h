@@ -9,7 +9,7 @@ namespace photos {
 class PictureBox : public QLabel
 {
     Q_OBJECT
-  public:
+public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     // Shows the picture of a file, decoded at the size of the box; false (and
@@ -21,13 +21,13 @@ class PictureBox : public QLabel
     // The size pictures are decoded at: the inside of the border.
     QSize PictureSize() const { return contentsRect().size(); }
 
-  signals:
+signals:
     void clicked();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QString m_path;
     QDateTime m_modified; // of the file shown, so that an unchanged file is not decoded again
     qint64 m_fileSize = -1;

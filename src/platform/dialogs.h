@@ -7,7 +7,7 @@ namespace platform {
 
 class Dialogs
 {
-  public:
+public:
     virtual ~Dialogs() = default;
 
     // Tells the user something went wrong, in one or two sentences.

@@ -9,7 +9,7 @@ namespace platform {
 
 class QtDialogs final : public Dialogs
 {
-  public:
+public:
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     void ShowMessage(const QString& text) override;
@@ -17,7 +17,7 @@ class QtDialogs final : public Dialogs
     QString OpenFile(const QString& startFolder) override;
     void Beep() override;
 
-  private:
+private:
     QWidget* m_parent = nullptr;
 };
 

@@ -22,7 +22,7 @@ namespace store {
 // it can be browsed, and a write that would change it is refused.
 class EntryStore
 {
-  public:
+public:
     EntryStore() = default;
     EntryStore(const EntryStore&) = delete;
     EntryStore& operator=(const EntryStore&) = delete;
@@ -57,7 +57,7 @@ class EntryStore
     // Makes the 15 records of position p all zero bytes and its flag 0.
     files::Status WriteBlankEntry(int p);
 
-  private:
+private:
     // Reads count adjacent records from record (p, k) on; records past the end
     // of the file are missing from the result.
     QByteArray ReadRecords(int p, int k, int count);

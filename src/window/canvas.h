@@ -9,16 +9,16 @@ namespace window {
 class Canvas : public QWidget
 {
     Q_OBJECT
-  public:
+public:
     explicit Canvas(QWidget* parent);
     // Drawn at its own size from the top-left corner; a null pixmap removes it.
     void SetBackground(const QPixmap& picture);
     bool HasBackground() const { return !m_background.isNull(); }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QPixmap m_background;
 };
 

@@ -1,5 +1,4 @@
-// Frames fill their whole rectangle with their colour; the border runs through the caption's
-// middle.
+// Frames filled with their colour, the border running through the caption's middle.
 #include "window/frame.h"
 
 #include <QPainter>

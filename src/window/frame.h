@@ -9,13 +9,13 @@ namespace window {
 class Frame : public QGroupBox
 {
     Q_OBJECT
-  public:
+public:
     Frame(const QColor& colour, QWidget* parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QColor m_colour;
 };
 

@@ -50,7 +50,7 @@ struct WindowState
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
-  public:
+public:
     // startFolder is the working folder: the current directory when the program starts.
     MainWindow(platform::Dialogs& dialogs, const QString& startFolder, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -78,11 +78,11 @@ class MainWindow : public QMainWindow
     void ShowEntryPhoto();
     void ShowListedPhoto();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildLayout();
     void ConnectActions();
     void SetCaption(const QString& objectName, const QString& text);

@@ -10,12 +10,12 @@ namespace window {
 class TextValidator : public QValidator
 {
     Q_OBJECT
-  public:
+public:
     // refused is called with the first character turned away.
     TextValidator(std::function<void(QChar)> refused, QObject* parent);
     State validate(QString& input, int& position) const override;
 
-  private:
+private:
     std::function<void(QChar)> m_refused;
 };
 

@@ -14,7 +14,7 @@ class LabelFilesTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void everyByteSurvivesDecodeAndEncode();
     void labelValue_data();
     void labelValue();

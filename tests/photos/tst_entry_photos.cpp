@@ -37,7 +37,7 @@ class EntryPhotosTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void entryPhoto_data();
     void entryPhoto();
     void browsingTheList();

@@ -12,7 +12,7 @@ class EntryStoreTest : public QObject
 {
     Q_OBJECT
 
-  private:
+private:
     // A store with a new logbook in a fresh folder.
     void OpenNew(EntryStore& entries, const QString& folder)
     {
@@ -20,7 +20,7 @@ class EntryStoreTest : public QObject
         QVERIFY(entries.OpenEntryFile(folder + "/Book.DON").ok());
     }
 
-  private slots:
+private slots:
     void newLogbookIsBlankAndFlagsAreZero();
     void existingLogbookKeepsFlags();
     void fieldBytes_data();

@@ -8,7 +8,7 @@
 
 class FakeDialogs final : public platform::Dialogs
 {
-  public:
+public:
     void ShowMessage(const QString& text) override { messages.append(text); }
     bool Confirm(const QString& question) override
     {

@@ -69,7 +69,7 @@ inline void MakeWritable(const QString& path)
 // would extend one fails as on a full disk.
 class FileSizeLimit
 {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_old);
@@ -86,7 +86,7 @@ class FileSizeLimit
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-  private:
+private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };

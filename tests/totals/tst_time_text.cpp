@@ -10,7 +10,7 @@ class TimeTextTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void readNumber_data();
     void readNumber();
     void roundHalfEven_data();

@@ -27,7 +27,7 @@ class NavigationTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void movingStoresDurationAndTotal();
     void totalsAtStartUp();
     void movingToTheSameValueSavesNothing();

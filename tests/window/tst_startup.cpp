@@ -15,7 +15,7 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void emptyFolderGetsNewLogbook();
     void preparedFolderFromWindows();
     void layout_data();
