@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -48,8 +49,8 @@ QTemporaryDir& Folder()
     if (!made) {
         made = true;
         store::EntryStore entries;
-        entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP"));
-        entries.OpenEntryFile(dir.filePath("Journal.DON"));
+        (void)entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP"));
+        (void)entries.OpenEntryFile(dir.filePath("Journal.DON"));
         for (int p = 0; p < store::EntryCapacity; ++p) {
             store::Entry entry;
             entry.Field(1) = QStringLiteral("2026-%1").arg(p % 12 + 1);
@@ -59,7 +60,7 @@ QTemporaryDir& Folder()
             for (int k = 5; k <= 11; ++k)
                 entry.Field(k) = QStringLiteral("A line of notes of moderate length, %1").arg(k);
             entry.Field(store::DurationField) = QStringLiteral("01:50");
-            entries.WriteEntry(p, entry);
+            (void)entries.WriteEntry(p, entry);
         }
     }
     return dir;
@@ -140,6 +141,98 @@ void NavigationStep(benchmark::State& state)
         entries->setValue(++step % 2 == 0 ? 10 : 11);
 }
 BENCHMARK(NavigationStep)->Unit(benchmark::kMicrosecond);
+
+// A folder of its own holding a copy of the full logbook, for benchmarks that change it.
+QString CopyOfLogbook(const QString& name)
+{
+    static QTemporaryDir parent;
+    const QString folder = parent.filePath(name);
+    QDir().mkpath(folder);
+    for (const char* file : {"Journal.DON", "Vantorix.IMP"}) {
+        QFile::remove(folder + "/" + file);
+        QFile::copy(Folder().filePath(file), folder + "/" + file);
+    }
+    return folder;
+}
+
+// A text that no entry holds, searched from entry 1 in the real window.
+void FailedSearch(benchmark::State& state)
+{
+    SilentDialogs dialogs;
+    window::MainWindow window(dialogs, Folder().path());
+    window.Start();
+    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    auto* const text = window.findChild<QLineEdit*>(QStringLiteral("Text12"));
+    auto* const search = window.findChild<QPushButton*>(QStringLiteral("Rech"));
+    for (auto _ : state) {
+        text->setText(QStringLiteral("no entry holds this"));
+        search->click();
+    }
+}
+BENCHMARK(FailedSearch)->Unit(benchmark::kMicrosecond);
+
+// The same scan the way the entries are shown one by one: a read of each entry,
+// every searched field turned to capitals.
+void FailedSearchEntryByEntry(benchmark::State& state)
+{
+    store::EntryStore entries;
+    (void)entries.OpenPrintFlagFile(Folder().filePath("Vantorix.IMP"));
+    (void)entries.OpenEntryFile(Folder().filePath("Journal.DON"));
+    const QString capitals = QStringLiteral("NO ENTRY HOLDS THIS");
+    for (auto _ : state) {
+        bool found = false;
+        for (int p = 1; p < store::EntryCapacity && !found; ++p) {
+            const store::Entry entry = entries.ReadEntry(p);
+            for (int k = 1; k <= 12 && !found; ++k)
+                found = entry.Field(k).toUpper().contains(capitals);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(FailedSearchEntryByEntry)->Unit(benchmark::kMicrosecond);
+
+// Deleting entry 1 of the full logbook in the real window: every later entry moves up.
+void DeleteFirstEntry(benchmark::State& state)
+{
+    SilentDialogs dialogs;
+    window::MainWindow window(dialogs, CopyOfLogbook(QStringLiteral("delete")));
+    window.Start();
+    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    window.findChild<QCheckBox*>(QStringLiteral("Efface1"))->setChecked(false);
+    auto* const erase = window.findChild<QPushButton*>(QStringLiteral("Efface"));
+    for (auto _ : state)
+        erase->click();
+}
+BENCHMARK(DeleteFirstEntry)->Unit(benchmark::kMicrosecond);
+
+// The floors: one read of the whole entry file, and one read plus one write of it.
+void ReadWholeEntryFile(benchmark::State& state)
+{
+    const int fd =
+        ::open(QFile::encodeName(Folder().filePath("Journal.DON")).constData(), O_RDONLY);
+    QByteArray bytes(static_cast<qsizetype>(store::ScratchEntry + 1) * store::FieldsPerEntry *
+                         store::RecordSize,
+                     '\0');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
+    ::close(fd);
+}
+BENCHMARK(ReadWholeEntryFile)->Unit(benchmark::kMicrosecond);
+
+void ReadAndWriteWholeEntryFile(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("rewrite"));
+    const int fd = ::open(QFile::encodeName(folder + "/Journal.DON").constData(), O_RDWR);
+    QByteArray bytes(static_cast<qsizetype>(store::ScratchEntry + 1) * store::FieldsPerEntry *
+                         store::RecordSize,
+                     '\0');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
+        benchmark::DoNotOptimize(::pwrite(fd, bytes.constData(), bytes.size(), 0));
+    }
+    ::close(fd);
+}
+BENCHMARK(ReadAndWriteWholeEntryFile)->Unit(benchmark::kMicrosecond);
 
 // Showing a camera photo the way Image1 does: decoded at the box size.
 void ShowCameraPhotoInBox(benchmark::State& state)

@@ -51,6 +51,39 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text)
     return bytes;
 }
 
+void AppendCapitals(QByteArrayView bytes, QString& out)
+{
+    // Each byte's capitals, as Qt's Unicode rules give them for the one
+    // character: one or two characters ("ß" gives "SS").
+    struct Capitals
+    {
+        std::array<char16_t, 2> chars{};
+        qsizetype size = 0;
+    };
+    static const std::array<Capitals, 256> table = [] {
+        std::array<Capitals, 256> capitals;
+        for (int b = 0; b < 256; ++b) {
+            const QString upper = DecodeWindows1252(QByteArray(1, static_cast<char>(b))).toUpper();
+            Capitals& entry = capitals[static_cast<std::size_t>(b)];
+            entry.size = std::min<qsizetype>(upper.size(), 2);
+            for (qsizetype i = 0; i < entry.size; ++i)
+                entry.chars[static_cast<std::size_t>(i)] = upper.at(i).unicode();
+        }
+        return capitals;
+    }();
+    const qsizetype start = out.size();
+    out.resize(start + 2 * bytes.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data()) + start;
+    char16_t* next = begin;
+    for (const char b : bytes) {
+        const Capitals& entry = table[static_cast<unsigned char>(b)];
+        *next++ = entry.chars[0];
+        if (entry.size == 2)
+            *next++ = entry.chars[1];
+    }
+    out.truncate(start + (next - begin));
+}
+
 bool IsWindows1252(QChar c)
 {
     return ByteOf(c.unicode()).has_value();

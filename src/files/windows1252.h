@@ -15,6 +15,11 @@ QString DecodeWindows1252(const QByteArray& bytes);
 // The bytes of text, or nothing when a character has no Windows-1252 byte.
 std::optional<QByteArray> EncodeWindows1252(const QString& text);
 
+// Appends the text of Windows-1252 bytes turned to capitals, as QString::toUpper
+// turns it ("ß" becomes "SS"), without making a QString of each text first:
+// for scans that compare many stored texts.
+void AppendCapitals(QByteArrayView bytes, QString& out);
+
 // Whether one character has a Windows-1252 byte.
 bool IsWindows1252(QChar c);
 

@@ -81,6 +81,19 @@ Texts TextsOf(Message message)
     case Message::SettingNotSaved:
         return {u"Le réglage n'a pas pu être enregistré : %1.",
                 u"The setting could not be saved: %1."};
+    case Message::EraseFailed:
+        return {u"La page n'a pas pu être effacée : %1. Elle reste dans le journal ; sa copie "
+                u"peut être restaurée.",
+                u"The entry could not be erased: %1. It stays in the logbook; its copy can be "
+                u"restored."};
+    case Message::DeleteFailed:
+        return {u"La suppression n'a pas pu se terminer : %1. La fenêtre montre ce que le "
+                u"journal contient maintenant.",
+                u"The delete could not be completed: %1. The window shows what the logbook now "
+                u"holds."};
+    case Message::SearchFailed:
+        return {u"La recherche n'a pas pu lire le journal : %1.",
+                u"The search could not read the logbook: %1."};
     }
     return {u"", u""};
 }

@@ -26,6 +26,9 @@ enum class Message
     PhotoNotCopied,       // %1 the chosen file, %2 the photo folder
     PictureUnreadable,    // %1 the file
     SettingNotSaved,      // %1 what went wrong
+    EraseFailed,          // %1 what went wrong
+    DeleteFailed,         // %1 what went wrong
+    SearchFailed,         // %1 what went wrong
 };
 
 // The text of a message in the language of languageCode ("F": French, any

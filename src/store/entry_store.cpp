@@ -91,12 +91,41 @@ Status EntryStore::ResetPrintFlags()
 
 QByteArray EntryStore::ReadRecords(int p, int k, int count)
 {
-    if (!m_entries.isOpen() || !m_entries.seek(RecordOffset(p, k)))
-        return {};
-    QByteArray bytes(static_cast<qsizetype>(count) * RecordSize, Qt::Uninitialized);
-    const qint64 got = m_entries.read(bytes.data(), bytes.size());
-    bytes.truncate(std::max<qint64>(got, 0));
+    QByteArray bytes;
+    // A failed read gives what a short file gives: the callers read texts only.
+    (void)ReadRecords(p, k, count, bytes);
     return bytes;
+}
+
+Status EntryStore::ReadRecords(int p, int k, int count, QByteArray& bytes)
+{
+    bytes.clear();
+    if (!m_entries.isOpen())
+        return Status::Fail(Problem::CannotRead, m_entries.fileName());
+    if (!m_entries.seek(RecordOffset(p, k)))
+        return Status::Fail(Problem::CannotRead, m_entries.fileName(), m_entries.errorString());
+    bytes.resize(static_cast<qsizetype>(count) * RecordSize);
+    const qint64 got = m_entries.read(bytes.data(), bytes.size());
+    if (got < 0) {
+        bytes.clear();
+        return Status::Fail(Problem::CannotRead, m_entries.fileName(), m_entries.errorString());
+    }
+    bytes.truncate(got);
+    return Status::Ok();
+}
+
+Status EntryStore::ReadFlags(int first, int count, QByteArray& lowBytes)
+{
+    lowBytes = QByteArray(count, '\0');
+    if (!m_flags.isOpen() || !m_flags.seek(static_cast<qint64>(first) * FlagRecordSize))
+        return Status::Fail(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
+    QByteArray records(static_cast<qsizetype>(count) * FlagRecordSize, '\0');
+    const qint64 got = m_flags.read(records.data(), records.size());
+    if (got < 0)
+        return Status::Fail(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
+    for (qsizetype i = 0; i * FlagRecordSize < got; ++i)
+        lowBytes[i] = records[i * FlagRecordSize];
+    return Status::Ok();
 }
 
 QString EntryStore::ReadField(int p, int k)
@@ -141,6 +170,96 @@ Entry EntryStore::ReadEntry(int p)
     }
     entry.printFlag = ReadPrintFlag(p);
     return entry;
+}
+
+Status EntryStore::ReadEntries(int first, int count, std::vector<Entry>& entries)
+{
+    entries.assign(static_cast<std::size_t>(count), Entry{});
+    QByteArray bytes;
+    Status status = ReadRecords(first, 1, count * FieldsPerEntry, bytes);
+    if (!status.ok())
+        return status;
+    QByteArray flags;
+    status = ReadFlags(first, count, flags);
+    if (!status.ok())
+        return status;
+    for (int i = 0; i < count; ++i) {
+        Entry& entry = entries[static_cast<std::size_t>(i)];
+        for (int k = 1; k <= FieldsPerEntry; ++k) {
+            const qsizetype at = (static_cast<qsizetype>(i) * FieldsPerEntry + k - 1) * RecordSize;
+            if (at < bytes.size())
+                entry.Field(k) = RecordText(bytes.constData() + at, bytes.size() - at);
+        }
+        entry.printFlag = static_cast<unsigned char>(flags[i]);
+    }
+    return status;
+}
+
+QByteArrayView EntrySpan::FieldBytes(int p, int k) const
+{
+    const qsizetype at =
+        (static_cast<qsizetype>(p - m_first) * FieldsPerEntry + k - 1) * RecordSize;
+    if (at + 2 > m_records.size())
+        return {};
+    const int length = qFromLittleEndian<quint16>(m_records.constData() + at);
+    return QByteArrayView(m_records.constData() + at + 2,
+                          std::min<qsizetype>({length, FieldWidth, m_records.size() - at - 2}));
+}
+
+bool EntrySpan::IsBlank(int p) const
+{
+    for (int k = 1; k <= FieldsPerEntry; ++k) {
+        if (!FieldBytes(p, k).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+Status EntryStore::ReadSpan(int first, int count, EntrySpan& span)
+{
+    span.m_first = first;
+    span.m_count = count;
+    return ReadRecords(first, 1, count * FieldsPerEntry, span.m_records);
+}
+
+Status EntryStore::DeleteEntry(int p)
+{
+    if (m_entriesReadOnly || m_flagsReadOnly)
+        return Status::Fail(Problem::ReadOnly,
+                            m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
+    const int count = EntryCapacity - p; // positions p to 399
+    const qsizetype spanSize = static_cast<qsizetype>(count) * FieldsPerEntry * RecordSize;
+    QByteArray old;
+    Status status = ReadRecords(p, 1, count * FieldsPerEntry, old);
+    if (!status.ok())
+        return status;
+    QByteArray oldFlags;
+    status = ReadFlags(p, count, oldFlags);
+    if (!status.ok())
+        return status;
+    old.append(QByteArray(spanSize - old.size(), '\0')); // a short file reads as blank records
+
+    // Each record takes the length and text of the record one entry further on
+    // (a damaged length read as its first 107 bytes) over its own filler.
+    QByteArray moved = old;
+    constexpr qsizetype EntrySize = FieldsPerEntry * RecordSize;
+    for (qsizetype at = 0; at + EntrySize < spanSize; at += RecordSize) {
+        const char* source = old.constData() + at + EntrySize;
+        const quint16 length =
+            std::min<quint16>(qFromLittleEndian<quint16>(source), FieldWidth);
+        std::copy(source + 2, source + 2 + length, moved.data() + at + 2);
+        qToLittleEndian<quint16>(length, moved.data() + at);
+    }
+    std::fill(moved.end() - EntrySize, moved.end(), '\0');
+
+    QByteArray flags(static_cast<qsizetype>(count) * FlagRecordSize, '\0');
+    for (int i = 0; i + 1 < count; ++i)
+        flags[i * FlagRecordSize] = oldFlags[i + 1] != 0 ? 1 : 0;
+
+    status = WriteAt(m_entries, RecordOffset(p, 1), moved);
+    if (!status.ok())
+        return status;
+    return WriteAt(m_flags, static_cast<qint64>(p) * FlagRecordSize, flags);
 }
 
 Status EntryStore::WriteEntry(int p, const Entry& entry)

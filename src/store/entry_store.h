@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <vector>
+
 namespace store {
 
 // The entry file is a row of 109-byte records without header; field k of the
@@ -20,6 +22,25 @@ namespace store {
 // the end of a short file read as empty text and flag 0, and writing them
 // extends the file. A file that cannot be written is opened for reading only:
 // it can be browsed, and a write that would change it is refused.
+// The stored fields of a run of positions, as their Windows-1252 bytes: for
+// scans over many entries that need not make a text of every field.
+class EntrySpan
+{
+public:
+    int First() const { return m_first; }
+    int Count() const { return m_count; }
+    // Field k of position p (First() <= p < First() + Count()); empty past the end of the file.
+    QByteArrayView FieldBytes(int p, int k) const;
+    // Whether all 15 fields of position p are empty.
+    bool IsBlank(int p) const;
+
+private:
+    friend class EntryStore;
+    int m_first = 0;
+    int m_count = 0;
+    QByteArray m_records;
+};
+
 class EntryStore
 {
 public:
@@ -50,17 +71,31 @@ public:
     // totals need on every move, without 400 separate reads.
     QStringList ReadFieldOfEveryEntry(int k);
     int ReadPrintFlag(int p);
+    // Positions first to first + count - 1, read with one call for the records
+    // and one for the flags. Fails only when a read fails; records past the end
+    // of a short file read as blank.
+    files::Status ReadEntries(int first, int count, std::vector<Entry>& entries);
+    // The records of count positions from first on, with one read.
+    files::Status ReadSpan(int first, int count, EntrySpan& span);
 
     // Writes the 15 fields, then the flag. A field that is too long or holds a
     // character the file cannot hold refuses the whole entry before anything is written.
     files::Status WriteEntry(int p, const Entry& entry);
     // Makes the 15 records of position p all zero bytes and its flag 0.
     files::Status WriteBlankEntry(int p);
+    // Removes the entry at position p (0 to 399): every later entry, flag
+    // included, moves up one position and position 399 becomes blank. One write
+    // for the records and one for the flags; records keep their filler bytes.
+    files::Status DeleteEntry(int p);
 
 private:
     // Reads count adjacent records from record (p, k) on; records past the end
     // of the file are missing from the result.
     QByteArray ReadRecords(int p, int k, int count);
+    // The same, failing when the read itself fails (not when the file is short).
+    files::Status ReadRecords(int p, int k, int count, QByteArray& bytes);
+    // The low bytes of the flags of count positions from first on; 0 past the end.
+    files::Status ReadFlags(int first, int count, QByteArray& lowBytes);
     files::Status WriteFlag(int p, int flag);
     files::Status WriteAt(QFile& file, qint64 offset, const QByteArray& bytes);
 

@@ -40,14 +40,13 @@ bool MainWindow::SaveEntry()
     return status.ok();
 }
 
-void MainWindow::BlankEntry()
+files::Status MainWindow::BlankEntry()
 {
     for (QLineEdit* box : FieldBoxes)
         box->clear();
     const files::Status status = m_store.WriteBlankEntry(m_state.CurrentEntry);
-    if (!status.ok())
-        ShowFailure(status);
     ImpYN->setChecked(false);
+    return status;
 }
 
 bool MainWindow::IsEntryEmpty() const

@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+
+#include <utility>
 
 namespace window {
 
@@ -43,6 +46,19 @@ void MainWindow::ConnectActions()
     connect(Image1, &photos::PictureBox::clicked, this, &MainWindow::ShowEntryPhoto);
     connect(Image2, &photos::PictureBox::clicked, this, &MainWindow::OnChooseLogo);
     connect(OpenFile, &QPushButton::clicked, this, &MainWindow::OnAddPhoto);
+    connect(Efface, &QPushButton::clicked, this, &MainWindow::OnErase);
+    connect(Restore, &QPushButton::clicked, this, &MainWindow::OnRestore);
+    connect(Rech, &QPushButton::clicked, this, &MainWindow::OnSearch);
+    connect(Text12, &QLineEdit::returnPressed, this, &MainWindow::OnSearch);
+
+    // The usual keys of desktop programs, from anywhere in the window.
+    const auto shortcut = [this](const QKeySequence& keys, void (MainWindow::*action)()) {
+        auto* const s = new QShortcut(keys, this);
+        connect(s, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::OnFocusSearch);
+    shortcut(QKeySequence(Qt::Key_F3), &MainWindow::OnSearchAgain);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::OnRefresh);
 
     // The entry keys work from every box.
     for (QWidget* child : findChildren<QWidget*>())
@@ -55,6 +71,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // Saved as a move saves it: the duration of times typed just before is computed first.
+    ComputeDuration();
     const files::Status status = m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry());
     if (status.ok() || m_dialogs.Confirm(labels::MessageText(
                            labels::Message::CloseUnsaved, m_state.LanguageCode,
@@ -108,7 +126,24 @@ void MainWindow::SetCaption(const QString& objectName, const QString& text)
 
 void MainWindow::Tell(labels::Message message, const QStringList& args)
 {
-    m_dialogs.ShowMessage(labels::MessageText(message, m_state.LanguageCode, args));
+    const QString text = labels::MessageText(message, m_state.LanguageCode, args);
+    if (m_commandDepth > 0)
+        m_heldMessage = text;
+    else
+        m_dialogs.ShowMessage(text);
+}
+
+MainWindow::Command::Command(MainWindow& window) : m_window(window)
+{
+    ++m_window.m_commandDepth;
+}
+
+MainWindow::Command::~Command()
+{
+    if (--m_window.m_commandDepth > 0 || m_window.m_heldMessage.isEmpty())
+        return;
+    const QString text = std::exchange(m_window.m_heldMessage, QString());
+    m_window.m_dialogs.ShowMessage(text);
 }
 
 void MainWindow::ShowFailure(const files::Status& status)

@@ -47,6 +47,16 @@ struct WindowState
     QStringList PhotoNames;
 };
 
+// The window's procedures live in several files, one concern each:
+//
+//   main_window.cpp   construction, wiring of the controls and keys, closing
+//   layout.cpp        the elements: names, positions, colours, fonts
+//   startup.cpp       start-up, the labels, opening a logbook
+//   entry_view.cpp    moving the displayed entry between the store and the boxes
+//   navigation.cpp    moving between entries, refreshing, print flags, totals
+//   entry_photos.cpp  the entry's photos, adding a photo, the logo
+//   erase.cpp         erase into the scratch entry, restore, delete
+//   search.cpp        the text search and the blank search
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -62,41 +72,72 @@ public:
     const WindowState& State() const { return m_state; }
     store::EntryStore& Store() { return m_store; }
 
-    // Moving the displayed entry between the store and the boxes, at CurrentEntry.
+    // entry_view.cpp
     void LoadEntry();
     bool SaveEntry();
-    void BlankEntry();
+    // Empties the boxes and the entry at CurrentEntry; the caller tells a failure.
+    files::Status BlankEntry();
     bool IsEntryEmpty() const;
 
+    // startup.cpp
     bool OpenLogbook();
     void LoadLabels();
     void ApplyEraseMode();
     void SetCreditLine();
 
+    // navigation.cpp
     void ComputeDuration();
     void ComputeTotals();
+
+    // entry_photos.cpp
     void ShowEntryPhoto();
     void ShowListedPhoto();
 
 protected:
+    // main_window.cpp
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildLayout();
+    // main_window.cpp
     void ConnectActions();
     void SetCaption(const QString& objectName, const QString& text);
-    // The label file of the current language, whatever the case of its name.
-    QString LabelFilePath() const;
     void ShowFailure(const files::Status& status);
     void Tell(labels::Message message, const QStringList& args = {});
+    // One command, at most one message: while a Command lives, the messages
+    // that the command and the actions it raises give are held back, and the
+    // last one, the command's own word, is shown when the outermost one ends.
+    class Command
+    {
+    public:
+        explicit Command(MainWindow& window);
+        ~Command();
+        Command(const Command&) = delete;
+        Command& operator=(const Command&) = delete;
+
+    private:
+        MainWindow& m_window;
+    };
+
+    // layout.cpp
+    void BuildLayout();
+
+    // startup.cpp
+    // The label file of the current language, whatever the case of its name.
+    QString LabelFilePath() const;
+
+    // entry_view.cpp
     store::Entry DisplayedEntry() const;
 
-    // Actions of the controls.
+    // navigation.cpp
+    // The text of Record for an entry position: its number and a space.
+    static QString EntryNumberText(int position);
     void OnEntryScrolled(int value);
     void OnRefresh();
     void OnPrintFlagToggled();
     void OnPrintAllToggled(bool checked);
+
+    // entry_photos.cpp
     void OnAddPhoto();
     void OnChooseLogo();
     bool ShowPhotoFile(const QString& name);
@@ -105,11 +146,26 @@ private:
     QString IntoPhotoFolder(const QString& chosen);
     void ShowDefaultPhoto();
 
+    // erase.cpp
+    void OnErase();
+    void EraseIntoScratch();
+    void DeleteDisplayedEntry();
+    void OnRestore();
+
+    // search.cpp
+    void OnSearch();
+    // F3: the last searched text again, from the displayed entry.
+    void OnSearchAgain();
+    void OnFocusSearch();
+
     platform::Dialogs& m_dialogs;
     store::EntryStore m_store;
     WindowState m_state;
     QSet<QString> m_reportedLabelFiles; // label problems are told once a session
     bool m_revertingScroll = false;
+    QString m_lastSearch; // kept for F3: a failed search empties Text12
+    int m_commandDepth = 0;
+    QString m_heldMessage;
 
     // The controls, named as the user's documentation names them.
     Canvas* Form1Canvas = nullptr;

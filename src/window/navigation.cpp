@@ -10,10 +10,16 @@
 
 namespace window {
 
+QString MainWindow::EntryNumberText(int position)
+{
+    return QString::number(position + 1) + QLatin1Char(' ');
+}
+
 void MainWindow::OnEntryScrolled(int value)
 {
     if (m_revertingScroll)
         return;
+    const Command command(*this);
     HScroll2->hide();
     HScroll2->setValue(0);
     ComputeDuration();
@@ -26,7 +32,7 @@ void MainWindow::OnEntryScrolled(int value)
         return;
     }
     m_state.CurrentEntry = value;
-    Record->setText(QString::number(value + 1) + QLatin1Char(' '));
+    Record->setText(EntryNumberText(value));
     LoadEntry();
     if (Check1->isChecked())
         ShowEntryPhoto();
@@ -35,6 +41,7 @@ void MainWindow::OnEntryScrolled(int value)
 
 void MainWindow::OnRefresh()
 {
+    const Command command(*this);
     ComputeDuration();
     SaveEntry();
     ComputeTotals();
@@ -48,6 +55,7 @@ void MainWindow::OnPrintFlagToggled()
 
 void MainWindow::OnPrintAllToggled(bool checked)
 {
+    const Command command(*this);
     ImpYN->setEnabled(!checked);
     ImpYN->setChecked(false);
     const files::Status status = m_store.ResetPrintFlags();

@@ -173,7 +173,7 @@ bool MainWindow::OpenLogbook()
         Tell(labels::Message::StoreReadOnly, {QDir::toNativeSeparators(m_store.EntryFilePath())});
 
     m_state.CurrentEntry = HScroll1->value();
-    Record->setText(QString::number(m_state.CurrentEntry + 1) + QLatin1Char(' '));
+    Record->setText(EntryNumberText(m_state.CurrentEntry));
     LoadEntry();
     ComputeTotals();
     ShowEntryPhoto();

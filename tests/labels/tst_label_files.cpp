@@ -42,6 +42,10 @@ void LabelFilesTest::everyByteSurvivesDecodeAndEncode()
     QCOMPARE(text.at(0xE9), QChar(0x00E9)); // é
     QCOMPARE(files::EncodeWindows1252(text).value_or(QByteArray()), all);
     QVERIFY(!files::EncodeWindows1252(QString::fromUtf8("Ω")));
+    // Capitals made byte by byte are those of the whole text.
+    QString capitals;
+    files::AppendCapitals(all, capitals);
+    QCOMPARE(capitals, text.toUpper());
 }
 
 void LabelFilesTest::labelValue_data()

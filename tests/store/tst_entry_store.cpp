@@ -1,4 +1,5 @@
 // The entry file and the print-flag file, byte for byte.
+#include "files/windows1252.h"
 #include "store/entry_store.h"
 #include "support/file_faults.h"
 
@@ -34,6 +35,9 @@ private slots:
     void refusedFieldsWriteNothing();
     void readOnlyFileCanBeReadNotChanged();
     void failedWriteIsReported();
+    void deleteMovesEntriesUpKeepingFiller();
+    void deleteFailingPartWayIsReported();
+    void spanReadsStoredBytes();
 };
 
 void EntryStoreTest::newLogbookIsBlankAndFlagsAreZero()
@@ -293,6 +297,74 @@ void EntryStoreTest::failedWriteIsReported()
     }
     QCOMPARE(status.problem, files::Problem::CannotWrite);
     QCOMPARE(status.path, dir.filePath("Book.DON"));
+}
+
+void EntryStoreTest::deleteMovesEntriesUpKeepingFiller()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    Entry longer;
+    longer.Field(1) = QString(20, 'x');
+    QVERIFY(entries.WriteEntry(5, longer).ok());
+    Entry next;
+    next.Field(1) = "next";
+    next.printFlag = 1;
+    QVERIFY(entries.WriteEntry(6, next).ok());
+    Entry last;
+    last.Field(15) = "last.jpg";
+    QVERIFY(entries.WriteEntry(399, last).ok());
+    // A damaged length at position 7 reads as its first 107 bytes, and moves so.
+    QByteArray file = test::ReadBytes(dir.filePath("Book.DON"));
+    file[7 * 15 * 109] = char(0xFF);
+    QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), file));
+
+    QVERIFY(entries.DeleteEntry(5).ok());
+    QCOMPARE(entries.ReadEntry(5), next);
+    const QByteArray record = test::ReadBytes(dir.filePath("Book.DON")).mid(5 * 15 * 109, 109);
+    QCOMPARE(record.left(6), QByteArray("\x04\x00next", 6));
+    QCOMPARE(record.mid(6, 16), QByteArray(16, 'x')); // the filler stays as it was
+    QCOMPARE(entries.ReadField(6, 1), QString(107, QChar(0)));
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")).mid(6 * 15 * 109, 2), QByteArray("\x6B\x00", 2));
+    QCOMPARE(entries.ReadEntry(398), last);
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")).mid(399 * 15 * 109, 15 * 109), QByteArray(15 * 109, '\0'));
+    QCOMPARE(entries.ReadPrintFlag(5), 1);
+    QCOMPARE(entries.ReadPrintFlag(6), 0);
+}
+
+void EntryStoreTest::deleteFailingPartWayIsReported()
+{
+    QTemporaryDir dir;
+    // Two entries' worth of file: the delete must grow it and the disk is full.
+    QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), QByteArray(2 * 15 * 109, 'a')));
+    EntryStore entries;
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    files::Status status;
+    {
+        test::FileSizeLimit full(3 * 15 * 109);
+        status = entries.DeleteEntry(0);
+    }
+    QCOMPARE(status.problem, files::Problem::CannotWrite);
+    QCOMPARE(status.path, dir.filePath("Book.DON"));
+}
+
+void EntryStoreTest::spanReadsStoredBytes()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    Entry entry;
+    entry.Field(12) = QString::fromUtf8("Straße");
+    QVERIFY(entries.WriteEntry(3, entry).ok());
+    store::EntrySpan span;
+    QVERIFY(entries.ReadSpan(2, 398, span).ok());
+    QCOMPARE(span.FieldBytes(3, 12), QByteArrayView("Stra\xDF" "e"));
+    QVERIFY(span.IsBlank(2));
+    QVERIFY(!span.IsBlank(3));
+    QString capitals;
+    files::AppendCapitals(span.FieldBytes(3, 12), capitals);
+    QCOMPARE(capitals, QString("STRASSE"));
 }
 
 QTEST_GUILESS_MAIN(EntryStoreTest)

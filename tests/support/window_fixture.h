@@ -36,6 +36,20 @@ struct WindowFixture
     QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(name); }
     QScrollBar* Bar(const QString& name) const { return Find<QScrollBar>(name); }
     QCheckBox* Check(const QString& name) const { return Find<QCheckBox>(name); }
+    // Whether the 15 boxes of the displayed entry are all empty.
+    bool IsEntryEmpty() const
+    {
+        for (const char* name : FieldBoxNames) {
+            if (!Box(QLatin1String(name))->text().isEmpty())
+                return false;
+        }
+        return true;
+    }
+
+    // The boxes of the entry's fields, in field order.
+    static constexpr const char* FieldBoxNames[] = {
+        "Text1",  "Text2",  "Text3",  "Text4", "Text5", "Text13", "Text6", "Text16",
+        "Text17", "Text18", "Text19", "Text7", "Text8", "Text9",  "Text10"};
 };
 
 // Types text into a widget key by key, any character included (keyClicks takes ASCII only).
@@ -43,6 +57,23 @@ inline void Type(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Field k of entry position p as stored in the entry file of a folder.
+inline QString StoredField(const QString& folder, int p, int k, const QString& logbook = "Journal")
+{
+    const QByteArray record =
+        ReadBytes(folder + logbook + ".DON").mid((p * 15 + k - 1) * 109, 109);
+    if (record.size() < 2)
+        return {};
+    return QString::fromLatin1(record.mid(2, static_cast<unsigned char>(record.at(0))));
+}
+
+// The print flag of entry position p as stored, its low byte.
+inline int StoredFlag(const QString& folder, int p)
+{
+    const QByteArray flags = ReadBytes(folder + "Vantorix.IMP");
+    return p * 2 < flags.size() ? static_cast<unsigned char>(flags.at(p * 2)) : 0;
 }
 
 // A JPEG of one colour.

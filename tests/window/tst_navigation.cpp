@@ -8,12 +8,9 @@ using test::WindowFixture;
 
 namespace {
 
-// Field k of entry position p as stored in the entry file.
 QString StoredField(const WindowFixture& f, int p, int k)
 {
-    const QByteArray record =
-        test::ReadBytes(f.Folder() + "Journal.DON").mid((p * 15 + k - 1) * 109, 109);
-    return QString::fromLatin1(record.mid(2, static_cast<unsigned char>(record.at(0))));
+    return test::StoredField(f.Folder(), p, k);
 }
 
 QByteArray Flags(const WindowFixture& f)

@@ -25,6 +25,7 @@ private slots:
     void charactersTheFilesCannotHoldAreRefused();
     void longFieldFromFileIsNotCut();
     void closeSavesTheEdit();
+    void closeStoresTheDurationOfTimesTypedJustBefore();
     void failedSaveOnCloseKeepsTheEdit();
     void readOnlyLogbookIsToldOnce();
     void badLogbookName_data();
@@ -221,6 +222,16 @@ void StartupTest::closeSavesTheEdit()
     QCOMPARE(file.mid(3 * 109, 7), QByteArray("\x05\x00"
                                               "For\xEAt",
                                               7));
+}
+
+void StartupTest::closeStoresTheDurationOfTimesTypedJustBefore()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text2"), "09:00");
+    QTest::keyClicks(f.Box("Text3"), "09:45");
+    QVERIFY(f.window->close());
+    QCOMPARE(test::StoredField(f.Folder(), 0, 13), QString("00:45"));
 }
 
 void StartupTest::failedSaveOnCloseKeepsTheEdit()

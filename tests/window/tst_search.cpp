@@ -1,0 +1,163 @@
+// The text search, the blank search and their keys.
+#include "support/window_fixture.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using test::StoredField;
+using test::WindowFixture;
+
+namespace {
+
+// A field list with text only in field k (counted from 1).
+QStringList Only(int k, const QString& text)
+{
+    QStringList fields(k);
+    fields[k - 1] = text;
+    return fields;
+}
+
+void StartWithEntries(WindowFixture& f)
+{
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{0, {"2026-01-01", "", "", "LYON"}},
+                                                 {3, Only(14, "secret")},
+                                                 {4, Only(15, "hidden.jpg")},
+                                                 {5, Only(11, QString::fromUtf8("ÉTÉ"))},
+                                                 {7, Only(4, "Lyon again")},
+                                                 {9, Only(12, "on lyon road")}})));
+    QVERIFY(f.Start());
+}
+
+} // namespace
+
+class SearchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textSearch_data();
+    void textSearch();
+    void blankSearch_data();
+    void blankSearch();
+    void searchSavesTheDisplayedEntryWithItsDuration();
+    void searchKeys();
+};
+
+void SearchTest::textSearch_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("found"); // -1: not found
+    // clang-format off
+    QTest::newRow("lower case finds capitals") << 0 << "lyon" << 7;
+    QTest::newRow("again continues after the match") << 7 << "lyon" << 9;
+    QTest::newRow("accented letters in either case") << 0 << QString::fromUtf8("été") << 5;
+    QTest::newRow("field 14 is not searched") << 0 << "secret" << -1;
+    QTest::newRow("the photo list is not searched") << 0 << "hidden" << -1;
+    QTest::newRow("from entry 400 nothing follows") << 399 << "lyon" << -1;
+    QTest::newRow("never wraps round") << 9 << "lyon" << -1;
+    // clang-format on
+}
+
+void SearchTest::textSearch()
+{
+    QFETCH(int, start);
+    QFETCH(QString, text);
+    QFETCH(int, found);
+    WindowFixture f;
+    StartWithEntries(f);
+    f.Bar("HScroll1")->setValue(start);
+    f.Box("Text12")->setText(text);
+    f.Find<QPushButton>("Rech")->click();
+    const int shown = found < 0 ? start : found;
+    QCOMPARE(f.Bar("HScroll1")->value(), shown);
+    QCOMPARE(f.Box("Record")->text(), QString::number(shown + 1) + " ");
+    QCOMPARE(f.Box("Text12")->text(), found < 0 ? QString() : text);
+    QCOMPARE(f.dialogs.beeps, found < 0 ? 1 : 0);
+    QCOMPARE(f.Box("Text1")->text(), StoredField(f.Folder(), shown, 1));
+    QCOMPARE(f.Box("Text7")->text(), StoredField(f.Folder(), shown, 12));
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void SearchTest::blankSearch_data()
+{
+    QTest::addColumn<QList<int>>("filled");
+    QTest::addColumn<int>("found");
+    QTest::newRow("entries 1 to 5 filled") << QList<int>{0, 1, 2, 3, 4} << 5;
+    QTest::newRow("a blank entry 1 is passed over") << QList<int>{1} << 2;
+    QList<int> all;
+    for (int p = 0; p < 400; ++p)
+        all.append(p);
+    QTest::newRow("none blank: entry 400") << all << 399;
+}
+
+void SearchTest::blankSearch()
+{
+    QFETCH(QList<int>, filled);
+    QFETCH(int, found);
+    WindowFixture f;
+    QMap<int, QStringList> entries;
+    for (int p : filled)
+        entries[p] = Only(3, "12:00");
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes(entries)));
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(30);
+    f.Find<QPushButton>("Rech")->click();
+    QCOMPARE(f.Bar("HScroll1")->value(), found);
+    QCOMPARE(f.Box("Record")->text(), QString::number(found + 1) + " ");
+    QCOMPARE(f.Box("Text3")->text(), filled.contains(found) ? QString("12:00") : QString());
+    QCOMPARE(f.dialogs.beeps, 0);
+}
+
+void SearchTest::searchSavesTheDisplayedEntryWithItsDuration()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{6, {"seventh", "10:00", "10:45"}}})));
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text2"), "08:00");
+    QTest::keyClicks(f.Box("Text3"), "09:30");
+    f.Box("Text12")->setText("SEVENTH");
+    f.Find<QPushButton>("Rech")->click();
+    QCOMPARE(StoredField(f.Folder(), 0, 13), QString("01:30"));
+    // The found entry is saved as a move saves it: its duration too.
+    QCOMPARE(f.Bar("HScroll1")->value(), 6);
+    QCOMPARE(StoredField(f.Folder(), 6, 13), QString("00:45"));
+    QCOMPARE(f.Box("Total")->text(), QString(" 2:15"));
+}
+
+void SearchTest::searchKeys()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QLineEdit* const search = f.Box("Text12");
+    search->setText("lyon");
+    f.Box("Text4")->setFocus();
+    QTest::keyClick(f.Box("Text4"), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), search);
+    QCOMPARE(search->selectedText(), QString("lyon"));
+
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(f.Bar("HScroll1")->value(), 7);
+    QTest::keyClick(search, Qt::Key_F3);
+    QCOMPARE(f.Bar("HScroll1")->value(), 9);
+    QTest::keyClick(search, Qt::Key_F3); // none after: a beep, and the box is emptied
+    QCOMPARE(f.Bar("HScroll1")->value(), 9);
+    QCOMPARE(f.dialogs.beeps, 1);
+    QVERIFY(search->text().isEmpty());
+    f.Bar("HScroll1")->setValue(0);
+    QTest::keyClick(f.Box("Text1"), Qt::Key_F3); // F3 remembers the text the box lost
+    QCOMPARE(f.Bar("HScroll1")->value(), 7);
+
+    QTest::keyClicks(f.Box("Text2"), "10:00");
+    QTest::keyClicks(f.Box("Text3"), "10:20");
+    QTest::keyClick(f.Box("Text3"), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.Box("Text8")->text(), QString("00:20"));
+    QCOMPARE(StoredField(f.Folder(), 7, 13), QString("00:20"));
+}
+
+QTEST_MAIN(SearchTest)
+#include "tst_search.moc"
