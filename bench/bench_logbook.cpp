@@ -3,9 +3,10 @@
 //   bench_logbook --memory               peak memory of showing a 4000 x 3000 JPEG, in kB
 //                                        above the started window, each way in a fresh process
 #include "photos/picture_box.h"
-#include "platform/dialogs.h"
 #include "platform/pictures.h"
+#include "printing/printed_logbook.h"
 #include "store/entry_store.h"
+#include "support/fake_dialogs.h"
 #include "totals/totals.h"
 #include "window/main_window.h"
 
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -31,15 +33,6 @@
 #include <unistd.h>
 
 namespace {
-
-class SilentDialogs final : public platform::Dialogs
-{
-public:
-    void ShowMessage(const QString&) override {}
-    bool Confirm(const QString&) override { return true; }
-    QString OpenFile(const QString&) override { return {}; }
-    void Beep() override {}
-};
 
 // A working folder with a full logbook: 400 entries, every one with texts and a duration.
 QTemporaryDir& Folder()
@@ -131,7 +124,7 @@ BENCHMARK(ReadDurationRecordsFloor);
 // One step of HScroll1 in the real window: save, load, totals; photos off.
 void NavigationStep(benchmark::State& state)
 {
-    SilentDialogs dialogs;
+    FakeDialogs dialogs;
     window::MainWindow window(dialogs, Folder().path());
     window.Start();
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
@@ -158,7 +151,7 @@ QString CopyOfLogbook(const QString& name)
 // A text that no entry holds, searched from entry 1 in the real window.
 void FailedSearch(benchmark::State& state)
 {
-    SilentDialogs dialogs;
+    FakeDialogs dialogs;
     window::MainWindow window(dialogs, Folder().path());
     window.Start();
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
@@ -194,7 +187,7 @@ BENCHMARK(FailedSearchEntryByEntry)->Unit(benchmark::kMicrosecond);
 // Deleting entry 1 of the full logbook in the real window: every later entry moves up.
 void DeleteFirstEntry(benchmark::State& state)
 {
-    SilentDialogs dialogs;
+    FakeDialogs dialogs;
     window::MainWindow window(dialogs, CopyOfLogbook(QStringLiteral("delete")));
     window.Start();
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
@@ -233,6 +226,30 @@ void ReadAndWriteWholeEntryFile(benchmark::State& state)
     ::close(fd);
 }
 BENCHMARK(ReadAndWriteWholeEntryFile)->Unit(benchmark::kMicrosecond);
+
+// Painting filled entries into a PDF file, four to a page: 40 entries are 10 pages.
+void PrintToPdf(benchmark::State& state)
+{
+    printing::Printout printout;
+    printout.captions = {"My logbook", "Journal", "Date",    "Start",        "End",  "Place",
+                         "Duration",   "Notes",   "Remarks", "Participants", "Total"};
+    store::EntryStore entries;
+    (void)entries.OpenPrintFlagFile(Folder().filePath("Vantorix.IMP"));
+    (void)entries.OpenEntryFile(Folder().filePath("Journal.DON"));
+    std::vector<store::Entry> all;
+    (void)entries.ReadEntries(0, store::EntryCapacity, all);
+    all.resize(static_cast<std::size_t>(state.range(0)));
+    printout.entries = all;
+    printout.withTotal = true;
+    printout.totalText = QStringLiteral(" 733:20");
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath(QStringLiteral("out.pdf")));
+        benchmark::DoNotOptimize(printing::PaintPrintout(writer, printout));
+    }
+    state.counters["pages"] = static_cast<double>((state.range(0) + 3) / 4);
+}
+BENCHMARK(PrintToPdf)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // Showing a camera photo the way Image1 does: decoded at the box size.
 void ShowCameraPhotoInBox(benchmark::State& state)
@@ -277,7 +294,7 @@ int MeasurePeak(const QString& way, const QString& photo)
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("PHOTOS"));
     QFile::copy(photo, dir.filePath(QStringLiteral("PHOTOS/camera.jpg")));
-    SilentDialogs dialogs;
+    FakeDialogs dialogs;
     window::MainWindow window(dialogs, dir.path());
     window.Start();
     const long bare = PeakKilobytes();

@@ -91,9 +91,24 @@ Texts TextsOf(Message message)
                 u"journal contient maintenant.",
                 u"The delete could not be completed: %1. The window shows what the logbook now "
                 u"holds."};
-    case Message::SearchFailed:
-        return {u"La recherche n'a pas pu lire le journal : %1.",
-                u"The search could not read the logbook: %1."};
+    case Message::LogbookUnread:
+        return {u"Le journal n'a pas pu être lu : %1.", u"The logbook could not be read: %1."};
+    case Message::PrintFailed:
+        return {u"L'impression vers %1 a échoué ; elle n'est pas complète.",
+                u"Printing to %1 failed; the printout is not complete."};
+    case Message::NothingToPrint:
+        return {u"Aucune page n'est choisie pour l'impression : cochez « Imprimer » sur les "
+                u"pages voulues, ou « Imprimer tout ».",
+                u"No entry is selected for printing: tick the print box of the entries you "
+                u"want, or print all."};
+    case Message::Printing:
+        return {u"Impression en cours…", u"Printing…"};
+    case Message::CancelButton:
+        return {u"Annuler", u"Cancel"};
+    case Message::MenuPrint:
+        return {u"Imprimer…", u"Print…"};
+    case Message::MenuPrintPreview:
+        return {u"Aperçu avant impression…", u"Print preview…"};
     }
     return {u"", u""};
 }

@@ -28,7 +28,13 @@ enum class Message
     SettingNotSaved,      // %1 what went wrong
     EraseFailed,          // %1 what went wrong
     DeleteFailed,         // %1 what went wrong
-    SearchFailed,         // %1 what went wrong
+    LogbookUnread,        // %1 what went wrong
+    PrintFailed,          // %1 where the printout went: a file or a printer
+    NothingToPrint,
+    Printing, // the progress of a printout
+    CancelButton,
+    MenuPrint,
+    MenuPrintPreview,
 };
 
 // The text of a message in the language of languageCode ("F": French, any

@@ -3,7 +3,21 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
 namespace platform {
+
+// How far a long task is; shown only when the task lasts more than about half a second.
+class Progress
+{
+public:
+    virtual ~Progress() = default;
+    // Reports done steps of the maximum; false once the user has cancelled.
+    virtual bool Step(int done) = 0;
+};
 
 class Dialogs
 {
@@ -18,6 +32,16 @@ public:
     // an empty text when the user cancelled.
     virtual QString OpenFile(const QString& startFolder) = 0;
     virtual void Beep() = 0;
+
+    // The printer dialog: the printer is set as the user chose it (a printer,
+    // or a PDF file); false when the user cancelled.
+    virtual bool ChoosePrinter(QPrinter& printer) = 0;
+    // A preview of the pages that paint paints on the printer it is handed,
+    // from which the user may also print.
+    virtual void ShowPrintPreview(QPrinter& printer,
+                                  const std::function<void(QPrinter&)>& paint) = 0;
+    virtual std::unique_ptr<Progress> StartProgress(const QString& label, const QString& cancelText,
+                                                    int maximum) = 0;
 };
 
 } // namespace platform

@@ -1,22 +1,57 @@
-// Qt's message box, file dialog and beep.
+// Qt's message box, file dialog, printer dialog, print preview, progress dialog and beep.
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 
 namespace platform {
+namespace {
+
+class ProgressDialog final : public Progress
+{
+public:
+    ProgressDialog(QWidget* parent, const QString& label, const QString& cancelText, int maximum)
+        : m_dialog(label, cancelText, 0, maximum, parent)
+    {
+        m_dialog.setWindowTitle(QStringLiteral("Vantorix"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoClose(false);
+        m_dialog.setValue(0);
+    }
+    bool Step(int done) override
+    {
+        m_dialog.setValue(done);
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
 
 void QtDialogs::ShowMessage(const QString& text)
 {
-    QMessageBox::warning(m_parent, QStringLiteral("Vantorix"), text);
+    // Messages hold names from the working folder's files: never markup.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantorix"), text, QMessageBox::Ok,
+                    m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool QtDialogs::Confirm(const QString& question)
 {
-    return QMessageBox::question(m_parent, QStringLiteral("Vantorix"), question,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vantorix"), question,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::OpenFile(const QString& startFolder)
@@ -27,6 +62,26 @@ QString QtDialogs::OpenFile(const QString& startFolder)
 void QtDialogs::Beep()
 {
     QApplication::beep();
+}
+
+bool QtDialogs::ChoosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint)
+{
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
+}
+
+std::unique_ptr<Progress> QtDialogs::StartProgress(const QString& label, const QString& cancelText,
+                                                   int maximum)
+{
+    return std::make_unique<ProgressDialog>(m_parent, label, cancelText, maximum);
 }
 
 } // namespace platform

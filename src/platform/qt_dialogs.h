@@ -16,6 +16,10 @@ public:
     bool Confirm(const QString& question) override;
     QString OpenFile(const QString& startFolder) override;
     void Beep() override;
+    bool ChoosePrinter(QPrinter& printer) override;
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
+    std::unique_ptr<Progress> StartProgress(const QString& label, const QString& cancelText,
+                                            int maximum) override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -245,8 +245,7 @@ Status EntryStore::DeleteEntry(int p)
     constexpr qsizetype EntrySize = FieldsPerEntry * RecordSize;
     for (qsizetype at = 0; at + EntrySize < spanSize; at += RecordSize) {
         const char* source = old.constData() + at + EntrySize;
-        const quint16 length =
-            std::min<quint16>(qFromLittleEndian<quint16>(source), FieldWidth);
+        const quint16 length = std::min<quint16>(qFromLittleEndian<quint16>(source), FieldWidth);
         std::copy(source + 2, source + 2 + length, moved.data() + at + 2);
         qToLittleEndian<quint16>(length, moved.data() + at);
     }

@@ -45,7 +45,8 @@ void MainWindow::DeleteDisplayedEntry()
     if (status.ok())
         status = m_store.DeleteEntry(displayed);
     if (!status.ok())
-        Tell(labels::Message::DeleteFailed, {labels::DescribeFailure(status, m_state.LanguageCode)});
+        Tell(labels::Message::DeleteFailed,
+             {labels::DescribeFailure(status, m_state.LanguageCode)});
     LoadEntry();
     ShowEntryPhoto();
     ComputeTotals();

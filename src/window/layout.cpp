@@ -130,17 +130,17 @@ void MainWindow::BuildLayout()
     };
 
     // The field boxes, in their frames.
-    Frame* f = frame("Frame3", FieldFrameColour, Twips(120, 1320, 1455, 615));
+    Frame* f = Frame3 = frame("Frame3", FieldFrameColour, Twips(120, 1320, 1455, 615));
     Text1 = editable(box(f, "Text1", Twips(240, 1560, 1215, 285)), 10);
-    f = frame("Frame4", FieldFrameColour, Twips(120, 2040, 2055, 615));
+    f = Frame4 = frame("Frame4", FieldFrameColour, Twips(120, 2040, 2055, 615));
     Text2 = editable(box(f, "Text2", Twips(240, 2280, 1815, 285)), 5);
-    f = frame("Frame11", FieldFrameColour, Twips(2280, 2040, 2055, 615));
+    f = Frame11 = frame("Frame11", FieldFrameColour, Twips(2280, 2040, 2055, 615));
     Text3 = editable(box(f, "Text3", Twips(2400, 2280, 1815, 285)), 5);
-    f = frame("Frame5", FieldFrameColour, Twips(120, 2760, 4215, 615));
+    f = Frame5 = frame("Frame5", FieldFrameColour, Twips(120, 2760, 4215, 615));
     Text4 = editable(box(f, "Text4", Twips(240, 3000, 3975, 285)), 37);
-    f = frame("Frame12", CounterColour, Twips(4680, 2760, 1335, 525));
+    f = Frame12 = frame("Frame12", CounterColour, Twips(4680, 2760, 1335, 525));
     Text8 = display(box(f, "Text8", Twips(4920, 3000, 855, 200)), true);
-    f = frame("Frame2", FieldFrameColour, Twips(120, 3480, 6135, 2055));
+    f = Frame2 = frame("Frame2", FieldFrameColour, Twips(120, 3480, 6135, 2055));
     const char* noteNames[] = {"Text5", "Text13", "Text6", "Text16", "Text17", "Text18", "Text19"};
     std::array<QLineEdit*, 7> notes{};
     for (int i = 0; i < 7; ++i)
@@ -152,12 +152,12 @@ void MainWindow::BuildLayout()
     Text17 = notes[4];
     Text18 = notes[5];
     Text19 = notes[6];
-    f = frame("Frame10", FieldFrameColour, Twips(120, 5640, 11655, 615));
+    f = Frame10 = frame("Frame10", FieldFrameColour, Twips(120, 5640, 11655, 615));
     Text7 = editable(box(f, "Text7", Twips(240, 5880, 11415, 285)), 107);
-    f = frame("Frame8", FieldFrameColour, Twips(120, 6360, 3855, 615));
+    f = Frame8 = frame("Frame8", FieldFrameColour, Twips(120, 6360, 3855, 615));
     // A field holds 107 characters, so the photo list box takes no more.
     Text10 = editable(box(f, "Text10", Twips(240, 6600, 3615, 285)), store::FieldWidth);
-    f = frame("Frame7", FieldFrameColour, Twips(4680, 6360, 4935, 615));
+    f = Frame7 = frame("Frame7", FieldFrameColour, Twips(4680, 6360, 4935, 615));
     Text9 = editable(box(f, "Text9", Twips(4800, 6600, 4695, 285)), 45);
 
     FieldBoxes = {Text1,  Text2,  Text3,  Text4, Text5, Text13, Text6, Text16,
@@ -216,26 +216,26 @@ void MainWindow::BuildLayout()
     OpenFile = button("OpenFile", Twips(3960, 6480, 495, 495), QStringLiteral("..."));
     OpenFile->setFont(FontOf(QStringLiteral("Arial Narrow"), 15.75, true));
 
-    f = frame("Frame15", FieldFrameColour, Twips(9720, 6360, 2055, 615));
+    f = Frame15 = frame("Frame15", FieldFrameColour, Twips(9720, 6360, 2055, 615));
     Text15 = box(f, "Text15", Twips(9840, 6600, 1815, 285));
     Text15->setReadOnly(true);
     Text15->setFocusPolicy(Qt::ClickFocus);
     Text15->setAlignment(Qt::AlignCenter);
     Text15->setMaxLength(20);
 
-    f = frame("Frame1", CounterColour, Twips(1680, 7080, 1215, 525));
+    f = Frame1 = frame("Frame1", CounterColour, Twips(1680, 7080, 1215, 525));
     f->setTitle(QStringLiteral("Record #"));
     Record = display(box(f, "Record", Twips(1800, 7320, 375, 200)), false);
     Record->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: #000040; }")
                               .arg(DisplayColour.name()));
     Text11 = display(box(f, "Text11", Twips(2160, 7320, 615, 200)), false);
 
-    f = frame("Frame9", CounterColour, Twips(3000, 7080, 1455, 525));
+    f = Frame9 = frame("Frame9", CounterColour, Twips(3000, 7080, 1455, 525));
     f->setTitle(QStringLiteral("Total"));
     f->setFont(FontOf(QStringLiteral("Courier New"), 9));
     Total = display(box(f, "Total", Twips(3360, 7320, 735, 200)), true);
 
-    f = frame("Frame14", CounterColour, Twips(4680, 7080, 2055, 525));
+    f = Frame14 = frame("Frame14", CounterColour, Twips(4680, 7080, 2055, 525));
     Text14 = display(box(f, "Text14", Twips(5280, 7320, 855, 200)), true);
 
     const auto checkBox = [&](const char* name, QRect at, const QString& text,

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -59,6 +60,21 @@ void MainWindow::ConnectActions()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::OnFocusSearch);
     shortcut(QKeySequence(Qt::Key_F3), &MainWindow::OnSearchAgain);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::OnRefresh);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::OnPrint);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MainWindow::OnPrintPreview);
+
+    connect(Impr, &QPushButton::clicked, this, &MainWindow::OnPrint);
+    // The print button's menu: printing and the preview.
+    Impr->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Impr, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        const QString& language = m_state.LanguageCode;
+        menu.addAction(labels::MessageText(labels::Message::MenuPrint, language), this,
+                       &MainWindow::OnPrint);
+        menu.addAction(labels::MessageText(labels::Message::MenuPrintPreview, language), this,
+                       &MainWindow::OnPrintPreview);
+        menu.exec(Impr->mapToGlobal(at));
+    });
 
     // The entry keys work from every box.
     for (QWidget* child : findChildren<QWidget*>())

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -20,6 +21,9 @@ class QScrollBar;
 
 namespace platform {
 class Dialogs;
+}
+namespace printing {
+struct Printout;
 }
 namespace photos {
 class PictureBox;
@@ -57,6 +61,7 @@ struct WindowState
 //   entry_photos.cpp  the entry's photos, adding a photo, the logo
 //   erase.cpp         erase into the scratch entry, restore, delete
 //   search.cpp        the text search and the blank search
+//   print.cpp         printing, on paper or into a PDF file, and the print preview
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -158,6 +163,14 @@ private:
     void OnSearchAgain();
     void OnFocusSearch();
 
+    // print.cpp
+    void OnPrint();
+    void OnPrintPreview();
+    // Saves the displayed entry, duration first, and recomputes the totals.
+    bool SaveBeforePrinting();
+    // The entries to print, read from the store; nothing, the user told, when they cannot be read.
+    std::optional<printing::Printout> GatherPrintout();
+
     platform::Dialogs& m_dialogs;
     store::EntryStore m_store;
     WindowState m_state;
@@ -169,6 +182,10 @@ private:
 
     // The controls, named as the user's documentation names them.
     Canvas* Form1Canvas = nullptr;
+    Frame *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr,
+          *Frame5 = nullptr, *Frame7 = nullptr, *Frame8 = nullptr, *Frame9 = nullptr,
+          *Frame10 = nullptr, *Frame11 = nullptr, *Frame12 = nullptr, *Frame14 = nullptr,
+          *Frame15 = nullptr;
     std::array<QLineEdit*, store::FieldsPerEntry> FieldBoxes{}; // in field order
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
               *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,

@@ -48,7 +48,7 @@ void MainWindow::OnSearch()
     if (first < end) {
         const files::Status read = m_store.ReadSpan(first, end - first, span);
         if (!read.ok()) {
-            Tell(labels::Message::SearchFailed,
+            Tell(labels::Message::LogbookUnread,
                  {labels::DescribeFailure(read, m_state.LanguageCode)});
             return;
         }

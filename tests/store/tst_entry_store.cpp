@@ -325,9 +325,11 @@ void EntryStoreTest::deleteMovesEntriesUpKeepingFiller()
     QCOMPARE(record.left(6), QByteArray("\x04\x00next", 6));
     QCOMPARE(record.mid(6, 16), QByteArray(16, 'x')); // the filler stays as it was
     QCOMPARE(entries.ReadField(6, 1), QString(107, QChar(0)));
-    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")).mid(6 * 15 * 109, 2), QByteArray("\x6B\x00", 2));
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")).mid(6 * 15 * 109, 2),
+             QByteArray("\x6B\x00", 2));
     QCOMPARE(entries.ReadEntry(398), last);
-    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")).mid(399 * 15 * 109, 15 * 109), QByteArray(15 * 109, '\0'));
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")).mid(399 * 15 * 109, 15 * 109),
+             QByteArray(15 * 109, '\0'));
     QCOMPARE(entries.ReadPrintFlag(5), 1);
     QCOMPARE(entries.ReadPrintFlag(6), 0);
 }
@@ -359,7 +361,8 @@ void EntryStoreTest::spanReadsStoredBytes()
     QVERIFY(entries.WriteEntry(3, entry).ok());
     store::EntrySpan span;
     QVERIFY(entries.ReadSpan(2, 398, span).ok());
-    QCOMPARE(span.FieldBytes(3, 12), QByteArrayView("Stra\xDF" "e"));
+    QCOMPARE(span.FieldBytes(3, 12), QByteArrayView("Stra\xDF"
+                                                    "e"));
     QVERIFY(span.IsBlank(2));
     QVERIFY(!span.IsBlank(3));
     QString capitals;

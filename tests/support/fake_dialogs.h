@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 class FakeDialogs final : public platform::Dialogs
@@ -22,10 +23,58 @@ public:
     }
     void Beep() override { ++beeps; }
 
+    // The printer "chosen" is a PDF file at the next path of printerAnswers; an
+    // empty path, or none left, cancels the dialog.
+    bool ChoosePrinter(QPrinter& printer) override
+    {
+        ++printerDialogs;
+        const QString path = printerAnswers.isEmpty() ? QString() : printerAnswers.takeFirst();
+        if (path.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    }
+    // The preview paints its pages into a PDF file at previewPath.
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(previewPath);
+        paint(printer);
+    }
+
+    class ScriptedProgress final : public platform::Progress
+    {
+    public:
+        ScriptedProgress(FakeDialogs& dialogs) : m_dialogs(dialogs) {}
+        bool Step(int done) override
+        {
+            m_dialogs.progressSteps.append(done);
+            return done != m_dialogs.cancelProgressAt;
+        }
+
+    private:
+        FakeDialogs& m_dialogs;
+    };
+    std::unique_ptr<platform::Progress> StartProgress(const QString& label, const QString&,
+                                                      int maximum) override
+    {
+        progressLabels.append(label);
+        progressMaximum = maximum;
+        return std::make_unique<ScriptedProgress>(*this);
+    }
+
     QStringList messages;
     QStringList questions;
     bool confirmAnswer = false;
     QStringList openFileAnswers; // the paths "chosen", in turn; empty: cancelled
     QStringList openFileFolders;
     int beeps = 0;
+    QStringList printerAnswers;
+    int printerDialogs = 0;
+    QString previewPath;
+    QStringList progressLabels;
+    int progressMaximum = 0;
+    QList<int> progressSteps;
+    int cancelProgressAt = -1; // the step at which the user cancels
 };

@@ -62,8 +62,7 @@ inline void Type(QWidget* widget, const QString& text)
 // Field k of entry position p as stored in the entry file of a folder.
 inline QString StoredField(const QString& folder, int p, int k, const QString& logbook = "Journal")
 {
-    const QByteArray record =
-        ReadBytes(folder + logbook + ".DON").mid((p * 15 + k - 1) * 109, 109);
+    const QByteArray record = ReadBytes(folder + logbook + ".DON").mid((p * 15 + k - 1) * 109, 109);
     if (record.size() < 2)
         return {};
     return QString::fromLatin1(record.mid(2, static_cast<unsigned char>(record.at(0))));

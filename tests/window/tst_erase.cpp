@@ -1,4 +1,5 @@
-// Erasing into the scratch entry, restoring it, and deleting an entry with the later ones moving up.
+// Erasing into the scratch entry, restoring it, and deleting an entry with the later ones moving
+// up.
 #include "support/window_fixture.h"
 
 #include <QPushButton>
@@ -17,9 +18,10 @@ void StartWithThreeEntries(WindowFixture& f)
 {
     QVERIFY(test::WriteBytes(
         f.Folder() + "Journal.DON",
-        test::LogbookBytes({{0, {"first", "08:00", "09:00", "", "", "", "", "", "", "", "", "", "01:00"}},
-                            {1, {"second", "10:00", "12:00", "", "", "", "", "", "", "", "", "", "02:00"}},
-                            {2, {"third", "13:00", "13:30", "", "", "", "", "", "", "", "", "", "00:30"}}})));
+        test::LogbookBytes(
+            {{0, {"first", "08:00", "09:00", "", "", "", "", "", "", "", "", "", "01:00"}},
+             {1, {"second", "10:00", "12:00", "", "", "", "", "", "", "", "", "", "02:00"}},
+             {2, {"third", "13:00", "13:30", "", "", "", "", "", "", "", "", "", "00:30"}}})));
     QByteArray flags(802, '\0');
     flags[2] = 1;
     QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.IMP", flags));
@@ -186,7 +188,8 @@ void EraseTest::failedDeleteIsToldOnceAndChangesNothing()
 {
     WindowFixture f;
     // A short entry file: the delete has to grow it, and the disk is full.
-    const QByteArray logbook = test::LogbookBytes({{0, {"first"}}, {1, {"second"}}}).left(3 * 15 * 109);
+    const QByteArray logbook =
+        test::LogbookBytes({{0, {"first"}}, {1, {"second"}}}).left(3 * 15 * 109);
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", logbook));
     QVERIFY(f.Start());
     f.Check("Efface1")->click();

@@ -1,0 +1,195 @@
+// Painting the printed logbook. Each entry is a box 199 mm wide and 55 mm high,
+// 10 mm apart, four to a page under a heading; text lines start at the given
+// millimetres from the box's top, each text drawn with its top at the line's y.
+#include "printing/printed_logbook.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace printing {
+namespace {
+
+constexpr int BoxesPerPage = 4;
+constexpr double BoxLeft = 1, BoxRight = 200, BoxHeight = 55, SlotHeight = 65, FirstBoxTop = 10;
+constexpr double TextLeft = 5, ValueColumn = 30;
+constexpr double BodyPoints = 9, LargePoints = 20;
+constexpr int OutlinePixels = 40; // the box outline, in pixels of the device
+constexpr int HeadingWidth = 75, TotalWidth = 80;
+constexpr int NoteLines = 7;
+
+QFont PrintFont(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// Text at millimetre positions on one page after another, moving down a line
+// at a time as a line printer does.
+class PageWriter
+{
+public:
+    PageWriter(QPainter& painter, const QPagedPaintDevice& device)
+        : m_painter(painter), m_device(device), m_pxPerMmX(device.logicalDpiX() / 25.4),
+          m_pxPerMmY(device.logicalDpiY() / 25.4)
+    {
+        SetFont(PrintFont(BodyPoints));
+    }
+
+    void SetFont(const QFont& font)
+    {
+        m_font = font;
+        m_painter.setFont(font);
+        const QFontMetricsF metrics(font, &m_device);
+        m_ascent = metrics.ascent();
+        m_lineHeight = metrics.lineSpacing() / m_pxPerMmY;
+    }
+    const QFont& Font() const { return m_font; }
+    double LineHeight() const { return m_lineHeight; }
+
+    double Y() const { return m_y; }
+    void MoveTo(double y) { m_y = y; }
+    void EndLine() { m_y += m_lineHeight; }
+
+    void Text(double x, const QString& text)
+    {
+        if (!text.isEmpty())
+            m_painter.drawText(QPointF(x * m_pxPerMmX, m_y * m_pxPerMmY + m_ascent), text);
+    }
+
+    void Box(double top)
+    {
+        m_painter.drawRect(QRectF(QPointF(BoxLeft * m_pxPerMmX, top * m_pxPerMmY),
+                                  QPointF(BoxRight * m_pxPerMmX, (top + BoxHeight) * m_pxPerMmY)));
+    }
+
+private:
+    QPainter& m_painter;
+    const QPagedPaintDevice& m_device;
+    double m_pxPerMmX;
+    double m_pxPerMmY;
+    QFont m_font;
+    double m_ascent = 0;     // device pixels
+    double m_lineHeight = 0; // millimetres
+    double m_y = 0;          // top of the current line, millimetres
+};
+
+QString Colon(const QString& value)
+{
+    return QStringLiteral(":  ") + value;
+}
+
+void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& entry, double top)
+{
+    page.Box(top);
+    page.MoveTo(top + 1);
+    page.Text(TextLeft, captions.date);
+    page.Text(ValueColumn, Colon(entry.Field(1)));
+    page.EndLine();
+
+    page.MoveTo(top + 6);
+    page.Text(TextLeft, captions.start);
+    page.Text(ValueColumn, Colon(entry.Field(2)));
+    page.Text(54, captions.end);
+    page.Text(75, Colon(entry.Field(3)));
+    page.Text(100, captions.duration);
+    page.Text(120, Colon(entry.Field(store::DurationField)));
+    page.EndLine();
+
+    page.MoveTo(top + 11);
+    page.Text(TextLeft, captions.place + QStringLiteral("   :   ") + entry.Field(4));
+    page.EndLine();
+
+    page.MoveTo(top + 16);
+    page.Text(TextLeft, captions.notes);
+    for (int line = 0; line < NoteLines; ++line) {
+        page.Text(ValueColumn, Colon(entry.Field(5 + line)));
+        page.EndLine();
+    }
+
+    page.MoveTo(top + 42);
+    page.Text(TextLeft, captions.remarks);
+    page.Text(ValueColumn, Colon(entry.Field(12)));
+    page.EndLine();
+
+    page.MoveTo(top + 48);
+    page.Text(TextLeft, captions.others + QStringLiteral("   :   ") + entry.Field(14));
+    page.EndLine();
+}
+
+} // namespace
+
+QString CentredLine(const QString& text, int width)
+{
+    const double half = (width - static_cast<double>(text.size())) / 2.0;
+    // Halves go to the even neighbour: 27.5 spaces become 28.
+    const double spaces = std::nearbyint(half); // the default rounding mode is to nearest even
+    return spaces > 0 ? QString(static_cast<qsizetype>(spaces), QLatin1Char(' ')) + text : text;
+}
+
+Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const Progress& progress,
+                      const std::function<void()>& abandon)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Outcome::Failed;
+
+    // The last box's top, its last text line, the gap and the total line: the
+    // height that a page needs; a smaller printable area scales everything down.
+    const double bodyLine = QFontMetricsF(PrintFont(BodyPoints), &device).lineSpacing();
+    const double largeLine = QFontMetricsF(PrintFont(LargePoints), &device).lineSpacing();
+    const double pxPerMmY = device.logicalDpiY() / 25.4;
+    const double neededHeight =
+        FirstBoxTop + (BoxesPerPage - 1) * SlotHeight + 48 + (bodyLine + largeLine) / pxPerMmY + 7;
+    const double neededWidth = BoxRight + 1;
+    const double widthMm = device.width() / (device.logicalDpiX() / 25.4);
+    const double heightMm = device.height() / pxPerMmY;
+    const double fit = std::min({1.0, widthMm / neededWidth, heightMm / neededHeight});
+    painter.scale(fit, fit);
+    painter.setPen(QPen(Qt::black, OutlinePixels));
+    painter.setBrush(Qt::NoBrush);
+
+    PageWriter page(painter, device);
+    const QFont body = page.Font();
+    const QFont large = PrintFont(LargePoints);
+    const Captions& captions = printout.captions;
+    const int count = static_cast<int>(printout.entries.size());
+    for (int i = 0; i < count; ++i) {
+        const int slot = i % BoxesPerPage;
+        if (slot == 0 && i > 0 && !device.newPage()) {
+            painter.end();
+            return Outcome::Failed;
+        }
+        if (slot == 0) {
+            page.SetFont(large);
+            page.MoveTo(1);
+            page.Text(1, CentredLine(captions.title + QStringLiteral("  ") + captions.logbookName,
+                                     HeadingWidth));
+            page.EndLine();
+            page.SetFont(body);
+        }
+        PaintEntry(page, captions, printout.entries[static_cast<std::size_t>(i)],
+                   slot * SlotHeight + FirstBoxTop);
+        if (progress && !progress(i + 1, count)) {
+            if (abandon)
+                abandon();
+            painter.end();
+            return Outcome::Cancelled;
+        }
+    }
+    if (printout.withTotal) {
+        page.SetFont(large);
+        page.MoveTo(page.Y() + 7);
+        page.Text(TextLeft,
+                  CentredLine(captions.total + QLatin1Char(' ') + printout.totalText, TotalWidth));
+        page.EndLine();
+    }
+    return painter.end() ? Outcome::Printed : Outcome::Failed;
+}
+
+} // namespace printing

@@ -1,0 +1,63 @@
+// The printed logbook: entries in framed boxes, four to a page, painted on any paged device.
+#pragma once
+
+#include "store/entry.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace printing {
+
+// The captions the printout uses, in the current language.
+struct Captions
+{
+    QString title;       // the window's title
+    QString logbookName; // the name under the title
+    QString date;        // frame of field 1
+    QString start;       // frame of field 2
+    QString end;         // frame of field 3
+    QString place;       // frame of field 4
+    QString duration;    // frame of field 13
+    QString notes;       // frame of the seven note lines
+    QString remarks;     // frame of field 12
+    QString others;      // frame of field 14
+    QString total;       // frame of the sum of the durations
+};
+
+struct Printout
+{
+    Captions captions;
+    std::vector<store::Entry> entries; // in print order, blank ones already left out
+    bool withTotal = false;            // the total line after the last box
+    QString totalText;                 // the sum of the durations, as the window shows it
+};
+
+enum class Outcome
+{
+    Printed,
+    Cancelled, // progress returned false
+    Failed,    // the device could not be painted on, or a new page failed
+};
+
+// Called after each printed entry with the number printed and the number to
+// print; returning false abandons the printout.
+using Progress = std::function<bool(int printed, int count)>;
+
+// Paints the printout. Positions are millimetres from the top-left corner of
+// the device's printable area; when that area is too small for a page of four
+// boxes and the total line, the whole page is scaled down alike. When progress
+// abandons it, abandon is called before painting ends (a printer job is
+// aborted there, not sent).
+Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout,
+                      const Progress& progress = {}, const std::function<void()>& abandon = {});
+
+// A heading or total line centred the way the printout centres it: the number
+// of spaces before it is (width - length) / 2, halves to the even neighbour;
+// none when the text is as long as width or longer.
+QString CentredLine(const QString& text, int width);
+
+} // namespace printing

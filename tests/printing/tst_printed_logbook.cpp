@@ -1,0 +1,216 @@
+// The printed logbook's pages: headings, boxes, text positions in millimetres, the total line.
+#include "printing/printed_logbook.h"
+#include "support/pdf_pages.h"
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using printing::Outcome;
+using printing::Printout;
+
+namespace {
+
+Printout Sample(int entries, bool withTotal = false)
+{
+    Printout printout;
+    printout.captions = {"Mon carnet", "Journal", "Date",    "Start",  "End",  "Place",
+                         "Duration",   "Notes",   "Remarks", "Others", "Total"};
+    for (int i = 0; i < entries; ++i) {
+        store::Entry entry;
+        entry.Field(1) = QStringLiteral("day%1").arg(i + 1);
+        entry.Field(2) = "08:00";
+        entry.Field(3) = "09:30";
+        entry.Field(4) = "Lyon";
+        for (int k = 5; k <= 11; ++k)
+            entry.Field(k) = QStringLiteral("note%1").arg(k - 4);
+        entry.Field(12) = "remark";
+        entry.Field(13) = "01:30";
+        entry.Field(14) = "Ann";
+        entry.Field(15) = "hidden.jpg";
+        printout.entries.push_back(entry);
+    }
+    printout.withTotal = withTotal;
+    printout.totalText = " 4:30";
+    return printout;
+}
+
+// Paints into an A4 PDF without margins, so that the page is the printable area.
+Outcome PaintPdf(const QString& path, const Printout& printout,
+                 const QPageSize& size = QPageSize(QPageSize::A4))
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(size);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return printing::PaintPrintout(writer, printout);
+}
+
+bool Near(double actual, double expected, double tolerance = 0.8)
+{
+    return std::abs(actual - expected) <= tolerance;
+}
+
+} // namespace
+
+class PrintedLogbookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void centredLine_data();
+    void centredLine();
+    void fourBoxesToAPageWithHeadings();
+    void textLinesStandWhereTheLayoutPutsThem();
+    void boxesAreFramedAt199By55Millimetres();
+    void totalLineFollowsTheLastBox();
+    void smallPageIsScaledDownWhole();
+    void cancelledPrintoutIsAbandoned();
+    void deviceThatCannotBeOpenedFails();
+};
+
+void PrintedLogbookTest::centredLine_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("spaces");
+    QTest::newRow("20 of 75: 27.5 goes to the even 28") << 20 << 75 << 28;
+    QTest::newRow("21 of 75") << 21 << 75 << 27;
+    QTest::newRow("25 of 80: 27.5 goes to 28") << 25 << 80 << 28;
+    QTest::newRow("23 of 80: 28.5 goes to 28") << 23 << 80 << 28;
+    QTest::newRow("74 of 75: 0.5 goes to 0") << 74 << 75 << 0;
+    QTest::newRow("longer than the line") << 90 << 75 << 0;
+}
+
+void PrintedLogbookTest::centredLine()
+{
+    QFETCH(int, length);
+    QFETCH(int, width);
+    QFETCH(int, spaces);
+    const QString text(length, 'x');
+    QCOMPARE(printing::CentredLine(text, width), QString(spaces, ' ') + text);
+}
+
+void PrintedLogbookTest::fourBoxesToAPageWithHeadings()
+{
+    QTemporaryDir dir;
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), Sample(5)), Outcome::Printed);
+    const auto pages = test::PdfWords(dir.filePath("out.pdf"));
+    QCOMPARE(pages.size(), std::size_t(2));
+    for (const test::PdfPage& page : pages) {
+        QCOMPARE(test::Find(page, "Mon").size(), std::size_t(1));
+        QCOMPARE(test::Find(page, "Journal").size(), std::size_t(1));
+    }
+    QCOMPARE(test::Find(pages[0], "Date").size(), std::size_t(4));
+    QCOMPARE(test::Find(pages[1], "Date").size(), std::size_t(1));
+    QCOMPARE(test::Find(pages[1], "day5").size(), std::size_t(1));
+    // The photo list is not printed, nor a total line without its switch.
+    QVERIFY(test::Find(pages[0], "hidden.jpg").empty());
+    QVERIFY(test::Find(pages[1], "Total").empty());
+}
+
+void PrintedLogbookTest::textLinesStandWhereTheLayoutPutsThem()
+{
+    QTemporaryDir dir;
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), Sample(4)), Outcome::Printed);
+    const test::PdfPage page = test::PdfWords(dir.filePath("out.pdf")).at(0);
+    // The heading at 1 mm from the top, preceded by spaces.
+    const QRectF heading = test::Find(page, "Mon").at(0).mm;
+    QVERIFY2(Near(heading.top(), 1, 1.5), qPrintable(QString::number(heading.top())));
+    QVERIFY(heading.left() > 40);
+    for (int slot = 0; slot < 4; ++slot) {
+        const double top = slot * 65 + 10;
+        const QRectF date = test::Find(page, "Date").at(slot).mm;
+        QVERIFY2(Near(date.left(), 5), qPrintable(QString::number(date.left())));
+        QVERIFY2(Near(date.top(), top + 1), qPrintable(QString::number(date.top())));
+        QVERIFY(
+            Near(test::Find(page, QStringLiteral("day%1").arg(slot + 1)).at(0).mm.left(), 33, 1.5));
+        QVERIFY(Near(test::Find(page, "End").at(slot).mm.left(), 54));
+        QVERIFY(Near(test::Find(page, "Duration").at(slot).mm.left(), 100));
+        QVERIFY(Near(test::Find(page, "Start").at(slot).mm.top(), top + 6));
+        QVERIFY(Near(test::Find(page, "Place").at(slot).mm.top(), top + 11));
+        QVERIFY(Near(test::Find(page, "Notes").at(slot).mm.top(), top + 16));
+        // The seven note lines one line apart, the last above the remarks at top + 42.
+        const QRectF last = test::Find(page, "note7").at(slot).mm;
+        QVERIFY2(last.bottom() < top + 42, qPrintable(QString::number(last.bottom() - top)));
+        QVERIFY(Near(test::Find(page, "Remarks").at(slot).mm.top(), top + 42));
+        QVERIFY(Near(test::Find(page, "Others").at(slot).mm.top(), top + 48));
+    }
+}
+
+void PrintedLogbookTest::boxesAreFramedAt199By55Millimetres()
+{
+    QTemporaryDir dir;
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), Sample(2)), Outcome::Printed);
+    const QImage page =
+        test::PdfPageImage(dir.filePath("out.pdf"), 1, 127); // 5 pixels a millimetre
+    QVERIFY(!page.isNull());
+    const auto dark = [&page](double xMm, double yMm) {
+        return qGray(page.pixel(qRound(xMm * 5), qRound(yMm * 5))) < 128;
+    };
+    QVERIFY(dark(100, 10));   // top edge of the first box
+    QVERIFY(dark(100, 65));   // its bottom edge
+    QVERIFY(dark(1, 40));     // its left edge
+    QVERIFY(dark(200, 40));   // its right edge
+    QVERIFY(!dark(100, 70));  // the gap between two boxes
+    QVERIFY(dark(100, 75));   // the second box
+    QVERIFY(!dark(100, 140)); // no third box
+}
+
+void PrintedLogbookTest::totalLineFollowsTheLastBox()
+{
+    QTemporaryDir dir;
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), Sample(3, true)), Outcome::Printed);
+    const test::PdfPage page = test::PdfWords(dir.filePath("out.pdf")).at(0);
+    const QRectF last = test::Find(page, "Others").at(2).mm;
+    const std::vector<test::PdfWord> total = test::Find(page, "Total");
+    QCOMPARE(total.size(), std::size_t(1));
+    QCOMPARE(test::Find(page, "4:30").size(), std::size_t(1));
+    // 7 mm below the end of the last text line, which is one 9-point line high.
+    const double lineEnd = last.top() + 9 * 1.15 * 25.4 / 72;
+    QVERIFY2(Near(total.at(0).mm.top(), lineEnd + 7, 1.0),
+             qPrintable(QString::number(total.at(0).mm.top() - lineEnd)));
+}
+
+void PrintedLogbookTest::smallPageIsScaledDownWhole()
+{
+    QTemporaryDir dir;
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), Sample(4, true), QPageSize(QPageSize::A5)),
+             Outcome::Printed);
+    const auto pages = test::PdfWords(dir.filePath("out.pdf"));
+    QCOMPARE(pages.size(), std::size_t(1));
+    const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Millimeter);
+    for (const test::PdfWord& word : pages[0]) {
+        QVERIFY2(word.mm.right() <= a5.width() && word.mm.bottom() <= a5.height(),
+                 qPrintable(word.text));
+    }
+    QCOMPARE(test::Find(pages[0], "Date").size(), std::size_t(4));
+    QCOMPARE(test::Find(pages[0], "Total").size(), std::size_t(1));
+}
+
+void PrintedLogbookTest::cancelledPrintoutIsAbandoned()
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath("out.pdf"));
+    QList<int> steps;
+    bool abandoned = false;
+    const Outcome outcome = printing::PaintPrintout(
+        writer, Sample(9),
+        [&steps](int printed, int count) {
+            steps.append(printed);
+            return printed < 3 && count == 9;
+        },
+        [&abandoned] { abandoned = true; });
+    QCOMPARE(outcome, Outcome::Cancelled);
+    QCOMPARE(steps, QList<int>({1, 2, 3}));
+    QVERIFY(abandoned);
+}
+
+void PrintedLogbookTest::deviceThatCannotBeOpenedFails()
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath("missing folder/out.pdf"));
+    QCOMPARE(printing::PaintPrintout(writer, Sample(1)), Outcome::Failed);
+}
+
+QTEST_MAIN(PrintedLogbookTest)
+#include "tst_printed_logbook.moc"

@@ -1,0 +1,176 @@
+// Printing from the window: which entries, what is saved first, the dialog, failures, the preview.
+#include "support/pdf_pages.h"
+#include "support/window_fixture.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using test::WindowFixture;
+
+namespace {
+
+// Entries 1 to 6 filled ("day1" ...), entry 8 blank, and the flags of entries 1 to 5 and 8 set.
+void StartWithSelection(WindowFixture& f)
+{
+    QMap<int, QStringList> entries;
+    for (int p = 0; p < 6; ++p)
+        entries[p] = {QStringLiteral("day%1").arg(p + 1),
+                      "08:00",
+                      "08:30",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "00:30"};
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes(entries)));
+    QByteArray flags(802, '\0');
+    for (int p : {0, 1, 2, 3, 4, 7})
+        flags[p * 2] = 1;
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.IMP", flags));
+    QVERIFY(f.Start());
+}
+
+int Count(const std::vector<test::PdfPage>& pages, const QString& word)
+{
+    int count = 0;
+    for (const test::PdfPage& page : pages)
+        count += static_cast<int>(test::Find(page, word).size());
+    return count;
+}
+
+} // namespace
+
+class PrintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectedEntriesFourToAPage();
+    void printAllWithTheTotalLine();
+    void editsTypedBeforePrintingArePrinted();
+    void cancelledDialogPrintsNothing();
+    void failingPrintoutIsToldOnce();
+    void cancelledProgressLeavesNoFile();
+    void previewAndKeysPaintTheSamePages();
+};
+
+void PrintTest::selectedEntriesFourToAPage()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    f.Bar("HScroll1")->setValue(2);
+    const QByteArray logbook = test::ReadBytes(f.Folder() + "Journal.DON");
+    const QByteArray flags = test::ReadBytes(f.Folder() + "Vantorix.IMP");
+    f.dialogs.printerAnswers = {f.Folder() + "out.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join('\n')));
+    const auto pages = test::PdfWords(f.Folder() + "out.pdf");
+    QCOMPARE(pages.size(), std::size_t(2));
+    QCOMPARE(test::Find(pages[0], "Date").size(), std::size_t(4));
+    QCOMPARE(test::Find(pages[1], "Date").size(), std::size_t(1));
+    QCOMPARE(test::Find(pages[1], "day5").size(), std::size_t(1));
+    QCOMPARE(Count(pages, "day6"), 0); // not selected
+    QCOMPARE(Count(pages, "Mon"), 2);  // the heading on every page
+    QCOMPARE(Count(pages, "Total"), 0);
+    // The window stays where it was; the selection and the files are as before.
+    QCOMPARE(f.Bar("HScroll1")->value(), 2);
+    QCOMPARE(f.Box("Text1")->text(), QString("day3"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
+    QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix.IMP"), flags);
+    QCOMPARE(f.dialogs.progressMaximum, 5);
+    // No file is left beside the printout.
+    QCOMPARE(QDir(f.Folder()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden),
+             QStringList{"out.pdf"});
+}
+
+void PrintTest::printAllWithTheTotalLine()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    f.Check("ImpT")->click();
+    f.dialogs.printerAnswers = {f.Folder() + "all.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    const auto pages = test::PdfWords(f.Folder() + "all.pdf");
+    QCOMPARE(pages.size(), std::size_t(2));
+    QCOMPARE(Count(pages, "Date"), 6);
+    QCOMPARE(test::Find(pages[1], "Total").size(), std::size_t(1));
+    QCOMPARE(test::Find(pages[1], "3:00").size(), std::size_t(1));
+    QVERIFY(f.Check("ImpT")->isChecked());
+}
+
+void PrintTest::editsTypedBeforePrintingArePrinted()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    QTest::keyClicks(f.Box("Text4"), "Typed");
+    f.Box("Text3")->setText("09:15");
+    f.dialogs.printerAnswers = {f.Folder() + "out.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    const auto pages = test::PdfWords(f.Folder() + "out.pdf");
+    QCOMPARE(Count(pages, "Typed"), 1);
+    QCOMPARE(Count(pages, "01:15"), 1);
+    QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Typed"));
+    QCOMPARE(test::StoredField(f.Folder(), 0, 13), QString("01:15"));
+    QCOMPARE(f.Box("Total")->text(), QString(" 3:45"));
+}
+
+void PrintTest::cancelledDialogPrintsNothing()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    QTest::keyClicks(f.Box("Text4"), "kept");
+    f.dialogs.printerAnswers = {QString()};
+    f.Find<QPushButton>("Impr")->click();
+    QCOMPARE(f.dialogs.printerDialogs, 1);
+    QVERIFY(f.dialogs.progressLabels.isEmpty());
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(QDir(f.Folder()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("kept"));
+}
+
+void PrintTest::failingPrintoutIsToldOnce()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    f.dialogs.printerAnswers = {f.Folder() + "no such folder/out.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("out.pdf"));
+    QCOMPARE(f.Bar("HScroll1")->value(), 0);
+}
+
+void PrintTest::cancelledProgressLeavesNoFile()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    f.dialogs.cancelProgressAt = 2;
+    f.dialogs.printerAnswers = {f.Folder() + "out.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    QCOMPARE(f.dialogs.progressSteps, QList<int>({1, 2}));
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(QDir(f.Folder()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void PrintTest::previewAndKeysPaintTheSamePages()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.dialogs.previewPath = f.Folder() + "preview.pdf";
+    QTest::keyClick(f.Box("Text1"), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Count(test::PdfWords(f.Folder() + "preview.pdf"), "Date"), 5);
+    QCOMPARE(f.dialogs.printerDialogs, 0);
+    f.dialogs.printerAnswers = {f.Folder() + "keys.pdf"};
+    QTest::keyClick(f.Box("Text1"), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.printerDialogs, 1);
+    QCOMPARE(Count(test::PdfWords(f.Folder() + "keys.pdf"), "Date"), 5);
+}
+
+QTEST_MAIN(PrintTest)
+#include "tst_print.moc"
