@@ -2,6 +2,8 @@
 //   bench_logbook [benchmark flags]      the timings
 //   bench_logbook --memory               peak memory of showing a 4000 x 3000 JPEG, in kB
 //                                        above the started window, each way in a fresh process
+#include "csv/csv_export.h"
+#include "labels/defaults.h"
 #include "photos/picture_box.h"
 #include "platform/pictures.h"
 #include "printing/printed_logbook.h"
@@ -250,6 +252,43 @@ void PrintToPdf(benchmark::State& state)
     state.counters["pages"] = static_cast<double>((state.range(0) + 3) / 4);
 }
 BENCHMARK(PrintToPdf)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// Exporting the full logbook as CSV: one read, the text, a temporary file renamed into place.
+void ExportCsv(benchmark::State& state)
+{
+    store::EntryStore entries;
+    (void)entries.OpenForReading(Folder().filePath("Journal.DON"),
+                                 Folder().filePath("Vantorix.IMP"));
+    const QStringList header = csv::Header(labels::BuiltInLabels(QStringLiteral("E")));
+    QTemporaryDir dir;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            csv::ExportLogbook(entries, header, dir.filePath(QStringLiteral("out.csv"))));
+}
+BENCHMARK(ExportCsv)->Unit(benchmark::kMicrosecond);
+
+// Its floor: one read of the entry file, the same bytes written to a temporary
+// file and renamed, no flush.
+void ExportFloor(benchmark::State& state)
+{
+    const int fd =
+        ::open(QFile::encodeName(Folder().filePath("Journal.DON")).constData(), O_RDONLY);
+    QByteArray bytes(static_cast<qsizetype>(store::ScratchEntry + 1) * store::FieldsPerEntry *
+                         store::RecordSize,
+                     '\0');
+    QTemporaryDir dir;
+    const QByteArray temporary = QFile::encodeName(dir.filePath(QStringLiteral("out.tmp")));
+    const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("out.csv")));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
+        const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(out, bytes.constData(), bytes.size()));
+        ::close(out);
+        ::rename(temporary.constData(), target.constData());
+    }
+    ::close(fd);
+}
+BENCHMARK(ExportFloor)->Unit(benchmark::kMicrosecond);
 
 // Showing a camera photo the way Image1 does: decoded at the box size.
 void ShowCameraPhotoInBox(benchmark::State& state)

@@ -1,4 +1,5 @@
 // The program: one logbook window on the folder that is current at start.
+#include "app/command_line.h"
 #include "platform/qt_dialogs.h"
 #include "window/main_window.h"
 
@@ -8,6 +9,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The tasks without a window come first: no display is needed for them.
+    if (const std::optional<int> exitCode = RunCommandLine(argc, argv))
+        return *exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
 

@@ -45,8 +45,15 @@ Status WriteTextLines(const QString& path, const QStringList& lines)
     const QFileInfo info(path);
     if (info.exists() && !info.isWritable())
         return Status::Fail(Problem::ReadOnly, path);
+    return WriteWholeFile(path, bytes);
+}
+
+Status WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write cut short (a full disk) shows in its count:
+    // a buffered one reports every byte written and the commit does not see the loss.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const bool exists = QFileInfo::exists(path);
         return Status::Fail(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
                             file.errorString());

@@ -84,6 +84,24 @@ void AppendCapitals(QByteArrayView bytes, QString& out)
     out.truncate(start + (next - begin));
 }
 
+void AppendUtf8(QByteArrayView bytes, QByteArray& out)
+{
+    static const std::array<QByteArray, 256> utf8 = [] {
+        std::array<QByteArray, 256> table;
+        for (int b = 0; b < 256; ++b)
+            table[static_cast<std::size_t>(b)] =
+                DecodeWindows1252(QByteArray(1, static_cast<char>(b))).toUtf8();
+        return table;
+    }();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u < 0x80)
+            out += b;
+        else
+            out += utf8[u];
+    }
+}
+
 bool IsWindows1252(QChar c)
 {
     return ByteOf(c.unicode()).has_value();

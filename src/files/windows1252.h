@@ -20,6 +20,10 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text);
 // for scans that compare many stored texts.
 void AppendCapitals(QByteArrayView bytes, QString& out);
 
+// Appends the text of Windows-1252 bytes as UTF-8, byte by byte through a
+// table: for writing many stored texts into a UTF-8 file.
+void AppendUtf8(QByteArrayView bytes, QByteArray& out);
+
 // Whether one character has a Windows-1252 byte.
 bool IsWindows1252(QChar c);
 

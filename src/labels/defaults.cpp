@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace labels {
 namespace {
@@ -17,11 +16,7 @@ files::Status CopyResource(const QString& resource, const QString& target)
     if (!source.open(QIODevice::ReadOnly))
         return files::Status::Fail(files::Problem::CannotRead, resource, source.errorString());
     // Written, not copied: a copy would keep the resource's read-only mode.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(source.readAll()) != source.size() ||
-        !file.commit())
-        return files::Status::Fail(files::Problem::CannotOpen, target, file.errorString());
-    return files::Status::Ok();
+    return files::WriteWholeFile(target, source.readAll());
 }
 
 } // namespace

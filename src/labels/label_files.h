@@ -10,6 +10,8 @@
 
 namespace labels {
 
+// Names the print-flag file, the icon and the label files.
+inline const QString BaseName = QStringLiteral("Vantorix");
 inline constexpr int LabelLineCount = 28;
 inline const QString LanguageFileName = QStringLiteral("LANGLOGO.CFG");
 

@@ -109,6 +109,29 @@ Texts TextsOf(Message message)
         return {u"Imprimer…", u"Print…"};
     case Message::MenuPrintPreview:
         return {u"Aperçu avant impression…", u"Print preview…"};
+    case Message::MenuExportCsv:
+        return {u"Exporter en CSV…", u"Export as CSV…"};
+    case Message::ExportFailed:
+        return {u"L'export n'a pas été fait : %1. Aucun fichier n'a été modifié.",
+                u"The export was not made: %1. No file was changed."};
+    case Message::NotALogbookFolder:
+        return {u"Le dossier %1 n'est pas un dossier de journal : %2.",
+                u"The folder %1 is not a logbook folder: %2."};
+    case Message::CommandLineHelp:
+        return {u"Utilisation : %1 [--export-csv FICHIER]\n"
+                u"  (sans option)         ouvre le journal du dossier courant dans sa fenêtre\n"
+                u"  --export-csv FICHIER  écrit les pages du journal du dossier courant dans "
+                u"FICHIER (CSV, UTF-8),\n"
+                u"                        sans fenêtre ; rien n'est modifié dans le dossier\n"
+                u"  --help                affiche cette aide\n",
+                u"Usage: %1 [--export-csv FILE]\n"
+                u"  (no option)         opens the logbook of the current folder in its window\n"
+                u"  --export-csv FILE   writes the entries of the current folder's logbook to "
+                u"FILE (CSV, UTF-8),\n"
+                u"                      without a window; nothing in the folder is changed\n"
+                u"  --help              shows this help\n"};
+    case Message::CommandLineMistake:
+        return {u"%1 : %2. Voir %1 --help.", u"%1: %2. See %1 --help."};
     }
     return {u"", u""};
 }

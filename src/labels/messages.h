@@ -35,6 +35,11 @@ enum class Message
     CancelButton,
     MenuPrint,
     MenuPrintPreview,
+    MenuExportCsv,
+    ExportFailed,       // %1 what went wrong
+    NotALogbookFolder,  // %1 the folder, %2 what it lacks
+    CommandLineHelp,    // %1 the program's name
+    CommandLineMistake, // %1 the program's name, %2 what was wrong
 };
 
 // The text of a message in the language of languageCode ("F": French, any

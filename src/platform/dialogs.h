@@ -31,6 +31,9 @@ public:
     // Lets the user choose a file, starting in startFolder; the full path, or
     // an empty text when the user cancelled.
     virtual QString OpenFile(const QString& startFolder) = 0;
+    // Lets the user choose where to save a file, suggesting a path; the full
+    // path, or an empty text when the user cancelled. filter as QFileDialog takes it.
+    virtual QString SaveFile(const QString& suggestedPath, const QString& filter) = 0;
     virtual void Beep() = 0;
 
     // The printer dialog: the printer is set as the user chose it (a printer,

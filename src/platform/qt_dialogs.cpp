@@ -59,6 +59,11 @@ QString QtDialogs::OpenFile(const QString& startFolder)
     return QFileDialog::getOpenFileName(m_parent, QString(), startFolder);
 }
 
+QString QtDialogs::SaveFile(const QString& suggestedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(m_parent, QString(), suggestedPath, filter);
+}
+
 void QtDialogs::Beep()
 {
     QApplication::beep();

@@ -15,6 +15,7 @@ public:
     void ShowMessage(const QString& text) override;
     bool Confirm(const QString& question) override;
     QString OpenFile(const QString& startFolder) override;
+    QString SaveFile(const QString& suggestedPath, const QString& filter) override;
     void Beep() override;
     bool ChoosePrinter(QPrinter& printer) override;
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;

@@ -71,6 +71,22 @@ Status EntryStore::OpenEntryFile(const QString& path)
     return status;
 }
 
+Status EntryStore::OpenForReading(const QString& entryPath, const QString& flagPath)
+{
+    m_entries.close();
+    m_flags.close();
+    m_entriesReadOnly = m_flagsReadOnly = true;
+    m_entries.setFileName(entryPath);
+    if (!QFileInfo(entryPath).isFile())
+        return Status::Fail(Problem::Missing, entryPath);
+    if (!m_entries.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Status::Fail(Problem::CannotOpen, entryPath, m_entries.errorString());
+    m_flags.setFileName(flagPath);
+    if (QFileInfo(flagPath).isFile() && !m_flags.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Status::Fail(Problem::CannotOpen, flagPath, m_flags.errorString());
+    return Status::Ok();
+}
+
 void EntryStore::CloseEntryFile()
 {
     m_entries.close();
@@ -117,6 +133,8 @@ Status EntryStore::ReadRecords(int p, int k, int count, QByteArray& bytes)
 Status EntryStore::ReadFlags(int first, int count, QByteArray& lowBytes)
 {
     lowBytes = QByteArray(count, '\0');
+    if (!m_flags.isOpen() && m_flagsReadOnly)
+        return Status::Ok(); // opened for reading without a print-flag file: all 0
     if (!m_flags.isOpen() || !m_flags.seek(static_cast<qint64>(first) * FlagRecordSize))
         return Status::Fail(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
     QByteArray records(static_cast<qsizetype>(count) * FlagRecordSize, '\0');
@@ -219,7 +237,10 @@ Status EntryStore::ReadSpan(int first, int count, EntrySpan& span)
 {
     span.m_first = first;
     span.m_count = count;
-    return ReadRecords(first, 1, count * FieldsPerEntry, span.m_records);
+    const Status status = ReadRecords(first, 1, count * FieldsPerEntry, span.m_records);
+    if (!status.ok())
+        return status;
+    return ReadFlags(first, count, span.m_flags);
 }
 
 Status EntryStore::DeleteEntry(int p)

@@ -33,12 +33,15 @@ public:
     QByteArrayView FieldBytes(int p, int k) const;
     // Whether all 15 fields of position p are empty.
     bool IsBlank(int p) const;
+    // The print flag of position p, as readers take it: the low byte.
+    int PrintFlag(int p) const { return static_cast<unsigned char>(m_flags.at(p - m_first)); }
 
 private:
     friend class EntryStore;
     int m_first = 0;
     int m_count = 0;
     QByteArray m_records;
+    QByteArray m_flags; // one low byte per position
 };
 
 class EntryStore
@@ -55,6 +58,10 @@ public:
     // 401 blank entries, the scratch entry included, and their flags 0.
     files::Status OpenEntryFile(const QString& path);
     void CloseEntryFile();
+    // Opens an existing logbook for reading only, creating and changing nothing:
+    // for readers outside the window (the export). A missing print-flag file
+    // reads as flags of 0; a missing entry file is a failure.
+    files::Status OpenForReading(const QString& entryPath, const QString& flagPath);
 
     bool IsEntryFileOpen() const { return m_entries.isOpen(); }
     bool IsEntryFileReadOnly() const { return m_entriesReadOnly; }
@@ -75,7 +82,7 @@ public:
     // and one for the flags. Fails only when a read fails; records past the end
     // of a short file read as blank.
     files::Status ReadEntries(int first, int count, std::vector<Entry>& entries);
-    // The records of count positions from first on, with one read.
+    // The records of count positions from first on with one read, and their flags with another.
     files::Status ReadSpan(int first, int count, EntrySpan& span);
 
     // Writes the 15 fields, then the flag. A field that is too long or holds a

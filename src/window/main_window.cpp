@@ -62,9 +62,10 @@ void MainWindow::ConnectActions()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::OnRefresh);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::OnPrint);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MainWindow::OnPrintPreview);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::OnExportCsv);
 
     connect(Impr, &QPushButton::clicked, this, &MainWindow::OnPrint);
-    // The print button's menu: printing and the preview.
+    // The print button's menu: printing, the preview and the export.
     Impr->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Impr, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
@@ -73,6 +74,8 @@ void MainWindow::ConnectActions()
                        &MainWindow::OnPrint);
         menu.addAction(labels::MessageText(labels::Message::MenuPrintPreview, language), this,
                        &MainWindow::OnPrintPreview);
+        menu.addAction(labels::MessageText(labels::Message::MenuExportCsv, language), this,
+                       &MainWindow::OnExportCsv);
         menu.exec(Impr->mapToGlobal(at));
     });
 

@@ -1,6 +1,7 @@
 // The logbook window: it owns the widgets, the open files and the window-level state.
 #pragma once
 
+#include "labels/label_files.h"
 #include "labels/messages.h"
 #include "store/entry_store.h"
 
@@ -62,6 +63,7 @@ struct WindowState
 //   erase.cpp         erase into the scratch entry, restore, delete
 //   search.cpp        the text search and the blank search
 //   print.cpp         printing, on paper or into a PDF file, and the print preview
+//   export.cpp        the logbook as a CSV file
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -171,9 +173,13 @@ private:
     // The entries to print, read from the store; nothing, the user told, when they cannot be read.
     std::optional<printing::Printout> GatherPrintout();
 
+    // export.cpp
+    void OnExportCsv();
+
     platform::Dialogs& m_dialogs;
     store::EntryStore m_store;
     WindowState m_state;
+    labels::LabelSet m_labels;          // as the last LoadLabels read them
     QSet<QString> m_reportedLabelFiles; // label problems are told once a session
     bool m_revertingScroll = false;
     QString m_lastSearch; // kept for F3: a failed search empties Text12

@@ -46,7 +46,7 @@ constexpr std::array<unsigned char, 18> CreditBytes = {87,  99,  113, 120, 116, 
 bool MainWindow::Start()
 {
     SetCreditLine();
-    m_state.BaseName = QStringLiteral("Vantorix");
+    m_state.BaseName = labels::BaseName;
     hide();
     m_state.AppDir = files::WithTrailingSeparator(m_state.AppDir);
 
@@ -137,6 +137,7 @@ void MainWindow::LoadLabels()
         }
     }
 
+    m_labels = values;
     m_state.LogbookName = values.Line(labels::LogbookNameLine);
     SetCaption(QStringLiteral("Label3"), m_state.LogbookName);
     m_state.CarriedTotal = values.Line(labels::CarriedTotalLine);

@@ -21,6 +21,11 @@ public:
         openFileFolders.append(startFolder);
         return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
     }
+    QString SaveFile(const QString& suggestedPath, const QString&) override
+    {
+        saveFileSuggestions.append(suggestedPath);
+        return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
+    }
     void Beep() override { ++beeps; }
 
     // The printer "chosen" is a PDF file at the next path of printerAnswers; an
@@ -70,6 +75,8 @@ public:
     QStringList openFileAnswers; // the paths "chosen", in turn; empty: cancelled
     QStringList openFileFolders;
     int beeps = 0;
+    QStringList saveFileAnswers; // the paths "chosen", in turn; empty: cancelled
+    QStringList saveFileSuggestions;
     QStringList printerAnswers;
     int printerDialogs = 0;
     QString previewPath;

@@ -1,0 +1,258 @@
+// The CSV export: quoting, the header in both languages, the rows, and the command line.
+#include "csv/csv_export.h"
+#include "labels/defaults.h"
+#include "store/entry_store.h"
+#include "support/file_faults.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The rows of an RFC 4180 text: fields split at commas, quoted fields with doubled quotes.
+QList<QStringList> ParseCsv(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row.append(field);
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
+            row.append(field);
+            rows.append(row);
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+// A record of an entry file: 16-bit length, the bytes, filler.
+void PutField(QByteArray& file, int p, int k, const QByteArray& text)
+{
+    const qsizetype at = (static_cast<qsizetype>(p) * 15 + k - 1) * 109;
+    file[at] = static_cast<char>(text.size());
+    file[at + 1] = 0;
+    file.replace(at + 2, text.size(), text);
+}
+
+// A working folder whose logbook "Journal" holds entries 1, 3 and the scratch entry.
+void MakeLogbookFolder(const QString& folder)
+{
+    QVERIFY(test::WriteBytes(folder + "/LANGLOGO.CFG", "E\r\nLOGO.JPG\r\n"));
+    QFile::copy(":/defaults/Vantorix_E.CFG", folder + "/Vantorix_E.CFG");
+    QFile::setPermissions(folder + "/Vantorix_E.CFG", QFile::ReadOwner | QFile::WriteOwner);
+    QByteArray file(401 * 15 * 109, '\0');
+    PutField(file, 0, 1, "2026-01-02");
+    PutField(file, 0, 4, "Lyon, \"old town\"");
+    PutField(file, 0, 5, "line\r\nbreak"); // a damaged file may hold one
+    PutField(file, 0, 12, "caf\xE9 5 \x80");
+    PutField(file, 2, 13, "01:30");
+    PutField(file, 400, 1, "erased");
+    QVERIFY(test::WriteBytes(folder + "/Journal.DON", file));
+    QByteArray flags(802, '\0');
+    flags[4] = 1;
+    QVERIFY(test::WriteBytes(folder + "/Vantorix.IMP", flags));
+}
+
+} // namespace
+
+class CsvExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void quoted_data();
+    void quoted();
+    void header_data();
+    void header();
+    void roundTrip();
+    void failedWriteLeavesTheOldFile();
+    void commandLine_data();
+    void commandLine();
+};
+
+void CsvExportTest::quoted_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "Lyon"
+                           << "Lyon";
+    QTest::newRow("comma") << "a,b"
+                           << "\"a,b\"";
+    QTest::newRow("quote") << "say \"hi\""
+                           << "\"say \"\"hi\"\"\"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\nb\"";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void CsvExportTest::quoted()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, written);
+    QCOMPARE(csv::Quoted(field), written);
+}
+
+void CsvExportTest::header_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("French") << "F"
+                            << QStringList{QString::fromUtf8("Page n°"),
+                                           "Date",
+                                           QString::fromUtf8("Début"),
+                                           "Fin",
+                                           "Lieu",
+                                           "Notes 1",
+                                           "Notes 2",
+                                           "Notes 3",
+                                           "Notes 4",
+                                           "Notes 5",
+                                           "Notes 6",
+                                           "Notes 7",
+                                           "Remarques",
+                                           QString::fromUtf8("Durée"),
+                                           "Participants",
+                                           "Photos",
+                                           "Imprimer Oui/Non"};
+    QTest::newRow("English") << "E"
+                             << QStringList{"Entry #",     "Date",     "Start",        "End",
+                                            "Place",       "Notes 1",  "Notes 2",      "Notes 3",
+                                            "Notes 4",     "Notes 5",  "Notes 6",      "Notes 7",
+                                            "Remarks",     "Duration", "Participants", "Photos",
+                                            "Print Yes/No"};
+}
+
+void CsvExportTest::header()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+    QCOMPARE(csv::Header(labels::BuiltInLabels(language)), expected);
+}
+
+void CsvExportTest::roundTrip()
+{
+    QTemporaryDir dir;
+    MakeLogbookFolder(dir.path());
+    store::EntryStore entries;
+    QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), dir.filePath("Vantorix.IMP")).ok());
+    const QString target = dir.filePath("out.csv");
+    QVERIFY(csv::ExportLogbook(entries, csv::Header(labels::BuiltInLabels("E")), target).ok());
+
+    const QByteArray bytes = test::ReadBytes(target);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(bytes.mid(3)));
+    QCOMPARE(rows.size(),
+             3); // the header, entries 1 and 3; not the blank ones, not the scratch entry
+    QCOMPARE(rows[0].first(), QString("Entry #"));
+    QCOMPARE(rows[1].size(), 17);
+    QCOMPARE(rows[1][0], QString("1"));
+    QCOMPARE(rows[1][1], QString("2026-01-02"));
+    QCOMPARE(rows[1][4], QString("Lyon, \"old town\""));
+    QCOMPARE(rows[1][5], QString("line\r\nbreak"));
+    QCOMPARE(rows[1][12], QString::fromUtf8("café 5 €"));
+    QCOMPARE(rows[1][16], QString("0"));
+    QCOMPARE(rows[2][0], QString("3"));
+    QCOMPARE(rows[2][13], QString("01:30"));
+    QCOMPARE(rows[2][16], QString("1"));
+    // Reading changed nothing.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+}
+
+void CsvExportTest::failedWriteLeavesTheOldFile()
+{
+    QTemporaryDir dir;
+    MakeLogbookFolder(dir.path());
+    store::EntryStore entries;
+    QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), dir.filePath("Vantorix.IMP")).ok());
+    const QString target = dir.filePath("out.csv");
+    QVERIFY(test::WriteBytes(target, "an older export"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files::Status status;
+    {
+        test::FileSizeLimit full(100); // the disk fills up part way
+        status = csv::ExportLogbook(entries, csv::Header(labels::BuiltInLabels("E")), target);
+    }
+    QVERIFY(!status.ok());
+    QCOMPARE(test::ReadBytes(target), QByteArray("an older export"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void CsvExportTest::commandLine_data()
+{
+    QTest::addColumn<QString>("folder"); // "logbook", "empty" or "missing logbook"
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said"); // in the output, or on standard error when it failed
+    QTest::newRow("export") << "logbook" << QStringList{"--export-csv", "OUT"} << 0 << "";
+    QTest::newRow("help") << "logbook" << QStringList{"--help"} << 0 << "--export-csv FILE";
+    QTest::newRow("no file named") << "logbook" << QStringList{"--export-csv"} << 2 << "--help";
+    QTest::newRow("not a logbook folder")
+        << "empty" << QStringList{"--export-csv", "OUT"} << 1 << "LANGLOGO.CFG";
+    QTest::newRow("the named logbook is missing")
+        << "missing logbook" << QStringList{"--export-csv", "OUT"} << 1 << "Journal.DON";
+    QTest::newRow("target folder missing")
+        << "logbook" << QStringList{"--export-csv", "OUT/none/x.csv"} << 1 << "x.csv";
+}
+
+void CsvExportTest::commandLine()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    QTemporaryDir work;
+    QTemporaryDir elsewhere;
+    if (folder != "empty")
+        MakeLogbookFolder(work.path());
+    if (folder == "missing logbook")
+        QVERIFY(QFile::remove(work.filePath("Journal.DON")));
+    const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QByteArray logbook = test::ReadBytes(work.filePath("Journal.DON"));
+    for (QString& argument : arguments)
+        argument.replace("OUT", elsewhere.filePath("out.csv"));
+
+    QProcess program;
+    program.setWorkingDirectory(work.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(environment);
+    program.start(VANTORIX_PROGRAM, arguments);
+    QVERIFY(program.waitForFinished(30000));
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2((exitCode == 0 ? output : errors).contains(said), qPrintable(output + errors));
+    if (exitCode == 0 && said.isEmpty())
+        QVERIFY(test::ReadBytes(elsewhere.filePath("out.csv")).contains("2026-01-02"));
+    // The logbook folder is never changed.
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), logbook);
+}
+
+QTEST_GUILESS_MAIN(CsvExportTest)
+#include "tst_csv_export.moc"
