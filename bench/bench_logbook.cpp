@@ -6,6 +6,7 @@
 #include "labels/defaults.h"
 #include "photos/picture_box.h"
 #include "platform/pictures.h"
+#include "platform/qt_launcher.h"
 #include "printing/printed_logbook.h"
 #include "store/entry_store.h"
 #include "support/fake_dialogs.h"
@@ -127,7 +128,8 @@ BENCHMARK(ReadDurationRecordsFloor);
 void NavigationStep(benchmark::State& state)
 {
     FakeDialogs dialogs;
-    window::MainWindow window(dialogs, Folder().path());
+    platform::QtLauncher launcher;
+    window::MainWindow window(dialogs, launcher, Folder().path());
     window.Start();
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
     auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
@@ -154,7 +156,8 @@ QString CopyOfLogbook(const QString& name)
 void FailedSearch(benchmark::State& state)
 {
     FakeDialogs dialogs;
-    window::MainWindow window(dialogs, Folder().path());
+    platform::QtLauncher launcher;
+    window::MainWindow window(dialogs, launcher, Folder().path());
     window.Start();
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
     auto* const text = window.findChild<QLineEdit*>(QStringLiteral("Text12"));
@@ -190,7 +193,8 @@ BENCHMARK(FailedSearchEntryByEntry)->Unit(benchmark::kMicrosecond);
 void DeleteFirstEntry(benchmark::State& state)
 {
     FakeDialogs dialogs;
-    window::MainWindow window(dialogs, CopyOfLogbook(QStringLiteral("delete")));
+    platform::QtLauncher launcher;
+    window::MainWindow window(dialogs, launcher, CopyOfLogbook(QStringLiteral("delete")));
     window.Start();
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
     window.findChild<QCheckBox*>(QStringLiteral("Efface1"))->setChecked(false);
@@ -334,7 +338,8 @@ int MeasurePeak(const QString& way, const QString& photo)
     QDir(dir.path()).mkpath(QStringLiteral("PHOTOS"));
     QFile::copy(photo, dir.filePath(QStringLiteral("PHOTOS/camera.jpg")));
     FakeDialogs dialogs;
-    window::MainWindow window(dialogs, dir.path());
+    platform::QtLauncher launcher;
+    window::MainWindow window(dialogs, launcher, dir.path());
     window.Start();
     const long bare = PeakKilobytes();
     if (way == QLatin1String("scaled")) {

@@ -1,6 +1,7 @@
 // The program: one logbook window on the folder that is current at start.
 #include "app/command_line.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_launcher.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -17,7 +18,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
 
     platform::QtDialogs dialogs;
-    window::MainWindow window(dialogs, QDir::currentPath());
+    platform::QtLauncher launcher;
+    window::MainWindow window(dialogs, launcher, QDir::currentPath());
     dialogs.SetParent(&window);
     // Centred on the screen, as the window opens.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

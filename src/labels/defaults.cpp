@@ -64,6 +64,12 @@ LabelSet BuiltInLabels(const QString& languageCode)
     return labels;
 }
 
+QUrl HelpPage(const QString& languageCode)
+{
+    return QUrl(languageCode == QLatin1String("F") ? QStringLiteral("qrc:/help/help_F.html")
+                                                   : QStringLiteral("qrc:/help/help_E.html"));
+}
+
 QString BuiltInIconPath()
 {
     return QStringLiteral(":/defaults/Vantorix.ico");

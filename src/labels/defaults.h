@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace labels {
 
@@ -18,6 +19,9 @@ files::Status InstallDefaults(const QString& appDir, QStringList* installed = nu
 
 // The captions of the shipped label file: French for "F", English for any other letter.
 LabelSet BuiltInLabels(const QString& languageCode);
+
+// The built-in help of a language: French for "F", English for any other letter.
+QUrl HelpPage(const QString& languageCode);
 
 // The program's own window icon.
 QString BuiltInIconPath();

@@ -111,6 +111,27 @@ Texts TextsOf(Message message)
         return {u"Aperçu avant impression…", u"Print preview…"};
     case Message::MenuExportCsv:
         return {u"Exporter en CSV…", u"Export as CSV…"};
+    case Message::LanguageUnavailable:
+        return {u"La langue n'a pas été changée : le fichier de libellés %1 est introuvable ou "
+                u"illisible.",
+                u"The language was not switched: the label file %1 is missing or cannot be read."};
+    case Message::OtherLogbookMissing:
+        return {u"Le fichier de libellés %2 nomme le journal « %1 », qui n'existe pas ; le "
+                u"journal ouvert reste affiché. Pour en créer un, utilisez Configuration.",
+                u"The label file %2 names the logbook \"%1\", which does not exist; the open "
+                u"logbook stays. To create one, use Settings."};
+    case Message::EditorFailed:
+        return {u"L'éditeur de texte n'a pas pu être lancé (%1). Réglez la variable "
+                u"d'environnement VANTORIX_EDITOR sur la commande de votre éditeur.",
+                u"The text editor could not be started (%1). Set the environment variable "
+                u"VANTORIX_EDITOR to your editor's command."};
+    case Message::EditorWaiting:
+        return {u"Le fichier de libellés est ouvert dans l'éditeur. Fermez-le pour relire les "
+                u"libellés.",
+                u"The label file is open in the text editor. Close it to read the captions "
+                u"again."};
+    case Message::ReloadNow:
+        return {u"Relire maintenant", u"Reload now"};
     case Message::ExportFailed:
         return {u"L'export n'a pas été fait : %1. Aucun fichier n'a été modifié.",
                 u"The export was not made: %1. No file was changed."};

@@ -36,6 +36,11 @@ enum class Message
     MenuPrint,
     MenuPrintPreview,
     MenuExportCsv,
+    LanguageUnavailable, // %1 the label file of that language
+    OtherLogbookMissing, // %1 the logbook name, %2 the label file naming it
+    EditorFailed,        // %1 why
+    EditorWaiting,
+    ReloadNow,
     ExportFailed,       // %1 what went wrong
     NotALogbookFolder,  // %1 the folder, %2 what it lacks
     CommandLineHelp,    // %1 the program's name

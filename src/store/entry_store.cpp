@@ -1,6 +1,7 @@
 // The entry file and the print-flag file.
 #include "store/entry_store.h"
 
+#include "files/text_file.h"
 #include "files/windows1252.h"
 
 #include <QFileInfo>
@@ -59,16 +60,37 @@ Status EntryStore::OpenPrintFlagFile(const QString& path)
 
 Status EntryStore::OpenEntryFile(const QString& path)
 {
-    qint64 lengthBefore = 0;
-    Status status = OpenRecordFile(m_entries, path, m_entriesReadOnly, lengthBefore);
-    if (!status.ok() || lengthBefore != 0 || m_entriesReadOnly)
-        return status;
-    for (int p = 0; p <= ScratchEntry; ++p) {
-        status = WriteBlankEntry(p);
-        if (!status.ok())
-            return status;
+    // A new logbook is made whole under a temporary name and renamed into
+    // place: 401 blank entries, or no file at all. Their flags become 0.
+    const QFileInfo info(path);
+    if (!info.exists() || (info.isFile() && info.size() == 0)) {
+        constexpr qsizetype FileSize =
+            static_cast<qsizetype>(ScratchEntry + 1) * FieldsPerEntry * RecordSize;
+        const Status made = files::WriteWholeFile(path, QByteArray(FileSize, '\0'));
+        if (!made.ok() && !QFileInfo::exists(path))
+            return Status::Fail(Problem::CannotOpen, path, made.reason);
+        if (made.ok() && m_flags.isOpen() && !m_flagsReadOnly) {
+            const Status flags =
+                WriteAt(m_flags, 0, QByteArray((ScratchEntry + 1) * FlagRecordSize, '\0'));
+            if (!flags.ok())
+                return flags;
+        }
     }
-    return status;
+    // The logbook that is open stays open until the new one is.
+    QFile candidate;
+    bool readOnly = false;
+    qint64 lengthBefore = 0;
+    const Status opened = OpenRecordFile(candidate, path, readOnly, lengthBefore);
+    if (!opened.ok())
+        return opened;
+    candidate.close();
+    m_entries.close();
+    m_entries.setFileName(path);
+    m_entriesReadOnly = readOnly;
+    if (!m_entries.open((readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) |
+                        QIODevice::Unbuffered))
+        return Status::Fail(Problem::CannotOpen, path, m_entries.errorString());
+    return opened;
 }
 
 Status EntryStore::OpenForReading(const QString& entryPath, const QString& flagPath)

@@ -288,6 +288,22 @@ void MainWindow::BuildLayout()
     CfgEdt->setObjectName(QStringLiteral("CfgEdt"));
     menuBar()->hide();
 
+    // The note shown while the label file is in the editor, in the empty corner above the date.
+    EditorWait = new QFrame(canvas);
+    EditorWait->setObjectName(QStringLiteral("EditorWait"));
+    EditorWait->setGeometry(Twips(120, 120, 4440, 1080));
+    EditorWait->setFrameStyle(QFrame::Box | QFrame::Plain);
+    EditorWait->setAutoFillBackground(true);
+    EditorWaitText = new QLabel(EditorWait);
+    EditorWaitText->setObjectName(QStringLiteral("EditorWaitText"));
+    EditorWaitText->setWordWrap(true);
+    EditorWaitText->setGeometry(6, 4, EditorWait->width() - 12, 36);
+    ReloadNow = new QPushButton(EditorWait);
+    ReloadNow->setObjectName(QStringLiteral("ReloadNow"));
+    ReloadNow->setGeometry(EditorWait->width() - 126, EditorWait->height() - 30, 120, 26);
+    ReloadNow->setAutoDefault(false);
+    EditorWait->hide();
+
     // Frames are drawn first; everything else stands on them.
     for (QWidget* child : canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<Frame*>(child))

@@ -22,8 +22,9 @@
 
 namespace window {
 
-MainWindow::MainWindow(platform::Dialogs& dialogs, const QString& startFolder, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs)
+MainWindow::MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher,
+                       const QString& startFolder, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_launcher(launcher)
 {
     m_state.AppDir = startFolder;
     BuildLayout();
@@ -56,6 +57,7 @@ void MainWindow::ConnectActions()
     const auto shortcut = [this](const QKeySequence& keys, void (MainWindow::*action)()) {
         auto* const s = new QShortcut(keys, this);
         connect(s, &QShortcut::activated, this, action);
+        m_commandShortcuts.append(s);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::OnFocusSearch);
     shortcut(QKeySequence(Qt::Key_F3), &MainWindow::OnSearchAgain);
@@ -65,6 +67,13 @@ void MainWindow::ConnectActions()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::OnExportCsv);
 
     connect(Impr, &QPushButton::clicked, this, &MainWindow::OnPrint);
+    connect(Command2, &QPushButton::clicked, this, &MainWindow::OnSwitchLanguage);
+    connect(Command3, &QPushButton::clicked, this, [this] { OnEditLabels(true); });
+    connect(CfgEdt, &QAction::triggered, this, [this] { OnEditLabels(false); });
+    connect(ReloadNow, &QPushButton::clicked, this, &MainWindow::FinishLabelEdit);
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::OnHelp);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &MainWindow::OnHelp);
     // The print button's menu: printing, the preview and the export.
     Impr->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Impr, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -104,7 +113,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        !m_labelEdit.active) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int target = -1;
         const bool control = key->modifiers() == Qt::ControlModifier;

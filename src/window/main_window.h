@@ -13,16 +13,19 @@
 #include <optional>
 
 class QAction;
+class QFrame;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 
 namespace platform {
 class Dialogs;
-}
+class Launcher;
+} // namespace platform
 namespace printing {
 struct Printout;
 }
@@ -64,12 +67,14 @@ struct WindowState
 //   search.cpp        the text search and the blank search
 //   print.cpp         printing, on paper or into a PDF file, and the print preview
 //   export.cpp        the logbook as a CSV file
+//   language.cpp      switching the language, editing the label file, the help
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     // startFolder is the working folder: the current directory when the program starts.
-    MainWindow(platform::Dialogs& dialogs, const QString& startFolder, QWidget* parent = nullptr);
+    MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher, const QString& startFolder,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up sequence: labels, window, files, entry 1. False when the
@@ -88,7 +93,8 @@ public:
 
     // startup.cpp
     bool OpenLogbook();
-    void LoadLabels();
+    // False when the label file could not be read (the built-in captions stand in).
+    bool LoadLabels();
     void ApplyEraseMode();
     void SetCreditLine();
 
@@ -104,6 +110,8 @@ protected:
     // main_window.cpp
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // language.cpp
+    void changeEvent(QEvent* event) override;
 
 private:
     // main_window.cpp
@@ -176,7 +184,21 @@ private:
     // export.cpp
     void OnExportCsv();
 
+    // language.cpp
+    void OnSwitchLanguage();
+    // The configuration action: entry 1, the label file handed to the editor;
+    // the labels are read again when the user is done (FinishLabelEdit).
+    void OnEditLabels(bool thenComputeTotals);
+    void FinishLabelEdit();
+    // Opens the logbook LogbookName names from entry 1, the displayed entry saved first.
+    bool OpenOtherLogbook();
+    // Keeps the open logbook's name after the labels named another.
+    void KeepLogbookName(const QString& name);
+    void SetCommandsEnabled(bool enabled);
+    void OnHelp();
+
     platform::Dialogs& m_dialogs;
+    platform::Launcher& m_launcher;
     store::EntryStore m_store;
     WindowState m_state;
     labels::LabelSet m_labels;          // as the last LoadLabels read them
@@ -185,6 +207,15 @@ private:
     QString m_lastSearch; // kept for F3: a failed search empties Text12
     int m_commandDepth = 0;
     QString m_heldMessage;
+    QList<QShortcut*> m_commandShortcuts; // off while the label file is edited
+    struct LabelEdit
+    {
+        bool active = false;
+        bool returnsAtOnce = false;   // the editor was handed over by a launcher
+        bool sawDeactivation = false; // the window lost the focus since
+        bool thenComputeTotals = false;
+        QString nameBefore;
+    } m_labelEdit;
 
     // The controls, named as the user's documentation names them.
     Canvas* Form1Canvas = nullptr;
@@ -208,6 +239,10 @@ private:
     QCheckBox *Efface1 = nullptr, *ImpYN = nullptr, *ImpT = nullptr, *Check1 = nullptr;
     QMenu* Cfg = nullptr;
     QAction* CfgEdt = nullptr;
+    // Shown while the label file is in the editor.
+    QFrame* EditorWait = nullptr;
+    QLabel* EditorWaitText = nullptr;
+    QPushButton* ReloadNow = nullptr;
 };
 
 } // namespace window

@@ -100,7 +100,7 @@ void MainWindow::SetCreditLine()
     Label2->setText(credit);
 }
 
-void MainWindow::LoadLabels()
+bool MainWindow::LoadLabels()
 {
     const QString languagePath = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
     labels::LanguageSettings language;
@@ -146,6 +146,10 @@ void MainWindow::LoadLabels()
     Efface->setText(Efface1->isChecked() ? m_state.EraseCaption : m_state.DeleteCaption);
     for (const CaptionLine& caption : CaptionLines)
         SetCaption(QLatin1String(caption.element), values.Line(caption.line));
+    EditorWaitText->setText(
+        labels::MessageText(labels::Message::EditorWaiting, m_state.LanguageCode));
+    ReloadNow->setText(labels::MessageText(labels::Message::ReloadNow, m_state.LanguageCode));
+    return labelRead.ok();
 }
 
 void MainWindow::ApplyEraseMode()

@@ -29,6 +29,8 @@ private slots:
     void plainFileName();
     void lookupIgnoresCase();
     void rootFolderGetsOneSeparator();
+    void builtInHelp_data();
+    void builtInHelp();
 };
 
 void LabelFilesTest::everyByteSurvivesDecodeAndEncode()
@@ -241,6 +243,39 @@ void LabelFilesTest::rootFolderGetsOneSeparator()
     QCOMPARE(files::WithTrailingSeparator("C:/"), QString("C:/"));
     QCOMPARE(files::WithTrailingSeparator("C:\\"), QString("C:\\"));
     QCOMPARE(files::WithTrailingSeparator("/home/me"), QString("/home/me/"));
+}
+
+void LabelFilesTest::builtInHelp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("French") << "F"
+                            << ":/help/help_F.html";
+    QTest::newRow("English") << "E"
+                             << ":/help/help_E.html";
+    QTest::newRow("any other letter") << "X"
+                                      << ":/help/help_E.html";
+}
+
+void LabelFilesTest::builtInHelp()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QCOMPARE(labels::HelpPage(language), QUrl("qrc" + page));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    // Every line of the label file is explained, and every link inside the page leads somewhere.
+    for (int line = 1; line <= labels::LabelLineCount; ++line)
+        QVERIFY2(html.contains(QStringLiteral("<tr><td>%1</td>").arg(line)),
+                 qPrintable(QString::number(line)));
+    const QRegularExpression link(QStringLiteral("href=\"#([a-z]+)\""));
+    int links = 0;
+    for (auto it = link.globalMatch(html); it.hasNext(); ++links) {
+        const QString anchor = it.next().captured(1);
+        QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)), qPrintable(anchor));
+    }
+    QVERIFY(links >= 11);
 }
 
 QTEST_GUILESS_MAIN(LabelFilesTest)

@@ -1,6 +1,7 @@
 // A logbook window on a temporary working folder, with scripted dialogs.
 #pragma once
 
+#include "platform/qt_launcher.h"
 #include "support/fake_dialogs.h"
 #include "support/file_faults.h"
 #include "window/main_window.h"
@@ -21,12 +22,13 @@ struct WindowFixture
 {
     QTemporaryDir dir;
     FakeDialogs dialogs;
+    platform::QtLauncher launcher;
     std::unique_ptr<window::MainWindow> window;
 
     QString Folder() const { return dir.path() + QLatin1Char('/'); }
     bool Start()
     {
-        window = std::make_unique<window::MainWindow>(dialogs, dir.path());
+        window = std::make_unique<window::MainWindow>(dialogs, launcher, dir.path());
         return window->Start();
     }
     template <class T = QWidget> T* Find(const QString& name) const

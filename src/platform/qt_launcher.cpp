@@ -1,0 +1,81 @@
+// Starting the editor with QProcess, and the help in a QTextBrowser.
+#include "platform/qt_launcher.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTextBrowser>
+
+#include <utility>
+
+namespace platform {
+
+EditorCommand EditorCommandFromEnvironment()
+{
+    const QString configured = qEnvironmentVariable("VANTORIX_EDITOR").trimmed();
+    if (!configured.isEmpty()) {
+        QStringList words = QProcess::splitCommand(configured);
+        const QString program = words.takeFirst();
+        return {program, words, false};
+    }
+#ifdef Q_OS_WIN
+    const QString system = qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows"));
+    return {QDir(system).filePath(QStringLiteral("System32/notepad.exe")), {}, false};
+#else
+    return {QStringLiteral("xdg-open"), {}, true};
+#endif
+}
+
+QtLauncher::QtLauncher() = default;
+
+QtLauncher::~QtLauncher()
+{
+    // An editor still open is the user's: ending the logbook must not end it
+    // with their changes, so its process is let go instead of destroyed (a
+    // QProcess ends its process when it is destroyed).
+    if (m_editor && m_editor->state() != QProcess::NotRunning) {
+        static QList<QProcess*> letGo;
+        m_editor->disconnect();
+        letGo.append(std::exchange(m_editor, nullptr));
+    }
+    delete m_editor;
+}
+
+Launcher::EditorStart QtLauncher::StartEditor(const QString& file, std::function<void()> ended)
+{
+    if (m_editor && m_editor->state() != QProcess::NotRunning)
+        return {false, false, QStringLiteral("an editor is already open")};
+    delete m_editor;
+    m_editor = new QProcess;
+    const EditorCommand command = EditorCommandFromEnvironment();
+    m_editor->setProgram(command.program);
+    m_editor->setArguments(command.arguments + QStringList{QDir::toNativeSeparators(file)});
+    m_editor->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(m_editor, &QProcess::finished, m_editor,
+                     [ended = std::move(ended)] { ended(); });
+    m_editor->start();
+    if (!m_editor->waitForStarted(10000)) {
+        const QString why = command.program + QStringLiteral(": ") + m_editor->errorString();
+        delete m_editor;
+        m_editor = nullptr;
+        return {false, false, why};
+    }
+    return {true, command.returnsAtOnce, {}};
+}
+
+void QtLauncher::ShowHelp(const QUrl& page)
+{
+    if (!m_help) {
+        m_help = std::make_unique<QTextBrowser>();
+        m_help->setObjectName(QStringLiteral("HelpBrowser"));
+        m_help->setWindowTitle(QStringLiteral("Vantorix"));
+        // Links inside the help stay in it; links to the web open in the browser.
+        m_help->setOpenExternalLinks(true);
+        m_help->resize(720, 640);
+    }
+    m_help->setSource(page);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+} // namespace platform

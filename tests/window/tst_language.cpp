@@ -1,0 +1,261 @@
+// Switching the language, editing the label file with an editor, and the help.
+#include "support/window_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QtTest>
+
+using test::WindowFixture;
+
+namespace {
+
+// A label file naming a logbook and a carried total, with captions "<letter> <line>".
+QByteArray LabelFile(const QByteArray& logbook, const QByteArray& carried, const QByteArray& letter)
+{
+    QByteArray bytes = logbook + " ; name\r\n" + carried + " ; carried\r\n";
+    for (int n = 3; n <= 28; ++n)
+        bytes += letter + " " + QByteArray::number(n) + "\r\n";
+    return bytes;
+}
+
+// An editor for the tests: a script that runs the shell commands on the file it is given ($1).
+QString Editor(const WindowFixture& f, const QByteArray& commands)
+{
+    const QString path = f.Folder() + "editor.sh";
+    test::WriteBytes(path, "#!/bin/sh\n" + commands + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+class EditorVariable
+{
+public:
+    explicit EditorVariable(const QString& command)
+    {
+        qputenv("VANTORIX_EDITOR", command.toLocal8Bit());
+    }
+    ~EditorVariable() { qunsetenv("VANTORIX_EDITOR"); }
+};
+
+QTextBrowser* HelpWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "HelpBrowser" && widget->isVisible())
+            return qobject_cast<QTextBrowser*>(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class LanguageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void switchingTwiceReturnsToTheFirstLanguage();
+    void languageLineNeitherEnglishNorFrenchSwitchesToEnglish();
+    void missingLanguageFileSwitchesFromTheLanguageShown();
+    void missingLabelFileKeepsEverything();
+    void otherLabelFileNamingAnotherLogbook_data();
+    void otherLabelFileNamingAnotherLogbook();
+    void editedLabelFileOpensTheLogbookItNames();
+    void logbookThatCannotBeOpenedKeepsTheOldOne();
+    void editorThatCannotStartChangesNothing();
+    void reloadNowWhileTheEditorRuns();
+    void helpInTheCurrentLanguage();
+};
+
+void LanguageTest::switchingTwiceReturnsToTheFirstLanguage()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", LabelFile("Journal", "1:00", "F")));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_E.CFG", LabelFile("Journal", "20:30", "E")));
+    QVERIFY(f.Start());
+    QCOMPARE(f.Box("Text14")->text(), QString(" 1:00"));
+    auto* const language = f.Find<QPushButton>("Command2");
+    language->click();
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("E\r\nLOGO.JPG\r\n"));
+    QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("E 23"));
+    QCOMPARE(f.Find<QGroupBox>("Frame3")->title(), QString("E 4"));
+    QCOMPARE(f.Box("Text14")->text(), QString(" 20:30"));
+    language->click();
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
+    QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("F 23"));
+    QCOMPARE(f.Box("Text14")->text(), QString(" 1:00"));
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void LanguageTest::languageLineNeitherEnglishNorFrenchSwitchesToEnglish()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "Deutsch\r\nLOGO.JPG\r\n"));
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("E\r\nLOGO.JPG\r\n"));
+    QCOMPARE(f.Find<QPushButton>("Command2")->text(), QString::fromUtf8("Français"));
+}
+
+void LanguageTest::missingLanguageFileSwitchesFromTheLanguageShown()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Find<QPushButton>("Command2")->click(); // English
+    QVERIFY(QFile::remove(f.Folder() + "LANGLOGO.CFG"));
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
+    QCOMPARE(f.Find<QPushButton>("Command2")->text(), QString("English"));
+}
+
+void LanguageTest::missingLabelFileKeepsEverything()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(QFile::remove(f.Folder() + "Vantorix_E.CFG"));
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("Vantorix_E.CFG"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
+    QCOMPARE(f.Find<QPushButton>("Command2")->text(), QString("English"));
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+}
+
+void LanguageTest::otherLabelFileNamingAnotherLogbook_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("that exists: it is opened") << true;
+    QTest::newRow("that does not exist: nothing is created") << false;
+}
+
+void LanguageTest::otherLabelFileNamingAnotherLogbook()
+{
+    QFETCH(bool, exists);
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", LabelFile("Journal", "0:00", "F")));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_E.CFG", LabelFile("Travels", "0:00", "E")));
+    if (exists)
+        QVERIFY(
+            test::WriteBytes(f.Folder() + "Travels.DON", test::LogbookBytes({{0, {"abroad"}}})));
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(3);
+    QTest::keyClicks(f.Box("Text1"), "fourth");
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("E 23"));
+    if (exists) {
+        QCOMPARE(test::StoredField(f.Folder(), 3, 1), QString("fourth"));
+        QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Travels"));
+        QCOMPARE(f.Bar("HScroll1")->value(), 0);
+        QCOMPARE(f.Box("Text1")->text(), QString("abroad"));
+        QVERIFY(f.dialogs.messages.isEmpty());
+    } else {
+        QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+        QCOMPARE(f.Box("Text1")->text(), QString("fourth"));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages.first().contains("Travels"));
+        QVERIFY(!QFileInfo::exists(f.Folder() + "Travels.DON"));
+    }
+}
+
+void LanguageTest::editedLabelFileOpensTheLogbookItNames()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const EditorVariable editor(
+        Editor(f, "sed -i -e '1s/.*/Voyages ; name\\r/' -e '2s/.*/10:00\\r/' \"$1\""));
+    f.Bar("HScroll1")->setValue(4);
+    QTest::keyClicks(f.Box("Text1"), "fifth");
+    f.Find<QPushButton>("Command3")->click();
+    // Entry 1 is shown while the editor has the file; nothing else can run.
+    QCOMPARE(f.Bar("HScroll1")->value(), 0);
+    QCOMPARE(test::StoredField(f.Folder(), 4, 1), QString("fifth"));
+    QVERIFY(!f.Box("Text1")->isEnabled());
+    QVERIFY(!f.Bar("HScroll1")->isEnabled());
+    QVERIFY(!f.Find<QPushButton>("Rech")->isEnabled());
+    QVERIFY(f.Find("EditorWait")->isVisible());
+
+    QTRY_COMPARE(f.Find<QLabel>("Label3")->text(), QString("Voyages"));
+    QVERIFY(!f.Find("EditorWait")->isVisible());
+    QVERIFY(f.Box("Text1")->isEnabled());
+    QCOMPARE(test::ReadBytes(f.Folder() + "Voyages.DON"), QByteArray(401 * 15 * 109, '\0'));
+    QVERIFY(f.IsEntryEmpty());
+    QCOMPARE(f.Box("Total")->text(), QString(" 0:00"));
+    QCOMPARE(f.Box("Text14")->text(), QString(" 10:00"));
+    QCOMPARE(test::StoredField(f.Folder(), 4, 1, "Journal"), QString("fifth"));
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void LanguageTest::logbookThatCannotBeOpenedKeepsTheOldOne()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text1"), "kept");
+    const EditorVariable editor(Editor(f, "sed -i '1s|.*|../outside ; name\\r|' \"$1\""));
+    f.Find<QPushButton>("Command3")->click();
+    QTRY_VERIFY(f.Box("Text1")->isEnabled());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("../outside"));
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+    QCOMPARE(f.Box("Text1")->text(), QString("kept"));
+    QVERIFY(!QFileInfo::exists(f.Folder() + "../outside.DON"));
+    // The old logbook is still the open one.
+    f.Bar("HScroll1")->setValue(1);
+    f.Bar("HScroll1")->setValue(0);
+    QCOMPARE(f.Box("Text1")->text(), QString("kept"));
+}
+
+void LanguageTest::editorThatCannotStartChangesNothing()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const EditorVariable editor(f.Folder() + "no such editor");
+    f.Find<QPushButton>("Command3")->click();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("VANTORIX_EDITOR"));
+    QVERIFY(f.Box("Text1")->isEnabled());
+    QVERIFY(!f.Find("EditorWait")->isVisible());
+}
+
+void LanguageTest::reloadNowWhileTheEditorRuns()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const EditorVariable editor(Editor(f, "sed -i '3s/.*/Edited title\\r/' \"$1\"; sleep 1"));
+    f.Find<QPushButton>("Command3")->click();
+    QTRY_COMPARE(test::ReadBytes(f.Folder() + "Vantorix_F.CFG").left(7), QByteArray("Journal"));
+    QTRY_VERIFY(test::ReadBytes(f.Folder() + "Vantorix_F.CFG").contains("Edited title"));
+    f.Find<QPushButton>("ReloadNow")->click();
+    QCOMPARE(f.Find<QLabel>("Label1")->text(), QString("Edited title"));
+    QVERIFY(f.Box("Text1")->isEnabled());
+    QTest::keyClicks(f.Box("Text4"), "typed");
+    // The editor ending later changes nothing more; closing saves as always.
+    QTest::qWait(1200);
+    QVERIFY(f.window->close());
+    QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("typed"));
+}
+
+void LanguageTest::helpInTheCurrentLanguage()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Find<QPushButton>("Command1")->click();
+    QTextBrowser* help = HelpWindow();
+    QVERIFY(help);
+    QCOMPARE(help->source(), QUrl("qrc:/help/help_F.html"));
+    QVERIFY(
+        help->toPlainText().contains(QString::fromUtf8("Les 28 lignes du fichier de libellés")));
+    f.Find<QPushButton>("Command2")->click();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.Box("Text1"), Qt::Key_F1);
+    help = HelpWindow();
+    QVERIFY(help);
+    QCOMPARE(help->source(), QUrl("qrc:/help/help_E.html"));
+    QVERIFY(help->toPlainText().contains("The 28 lines of the label file"));
+}
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"
