@@ -99,8 +99,8 @@ const QSize PhotoBoxSize(365, 291);
 void ComputeTotals(benchmark::State& state)
 {
     store::EntryStore entries;
-    entries.OpenPrintFlagFile(Folder().filePath("Vantorix.IMP"));
-    entries.OpenEntryFile(Folder().filePath("Journal.DON"));
+    (void)entries.OpenForReading(Folder().filePath("Journal.DON"),
+                                 Folder().filePath("Vantorix.IMP"));
     for (auto _ : state)
         benchmark::DoNotOptimize(totals::ComputeTotals(entries, QStringLiteral("10:00")));
 }
@@ -130,7 +130,10 @@ void NavigationStep(benchmark::State& state)
     FakeDialogs dialogs;
     platform::QtLauncher launcher;
     window::MainWindow window(dialogs, launcher, Folder().path());
-    window.Start();
+    if (!window.Start()) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
     auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
     int step = 0;
@@ -158,7 +161,10 @@ void FailedSearch(benchmark::State& state)
     FakeDialogs dialogs;
     platform::QtLauncher launcher;
     window::MainWindow window(dialogs, launcher, Folder().path());
-    window.Start();
+    if (!window.Start()) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
     auto* const text = window.findChild<QLineEdit*>(QStringLiteral("Text12"));
     auto* const search = window.findChild<QPushButton*>(QStringLiteral("Rech"));
@@ -195,7 +201,10 @@ void DeleteFirstEntry(benchmark::State& state)
     FakeDialogs dialogs;
     platform::QtLauncher launcher;
     window::MainWindow window(dialogs, launcher, CopyOfLogbook(QStringLiteral("delete")));
-    window.Start();
+    if (!window.Start()) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
     window.findChild<QCheckBox*>(QStringLiteral("Efface1"))->setChecked(false);
     auto* const erase = window.findChild<QPushButton*>(QStringLiteral("Efface"));
@@ -340,17 +349,18 @@ int MeasurePeak(const QString& way, const QString& photo)
     FakeDialogs dialogs;
     platform::QtLauncher launcher;
     window::MainWindow window(dialogs, launcher, dir.path());
-    window.Start();
+    if (!window.Start())
+        return 1;
     const long bare = PeakKilobytes();
     if (way == QLatin1String("scaled")) {
         window.findChild<QLineEdit*>(QStringLiteral("Text10"))
             ->setText(QStringLiteral("camera.jpg"));
-        window.ShowEntryPhoto();
+        emit window.findChild<photos::PictureBox*>(QStringLiteral("Image1"))->clicked();
     } else {
         const QImage full(dir.filePath(QStringLiteral("PHOTOS/camera.jpg")));
-        window.findChild<photos::PictureBox*>(QStringLiteral("Image1"))
-            ->setPixmap(QPixmap::fromImage(
-                full.scaled(PhotoBoxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        const QImage scaled =
+            full.scaled(PhotoBoxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(scaled.constBits());
     }
     std::printf("%-7s peak %6ld kB above the started window (%ld kB)\n", qPrintable(way),
                 PeakKilobytes() - bare, bare);

@@ -28,7 +28,7 @@ QString LanguageOf(const QString& folder)
 {
     labels::LanguageSettings language;
     const QString path = files::FindInFolder(folder, labels::LanguageFileName);
-    if (path.isEmpty() || !labels::ReadLanguageFile(path, language).ok() ||
+    if (path.isEmpty() || !labels::ReadLanguageFile(path, language).Succeeded() ||
         language.languageCode.isEmpty())
         return QStringLiteral("F");
     return language.languageCode;
@@ -50,29 +50,29 @@ int ExportCsv(const QString& target)
     const QString languagePath = files::FindInFolder(folder, labels::LanguageFileName);
     if (languagePath.isEmpty())
         return notALogbookFolder(
-            files::Status::Fail(files::Problem::Missing, folder + labels::LanguageFileName));
+            files::Status::Failure(files::Problem::Missing, folder + labels::LanguageFileName));
     const QString labelName = labels::LabelFileName(labels::BaseName, language);
     const QString labelPath = files::FindInFolder(folder, labelName);
     labels::LabelSet captions;
     const files::Status labelsRead =
         labelPath.isEmpty()
-            ? files::Status::Fail(files::Problem::Missing, folder + labelName)
+            ? files::Status::Failure(files::Problem::Missing, folder + labelName)
             : labels::ReadLabelFile(labelPath, labels::BuiltInLabels(language), captions);
-    if (!labelsRead.ok())
+    if (!labelsRead.Succeeded())
         return notALogbookFolder(labelsRead);
     const QString logbookName = captions.Line(labels::LogbookNameLine);
     const QString entryPath = files::FindInFolder(folder, logbookName + QStringLiteral(".DON"));
     if (!files::IsPlainFileName(logbookName + QStringLiteral(".DON")) || entryPath.isEmpty())
-        return notALogbookFolder(files::Status::Fail(
+        return notALogbookFolder(files::Status::Failure(
             files::Problem::Missing, folder + logbookName + QStringLiteral(".DON")));
 
     store::EntryStore entries;
     files::Status status = entries.OpenForReading(
         entryPath, files::PathInFolder(folder, labels::BaseName + QStringLiteral(".IMP")));
-    if (status.ok())
+    if (status.Succeeded())
         status = csv::ExportLogbook(entries, csv::Header(captions),
                                     QFileInfo(target).absoluteFilePath());
-    if (!status.ok()) {
+    if (!status.Succeeded()) {
         Print(stderr, labels::MessageText(labels::Message::ExportFailed, language,
                                           {labels::DescribeFailure(status, language)}) +
                           QLatin1Char('\n'));

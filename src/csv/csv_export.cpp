@@ -59,7 +59,7 @@ files::Status LogbookCsv(store::EntryStore& entries, const QStringList& header, 
     // The stored bytes go straight into the UTF-8 text, without a QString of each field.
     store::EntrySpan span;
     const files::Status read = entries.ReadSpan(0, store::EntryCapacity, span);
-    if (!read.ok())
+    if (!read.Succeeded())
         return read;
     csv = QByteArray("\xEF\xBB\xBF") + Row(header);
     csv.reserve(csv.size() + store::EntryCapacity * 600);
@@ -96,7 +96,7 @@ files::Status ExportLogbook(store::EntryStore& entries, const QStringList& heade
 {
     QByteArray csv;
     const files::Status made = LogbookCsv(entries, header, csv);
-    if (!made.ok())
+    if (!made.Succeeded())
         return made;
     return files::WriteWholeFile(target, csv);
 }

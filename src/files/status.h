@@ -17,16 +17,18 @@ enum class Problem
     Missing,     // the file does not exist
 };
 
-struct Status
+// Marked [[nodiscard]]: a status left unread is a failure nobody hears of;
+// one dropped on purpose is cast to void with the reason beside it.
+struct [[nodiscard]] Status
 {
     Problem problem = Problem::None;
     QString path;   // the file concerned
     QString reason; // the system's own words, when it gave any
 
-    bool ok() const { return problem == Problem::None; }
+    bool Succeeded() const { return problem == Problem::None; }
 
-    static Status Ok() { return {}; }
-    static Status Fail(Problem p, const QString& file, const QString& why = {})
+    static Status Success() { return {}; }
+    static Status Failure(Problem p, const QString& file, const QString& why = {})
     {
         return Status{p, file, why};
     }

@@ -14,14 +14,14 @@ Status ReadTextLines(const QString& path, QStringList& lines)
     lines.clear();
     QFile file(path);
     if (!file.exists())
-        return Status::Fail(Problem::Missing, path);
+        return Status::Failure(Problem::Missing, path);
     if (!file.open(QIODevice::ReadOnly))
-        return Status::Fail(Problem::CannotOpen, path, file.errorString());
+        return Status::Failure(Problem::CannotOpen, path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Status::Fail(Problem::CannotRead, path, file.errorString());
+        return Status::Failure(Problem::CannotRead, path, file.errorString());
     if (bytes.isEmpty())
-        return Status::Ok();
+        return Status::Success();
     lines = DecodeWindows1252(bytes).split(QLatin1Char('\n'));
     if (lines.last().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
@@ -29,7 +29,7 @@ Status ReadTextLines(const QString& path, QStringList& lines)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     }
-    return Status::Ok();
+    return Status::Success();
 }
 
 Status WriteTextLines(const QString& path, const QStringList& lines)
@@ -38,13 +38,13 @@ Status WriteTextLines(const QString& path, const QStringList& lines)
     for (const QString& line : lines) {
         const auto encoded = EncodeWindows1252(line);
         if (!encoded)
-            return Status::Fail(Problem::Unencodable, path);
+            return Status::Failure(Problem::Unencodable, path);
         bytes += *encoded;
         bytes += "\r\n";
     }
     const QFileInfo info(path);
     if (info.exists() && !info.isWritable())
-        return Status::Fail(Problem::ReadOnly, path);
+        return Status::Failure(Problem::ReadOnly, path);
     return WriteWholeFile(path, bytes);
 }
 
@@ -55,17 +55,17 @@ Status WriteWholeFile(const QString& path, const QByteArray& bytes)
     // a buffered one reports every byte written and the commit does not see the loss.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const bool exists = QFileInfo::exists(path);
-        return Status::Fail(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
-                            file.errorString());
+        return Status::Failure(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
+                               file.errorString());
     }
     if (file.write(bytes) != bytes.size()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return Status::Fail(Problem::CannotWrite, path, why);
+        return Status::Failure(Problem::CannotWrite, path, why);
     }
     if (!file.commit())
-        return Status::Fail(Problem::CannotWrite, path, file.errorString());
-    return Status::Ok();
+        return Status::Failure(Problem::CannotWrite, path, file.errorString());
+    return Status::Success();
 }
 
 } // namespace files

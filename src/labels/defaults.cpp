@@ -14,7 +14,7 @@ files::Status CopyResource(const QString& resource, const QString& target)
 {
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
-        return files::Status::Fail(files::Problem::CannotRead, resource, source.errorString());
+        return files::Status::Failure(files::Problem::CannotRead, resource, source.errorString());
     // Written, not copied: a copy would keep the resource's read-only mode.
     return files::WriteWholeFile(target, source.readAll());
 }
@@ -27,7 +27,7 @@ files::Status InstallDefaults(const QString& appDir, QStringList* installed)
     if (photoDir.isEmpty()) {
         photoDir = appDir + PhotoFolderName;
         if (!QDir().mkpath(photoDir))
-            return files::Status::Fail(files::Problem::CannotOpen, photoDir);
+            return files::Status::Failure(files::Problem::CannotOpen, photoDir);
     }
     photoDir = files::WithTrailingSeparator(photoDir);
 
@@ -47,12 +47,12 @@ files::Status InstallDefaults(const QString& appDir, QStringList* installed)
         if (!files::FindInFolder(file.folder, file.name).isEmpty())
             continue;
         const files::Status status = CopyResource(file.resource, file.folder + file.name);
-        if (!status.ok())
+        if (!status.Succeeded())
             return status;
         if (installed)
             installed->append(file.folder + file.name);
     }
-    return files::Status::Ok();
+    return files::Status::Success();
 }
 
 LabelSet BuiltInLabels(const QString& languageCode)
@@ -60,7 +60,10 @@ LabelSet BuiltInLabels(const QString& languageCode)
     const QString name = languageCode == QLatin1String("F") ? QStringLiteral("Vantorix_F.CFG")
                                                             : QStringLiteral("Vantorix_E.CFG");
     LabelSet labels;
-    ReadLabelFile(":/defaults/" + name, LabelSet{}, labels);
+    // The built-in files are part of the program: reading them cannot fail.
+    [[maybe_unused]] const files::Status read =
+        ReadLabelFile(":/defaults/" + name, LabelSet{}, labels);
+    Q_ASSERT(read.Succeeded());
     return labels;
 }
 

@@ -9,7 +9,7 @@ files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings)
 {
     QStringList lines;
     const files::Status status = files::ReadTextLines(path, lines);
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     settings.languageCode = lines.value(0).left(1);
     settings.logoFile = lines.value(1);
@@ -49,7 +49,7 @@ files::Status ReadLabelFile(const QString& path, const LabelSet& fallback, Label
     labels.linesFound = 0;
     QStringList lines;
     const files::Status status = files::ReadTextLines(path, lines);
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     labels.linesFound = static_cast<int>(std::min<qsizetype>(lines.size(), LabelLineCount));
     LabelReader reader(lines);

@@ -1,6 +1,8 @@
 // The program's own messages. The captions of the window come from the label files instead.
 #include "labels/messages.h"
 
+#include "store/entry.h"
+
 #include <QDir>
 
 namespace labels {
@@ -28,9 +30,9 @@ Texts TextsOf(Message message)
                 u"d'origine.",
                 u"The captions could not be read: %1. The program shows its built-in captions."};
     case Message::LabelFileShort:
-        return {u"Le fichier de libellés %1 n'a que %2 lignes sur 28 ; les lignes manquantes "
+        return {u"Le fichier de libellés %1 n'a que %2 lignes sur %3 ; les lignes manquantes "
                 u"gardent les libellés d'origine.",
-                u"The label file %1 has only %2 of its 28 lines; the missing lines keep the "
+                u"The label file %1 has only %2 of its %3 lines; the missing lines keep the "
                 u"built-in captions."};
     case Message::BadLogbookName:
         return {u"Le nom de journal « %1 » (ligne 1 du fichier %2) ne peut pas être un nom de "
@@ -58,9 +60,9 @@ Texts TextsOf(Message message)
         return {u"Le caractère « %1 » ne peut pas être enregistré dans les fichiers du journal.",
                 u"The character \"%1\" cannot be stored in the logbook's files."};
     case Message::PhotoListTooLong:
-        return {u"La photo « %1 » n'a pas été ajoutée : la liste des photos dépasserait les 107 "
+        return {u"La photo « %1 » n'a pas été ajoutée : la liste des photos dépasserait les %2 "
                 u"caractères qu'une page peut garder.",
-                u"The photo \"%1\" was not added: the photo list would be longer than the 107 "
+                u"The photo \"%1\" was not added: the photo list would be longer than the %2 "
                 u"characters an entry can hold."};
     case Message::PhotoNameWithComma:
         return {u"La photo « %1 » n'a pas été ajoutée : une virgule sépare les noms de la liste, "
@@ -175,8 +177,8 @@ Texts TextsOf(files::Problem problem)
         return {u"un caractère ne peut pas être enregistré dans %1",
                 u"a character cannot be stored in %1"};
     case files::Problem::TooLong:
-        return {u"un champ dépasse les 107 caractères que %1 peut garder",
-                u"a field is longer than the 107 characters %1 can hold"};
+        return {u"un champ dépasse les %2 caractères que %1 peut garder",
+                u"a field is longer than the %2 characters %1 can hold"};
     case files::Problem::Missing:
         return {u"le fichier %1 est introuvable", u"the file %1 is missing"};
     }
@@ -192,18 +194,30 @@ QString Choose(const Texts& texts, const QString& languageCode)
 
 QString MessageText(Message message, const QString& languageCode, const QStringList& args)
 {
+    // All arguments at once: an argument that holds "%1" itself (a folder's
+    // name) is not taken for a place to fill.
     QString text = Choose(TextsOf(message), languageCode);
-    for (const QString& arg : args)
-        text = text.arg(arg);
-    return text;
+    switch (args.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(args[0]);
+    case 2:
+        return text.arg(args[0], args[1]);
+    case 3:
+        return text.arg(args[0], args[1], args[2]);
+    default:
+        return text.arg(args[0], args[1], args[2], args[3]);
+    }
 }
 
 QString DescribeFailure(const files::Status& status, const QString& languageCode)
 {
-    if (status.ok())
+    if (status.Succeeded())
         return {};
     QString text =
-        Choose(TextsOf(status.problem), languageCode).arg(QDir::toNativeSeparators(status.path));
+        Choose(TextsOf(status.problem), languageCode)
+            .arg(QDir::toNativeSeparators(status.path), QString::number(store::FieldWidth));
     if (!status.reason.isEmpty())
         text += QStringLiteral(" (") + status.reason + QLatin1Char(')');
     return text;

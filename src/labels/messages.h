@@ -10,17 +10,17 @@ namespace labels {
 
 enum class Message
 {
-    InstallFailed,        // %1 what went wrong (DescribeFailure)
-    LanguageFileUnread,   // %1 what went wrong
-    LabelFileUnread,      // %1 what went wrong
-    LabelFileShort,       // %1 the label file, %2 the number of lines it has
-    BadLogbookName,       // %1 the name, %2 the label file
-    StoreUnopened,        // %1 what went wrong
-    StoreReadOnly,        // %1 the file
-    SaveFailed,           // %1 what went wrong
-    CloseUnsaved,         // %1 what went wrong
+    InstallFailed,      // %1 what went wrong (DescribeFailure)
+    LanguageFileUnread, // %1 what went wrong
+    LabelFileUnread,    // %1 what went wrong
+    LabelFileShort, // %1 the label file, %2 the number of lines it has, %3 the lines it should have
+    BadLogbookName, // %1 the name, %2 the label file
+    StoreUnopened,  // %1 what went wrong
+    StoreReadOnly,  // %1 the file
+    SaveFailed,     // %1 what went wrong
+    CloseUnsaved,   // %1 what went wrong
     UnsupportedCharacter, // %1 the character
-    PhotoListTooLong,     // %1 the photo's name
+    PhotoListTooLong,     // %1 the photo's name, %2 the characters a field holds
     PhotoNameWithComma,   // %1 the photo's name
     PhotoNameUnencodable, // %1 the photo's name
     PhotoNotCopied,       // %1 the chosen file, %2 the photo folder

@@ -27,13 +27,13 @@ Status OpenRecordFile(QFile& file, const QString& path, bool& readOnly, qint64& 
     lengthBefore = QFileInfo(path).size();
     readOnly = false;
     if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return Status::Ok();
+        return Status::Success();
     const QString why = file.errorString();
     if (QFileInfo::exists(path) && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         readOnly = true;
-        return Status::Ok();
+        return Status::Success();
     }
-    return Status::Fail(Problem::CannotOpen, path, why);
+    return Status::Failure(Problem::CannotOpen, path, why);
 }
 
 // A record's text: the length and at most 107 bytes. A damaged length above
@@ -53,7 +53,7 @@ Status EntryStore::OpenPrintFlagFile(const QString& path)
 {
     qint64 lengthBefore = 0;
     Status status = OpenRecordFile(m_flags, path, m_flagsReadOnly, lengthBefore);
-    if (status.ok() && lengthBefore == 0 && !m_flagsReadOnly)
+    if (status.Succeeded() && lengthBefore == 0 && !m_flagsReadOnly)
         status = ResetPrintFlags();
     return status;
 }
@@ -67,12 +67,12 @@ Status EntryStore::OpenEntryFile(const QString& path)
         constexpr qsizetype FileSize =
             static_cast<qsizetype>(ScratchEntry + 1) * FieldsPerEntry * RecordSize;
         const Status made = files::WriteWholeFile(path, QByteArray(FileSize, '\0'));
-        if (!made.ok() && !QFileInfo::exists(path))
-            return Status::Fail(Problem::CannotOpen, path, made.reason);
-        if (made.ok() && m_flags.isOpen() && !m_flagsReadOnly) {
+        if (!made.Succeeded() && !QFileInfo::exists(path))
+            return Status::Failure(Problem::CannotOpen, path, made.reason);
+        if (made.Succeeded() && m_flags.isOpen() && !m_flagsReadOnly) {
             const Status flags =
                 WriteAt(m_flags, 0, QByteArray((ScratchEntry + 1) * FlagRecordSize, '\0'));
-            if (!flags.ok())
+            if (!flags.Succeeded())
                 return flags;
         }
     }
@@ -81,7 +81,7 @@ Status EntryStore::OpenEntryFile(const QString& path)
     bool readOnly = false;
     qint64 lengthBefore = 0;
     const Status opened = OpenRecordFile(candidate, path, readOnly, lengthBefore);
-    if (!opened.ok())
+    if (!opened.Succeeded())
         return opened;
     candidate.close();
     m_entries.close();
@@ -89,7 +89,7 @@ Status EntryStore::OpenEntryFile(const QString& path)
     m_entriesReadOnly = readOnly;
     if (!m_entries.open((readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) |
                         QIODevice::Unbuffered))
-        return Status::Fail(Problem::CannotOpen, path, m_entries.errorString());
+        return Status::Failure(Problem::CannotOpen, path, m_entries.errorString());
     return opened;
 }
 
@@ -100,13 +100,13 @@ Status EntryStore::OpenForReading(const QString& entryPath, const QString& flagP
     m_entriesReadOnly = m_flagsReadOnly = true;
     m_entries.setFileName(entryPath);
     if (!QFileInfo(entryPath).isFile())
-        return Status::Fail(Problem::Missing, entryPath);
+        return Status::Failure(Problem::Missing, entryPath);
     if (!m_entries.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Status::Fail(Problem::CannotOpen, entryPath, m_entries.errorString());
+        return Status::Failure(Problem::CannotOpen, entryPath, m_entries.errorString());
     m_flags.setFileName(flagPath);
     if (QFileInfo(flagPath).isFile() && !m_flags.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Status::Fail(Problem::CannotOpen, flagPath, m_flags.errorString());
-    return Status::Ok();
+        return Status::Failure(Problem::CannotOpen, flagPath, m_flags.errorString());
+    return Status::Success();
 }
 
 void EntryStore::CloseEntryFile()
@@ -120,9 +120,9 @@ Status EntryStore::ResetPrintFlags()
     if (m_flagsReadOnly) {
         for (int p = 0; p < EntryCapacity; ++p) {
             if (ReadPrintFlag(p) != 0)
-                return Status::Fail(Problem::ReadOnly, m_flags.fileName());
+                return Status::Failure(Problem::ReadOnly, m_flags.fileName());
         }
-        return Status::Ok();
+        return Status::Success();
     }
     return WriteAt(m_flags, 0, QByteArray(EntryCapacity * FlagRecordSize, '\0'));
 }
@@ -139,33 +139,33 @@ Status EntryStore::ReadRecords(int p, int k, int count, QByteArray& bytes)
 {
     bytes.clear();
     if (!m_entries.isOpen())
-        return Status::Fail(Problem::CannotRead, m_entries.fileName());
+        return Status::Failure(Problem::CannotRead, m_entries.fileName());
     if (!m_entries.seek(RecordOffset(p, k)))
-        return Status::Fail(Problem::CannotRead, m_entries.fileName(), m_entries.errorString());
+        return Status::Failure(Problem::CannotRead, m_entries.fileName(), m_entries.errorString());
     bytes.resize(static_cast<qsizetype>(count) * RecordSize);
     const qint64 got = m_entries.read(bytes.data(), bytes.size());
     if (got < 0) {
         bytes.clear();
-        return Status::Fail(Problem::CannotRead, m_entries.fileName(), m_entries.errorString());
+        return Status::Failure(Problem::CannotRead, m_entries.fileName(), m_entries.errorString());
     }
     bytes.truncate(got);
-    return Status::Ok();
+    return Status::Success();
 }
 
 Status EntryStore::ReadFlags(int first, int count, QByteArray& lowBytes)
 {
     lowBytes = QByteArray(count, '\0');
     if (!m_flags.isOpen() && m_flagsReadOnly)
-        return Status::Ok(); // opened for reading without a print-flag file: all 0
+        return Status::Success(); // opened for reading without a print-flag file: all 0
     if (!m_flags.isOpen() || !m_flags.seek(static_cast<qint64>(first) * FlagRecordSize))
-        return Status::Fail(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
+        return Status::Failure(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
     QByteArray records(static_cast<qsizetype>(count) * FlagRecordSize, '\0');
     const qint64 got = m_flags.read(records.data(), records.size());
     if (got < 0)
-        return Status::Fail(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
+        return Status::Failure(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
     for (qsizetype i = 0; i * FlagRecordSize < got; ++i)
         lowBytes[i] = records[i * FlagRecordSize];
-    return Status::Ok();
+    return Status::Success();
 }
 
 QString EntryStore::ReadField(int p, int k)
@@ -217,11 +217,11 @@ Status EntryStore::ReadEntries(int first, int count, std::vector<Entry>& entries
     entries.assign(static_cast<std::size_t>(count), Entry{});
     QByteArray bytes;
     Status status = ReadRecords(first, 1, count * FieldsPerEntry, bytes);
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     QByteArray flags;
     status = ReadFlags(first, count, flags);
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     for (int i = 0; i < count; ++i) {
         Entry& entry = entries[static_cast<std::size_t>(i)];
@@ -260,7 +260,7 @@ Status EntryStore::ReadSpan(int first, int count, EntrySpan& span)
     span.m_first = first;
     span.m_count = count;
     const Status status = ReadRecords(first, 1, count * FieldsPerEntry, span.m_records);
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     return ReadFlags(first, count, span.m_flags);
 }
@@ -268,17 +268,17 @@ Status EntryStore::ReadSpan(int first, int count, EntrySpan& span)
 Status EntryStore::DeleteEntry(int p)
 {
     if (m_entriesReadOnly || m_flagsReadOnly)
-        return Status::Fail(Problem::ReadOnly,
-                            m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
+        return Status::Failure(Problem::ReadOnly,
+                               m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
     const int count = EntryCapacity - p; // positions p to 399
     const qsizetype spanSize = static_cast<qsizetype>(count) * FieldsPerEntry * RecordSize;
     QByteArray old;
     Status status = ReadRecords(p, 1, count * FieldsPerEntry, old);
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     QByteArray oldFlags;
     status = ReadFlags(p, count, oldFlags);
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     old.append(QByteArray(spanSize - old.size(), '\0')); // a short file reads as blank records
 
@@ -299,7 +299,7 @@ Status EntryStore::DeleteEntry(int p)
         flags[i * FlagRecordSize] = oldFlags[i + 1] != 0 ? 1 : 0;
 
     status = WriteAt(m_entries, RecordOffset(p, 1), moved);
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     return WriteAt(m_flags, static_cast<qint64>(p) * FlagRecordSize, flags);
 }
@@ -309,18 +309,18 @@ Status EntryStore::WriteEntry(int p, const Entry& entry)
     if (m_entriesReadOnly || m_flagsReadOnly) {
         // Saving what the files already hold changes nothing and is no failure.
         if (ReadEntry(p) == entry)
-            return Status::Ok();
-        return Status::Fail(Problem::ReadOnly,
-                            m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
+            return Status::Success();
+        return Status::Failure(Problem::ReadOnly,
+                               m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
     }
     // Every field is checked before the first byte is written.
     std::array<QByteArray, FieldsPerEntry> records;
     for (int k = 1; k <= FieldsPerEntry; ++k) {
         const auto text = files::EncodeWindows1252(entry.Field(k));
         if (!text)
-            return Status::Fail(Problem::Unencodable, m_entries.fileName());
+            return Status::Failure(Problem::Unencodable, m_entries.fileName());
         if (text->size() > FieldWidth)
-            return Status::Fail(Problem::TooLong, m_entries.fileName());
+            return Status::Failure(Problem::TooLong, m_entries.fileName());
         QByteArray& record = records[static_cast<std::size_t>(k - 1)];
         record.resize(2);
         qToLittleEndian<quint16>(static_cast<quint16>(text->size()), record.data());
@@ -329,7 +329,7 @@ Status EntryStore::WriteEntry(int p, const Entry& entry)
     for (int k = 1; k <= FieldsPerEntry; ++k) {
         // Only the length and the text: the filler keeps what it held.
         const Status status = WriteAt(m_entries, RecordOffset(p, k), records[k - 1]);
-        if (!status.ok())
+        if (!status.Succeeded())
             return status;
     }
     return WriteFlag(p, entry.printFlag);
@@ -342,7 +342,7 @@ Status EntryStore::WriteBlankEntry(int p)
     // The 15 records of a position are adjacent: one write of 15 x 109 zero bytes.
     const Status status =
         WriteAt(m_entries, RecordOffset(p, 1), QByteArray(FieldsPerEntry * RecordSize, '\0'));
-    if (!status.ok())
+    if (!status.Succeeded())
         return status;
     return WriteFlag(p, 0);
 }
@@ -358,16 +358,16 @@ Status EntryStore::WriteFlag(int p, int flag)
 Status EntryStore::WriteAt(QFile& file, qint64 offset, const QByteArray& bytes)
 {
     if (!file.isOpen())
-        return Status::Fail(Problem::CannotOpen, file.fileName());
+        return Status::Failure(Problem::CannotOpen, file.fileName());
     // A write past the end extends the file; the gap is filled with zero bytes
     // here, since not every file system promises zeros there.
     const qint64 end = file.size();
     if (offset > end &&
         (!file.seek(end) || file.write(QByteArray(offset - end, '\0')) != offset - end))
-        return Status::Fail(Problem::CannotWrite, file.fileName(), file.errorString());
+        return Status::Failure(Problem::CannotWrite, file.fileName(), file.errorString());
     if (!file.seek(offset) || file.write(bytes) != bytes.size())
-        return Status::Fail(Problem::CannotWrite, file.fileName(), file.errorString());
-    return Status::Ok();
+        return Status::Failure(Problem::CannotWrite, file.fileName(), file.errorString());
+    return Status::Success();
 }
 
 } // namespace store

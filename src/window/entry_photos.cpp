@@ -2,8 +2,8 @@
 #include "window/main_window.h"
 
 #include "files/file_names.h"
-#include "files/windows1252.h"
 #include "labels/label_files.h"
+#include "photos/new_photo.h"
 #include "photos/photo_list.h"
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
@@ -27,7 +27,7 @@ void MainWindow::ShowDefaultPhoto()
 {
     // Without a default photo the box stays empty; that is no error.
     if (!ShowPhotoFile(m_state.DefaultPhoto))
-        Image1->Clear();
+        Image1->RemovePicture();
 }
 
 void MainWindow::ShowEntryPhoto()
@@ -68,15 +68,31 @@ void MainWindow::ShowListedPhoto()
 
 QString MainWindow::IntoPhotoFolder(const QString& chosen)
 {
-    const QString name = QFileInfo(chosen).fileName();
-    const QString existing = files::FindInFolder(m_state.PhotoDir, name);
-    if (!existing.isEmpty())
-        return existing;
-    if (QFile::copy(chosen, m_state.PhotoDir + name))
-        return m_state.PhotoDir + name;
-    Tell(labels::Message::PhotoNotCopied,
-         {QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_state.PhotoDir)});
-    return {};
+    QString placed;
+    if (!photos::IntoPhotoFolder(chosen, m_state.PhotoDir, placed).Succeeded()) {
+        Tell(labels::Message::PhotoNotCopied,
+             {QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_state.PhotoDir)});
+        return {};
+    }
+    return placed;
+}
+
+bool MainWindow::TellNameProblem(photos::NameProblem problem, const QString& name)
+{
+    switch (problem) {
+    case photos::NameProblem::None:
+        return false;
+    case photos::NameProblem::Comma:
+        Tell(labels::Message::PhotoNameWithComma, {name});
+        break;
+    case photos::NameProblem::Unencodable:
+        Tell(labels::Message::PhotoNameUnencodable, {name});
+        break;
+    case photos::NameProblem::ListTooLong:
+        Tell(labels::Message::PhotoListTooLong, {name, QString::number(store::FieldWidth)});
+        break;
+    }
+    return true;
 }
 
 void MainWindow::OnAddPhoto()
@@ -85,24 +101,14 @@ void MainWindow::OnAddPhoto()
     if (chosen.isEmpty())
         return;
     const QString name = QFileInfo(chosen).fileName();
-    if (name.contains(QLatin1Char(','))) {
-        Tell(labels::Message::PhotoNameWithComma, {name});
+    if (TellNameProblem(photos::CheckNewPhotoName(Text10->text(), name), name))
         return;
-    }
-    if (!files::EncodeWindows1252(name)) {
-        Tell(labels::Message::PhotoNameUnencodable, {name});
-        return;
-    }
-    const QString list = photos::AppendPhotoName(Text10->text(), name);
-    if (list.size() > store::FieldWidth) {
-        Tell(labels::Message::PhotoListTooLong, {name});
-        return;
-    }
     // The copy comes before the list changes, so that a failed copy changes nothing.
     if (IntoPhotoFolder(chosen).isEmpty())
         return;
-    Text10->setText(list);
-    SaveEntry();
+    Text10->setText(photos::AppendPhotoName(Text10->text(), name));
+    // A save that fails has told the user; the entry keeps the name on screen.
+    (void)SaveEntry();
     ShowEntryPhoto();
 }
 
@@ -112,10 +118,8 @@ void MainWindow::OnChooseLogo()
     if (chosen.isEmpty())
         return;
     const QString name = QFileInfo(chosen).fileName();
-    if (!files::EncodeWindows1252(name)) {
-        Tell(labels::Message::PhotoNameUnencodable, {name});
+    if (TellNameProblem(photos::CheckLogoName(name), name))
         return;
-    }
     if (platform::LoadPicture(chosen, Image2->PictureSize()).isNull()) {
         Tell(labels::Message::PictureUnreadable, {QDir::toNativeSeparators(chosen)});
         return;
@@ -132,7 +136,7 @@ void MainWindow::OnChooseLogo()
     const files::Status written =
         labels::WriteLanguageFile(files::PathInFolder(m_state.AppDir, labels::LanguageFileName),
                                   {m_state.LanguageCode, m_state.LogoFile});
-    if (!written.ok())
+    if (!written.Succeeded())
         Tell(labels::Message::SettingNotSaved,
              {labels::DescribeFailure(written, m_state.LanguageCode)});
 }

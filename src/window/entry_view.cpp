@@ -35,9 +35,9 @@ void MainWindow::LoadEntry()
 bool MainWindow::SaveEntry()
 {
     const files::Status status = m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry());
-    if (!status.ok())
+    if (!status.Succeeded())
         ShowFailure(status);
-    return status.ok();
+    return status.Succeeded();
 }
 
 files::Status MainWindow::BlankEntry()

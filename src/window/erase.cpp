@@ -24,7 +24,7 @@ void MainWindow::EraseIntoScratch()
     m_state.CurrentEntry = displayed;
     if (!kept)
         return;
-    if (const files::Status blanked = BlankEntry(); !blanked.ok()) {
+    if (const files::Status blanked = BlankEntry(); !blanked.Succeeded()) {
         Tell(labels::Message::EraseFailed,
              {labels::DescribeFailure(blanked, m_state.LanguageCode)});
         LoadEntry();
@@ -42,9 +42,9 @@ void MainWindow::DeleteDisplayedEntry()
     m_state.CurrentEntry = displayed;
     // Unsaved edits of the displayed entry go with it. A delete that fails
     // part way stops there; the window then shows what the file holds.
-    if (status.ok())
+    if (status.Succeeded())
         status = m_store.DeleteEntry(displayed);
-    if (!status.ok())
+    if (!status.Succeeded())
         Tell(labels::Message::DeleteFailed,
              {labels::DescribeFailure(status, m_state.LanguageCode)});
     LoadEntry();
@@ -59,7 +59,8 @@ void MainWindow::OnRestore()
     m_state.CurrentEntry = store::ScratchEntry;
     LoadEntry();
     m_state.CurrentEntry = displayed;
-    SaveEntry();
+    // A save that fails has told the user; the restored entry stays on screen.
+    (void)SaveEntry();
     ComputeTotals();
     ShowEntryPhoto();
 }

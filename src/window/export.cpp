@@ -19,7 +19,7 @@ void MainWindow::OnExportCsv()
     if (target.isEmpty())
         return;
     const files::Status exported = csv::ExportLogbook(m_store, csv::Header(m_labels), target);
-    if (!exported.ok())
+    if (!exported.Succeeded())
         Tell(labels::Message::ExportFailed,
              {labels::DescribeFailure(exported, m_state.LanguageCode)});
 }

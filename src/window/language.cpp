@@ -23,7 +23,7 @@ void MainWindow::OnSwitchLanguage()
     // The language the file names, or the one shown when the file cannot be read.
     const QString languagePath = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
     labels::LanguageSettings current;
-    const QString code = labels::ReadLanguageFile(languagePath, current).ok()
+    const QString code = labels::ReadLanguageFile(languagePath, current).Succeeded()
                              ? current.languageCode
                              : m_state.LanguageCode;
     const QString next =
@@ -33,20 +33,21 @@ void MainWindow::OnSwitchLanguage()
     const QString nextName = labels::LabelFileName(m_state.BaseName, next);
     const QString nextPath = files::FindInFolder(m_state.AppDir, nextName);
     labels::LabelSet probe;
-    if (nextPath.isEmpty() || !labels::ReadLabelFile(nextPath, probe, probe).ok()) {
+    if (nextPath.isEmpty() || !labels::ReadLabelFile(nextPath, probe, probe).Succeeded()) {
         Tell(labels::Message::LanguageUnavailable,
              {QDir::toNativeSeparators(m_state.AppDir + nextName)});
         return;
     }
     const files::Status written = labels::WriteLanguageFile(languagePath, {next, m_state.LogoFile});
-    if (!written.ok()) {
+    if (!written.Succeeded()) {
         Tell(labels::Message::SettingNotSaved,
              {labels::DescribeFailure(written, m_state.LanguageCode)});
         return;
     }
 
     const QString before = m_state.LogbookName;
-    LoadLabels();
+    // Its label file was read just above.
+    (void)LoadLabels();
     if (m_state.LogbookName != before) {
         // The other label file names another logbook: it is opened when it
         // exists; a switch never creates one.

@@ -153,7 +153,7 @@ void MainWindow::BuildLayout()
     Text18 = notes[5];
     Text19 = notes[6];
     f = Frame10 = frame("Frame10", FieldFrameColour, Twips(120, 5640, 11655, 615));
-    Text7 = editable(box(f, "Text7", Twips(240, 5880, 11415, 285)), 107);
+    Text7 = editable(box(f, "Text7", Twips(240, 5880, 11415, 285)), store::FieldWidth);
     f = Frame8 = frame("Frame8", FieldFrameColour, Twips(120, 6360, 3855, 615));
     // A field holds 107 characters, so the photo list box takes no more.
     Text10 = editable(box(f, "Text10", Twips(240, 6600, 3615, 285)), store::FieldWidth);

@@ -102,9 +102,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Saved as a move saves it: the duration of times typed just before is computed first.
     ComputeDuration();
     const files::Status status = m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry());
-    if (status.ok() || m_dialogs.Confirm(labels::MessageText(
-                           labels::Message::CloseUnsaved, m_state.LanguageCode,
-                           {labels::DescribeFailure(status, m_state.LanguageCode)}))) {
+    if (status.Succeeded() || m_dialogs.Confirm(labels::MessageText(
+                                  labels::Message::CloseUnsaved, m_state.LanguageCode,
+                                  {labels::DescribeFailure(status, m_state.LanguageCode)}))) {
         event->accept();
         return;
     }

@@ -31,7 +31,8 @@ struct Printout;
 }
 namespace photos {
 class PictureBox;
-}
+enum class NameProblem;
+} // namespace photos
 
 namespace window {
 
@@ -79,32 +80,7 @@ public:
 
     // The start-up sequence: labels, window, files, entry 1. False when the
     // logbook could not be opened; a message has told the user why.
-    bool Start();
-
-    const WindowState& State() const { return m_state; }
-    store::EntryStore& Store() { return m_store; }
-
-    // entry_view.cpp
-    void LoadEntry();
-    bool SaveEntry();
-    // Empties the boxes and the entry at CurrentEntry; the caller tells a failure.
-    files::Status BlankEntry();
-    bool IsEntryEmpty() const;
-
-    // startup.cpp
-    bool OpenLogbook();
-    // False when the label file could not be read (the built-in captions stand in).
-    bool LoadLabels();
-    void ApplyEraseMode();
-    void SetCreditLine();
-
-    // navigation.cpp
-    void ComputeDuration();
-    void ComputeTotals();
-
-    // entry_photos.cpp
-    void ShowEntryPhoto();
-    void ShowListedPhoto();
+    [[nodiscard]] bool Start();
 
 protected:
     // main_window.cpp
@@ -138,10 +114,20 @@ private:
     void BuildLayout();
 
     // startup.cpp
+    [[nodiscard]] bool OpenLogbook();
+    // False when the label file could not be read (the built-in captions stand in).
+    [[nodiscard]] bool LoadLabels();
+    void ApplyEraseMode();
+    void SetCreditLine();
     // The label file of the current language, whatever the case of its name.
     QString LabelFilePath() const;
 
     // entry_view.cpp
+    void LoadEntry();
+    [[nodiscard]] bool SaveEntry();
+    // Empties the boxes and the entry at CurrentEntry; the caller tells a failure.
+    files::Status BlankEntry();
+    bool IsEntryEmpty() const;
     store::Entry DisplayedEntry() const;
 
     // navigation.cpp
@@ -151,14 +137,20 @@ private:
     void OnRefresh();
     void OnPrintFlagToggled();
     void OnPrintAllToggled(bool checked);
+    void ComputeDuration();
+    void ComputeTotals();
 
     // entry_photos.cpp
+    void ShowEntryPhoto();
+    void ShowListedPhoto();
     void OnAddPhoto();
     void OnChooseLogo();
-    bool ShowPhotoFile(const QString& name);
+    [[nodiscard]] bool ShowPhotoFile(const QString& name);
     // The chosen picture's path in the photo folder, where it is copied unless
     // the folder has a file of its name; empty, the user told why, when the copy failed.
     QString IntoPhotoFolder(const QString& chosen);
+    // Tells the user why a picture's name was refused; false when it was not.
+    bool TellNameProblem(photos::NameProblem problem, const QString& name);
     void ShowDefaultPhoto();
 
     // erase.cpp
@@ -177,7 +169,7 @@ private:
     void OnPrint();
     void OnPrintPreview();
     // Saves the displayed entry, duration first, and recomputes the totals.
-    bool SaveBeforePrinting();
+    [[nodiscard]] bool SaveBeforePrinting();
     // The entries to print, read from the store; nothing, the user told, when they cannot be read.
     std::optional<printing::Printout> GatherPrintout();
 
@@ -191,7 +183,7 @@ private:
     void OnEditLabels(bool thenComputeTotals);
     void FinishLabelEdit();
     // Opens the logbook LogbookName names from entry 1, the displayed entry saved first.
-    bool OpenOtherLogbook();
+    [[nodiscard]] bool OpenOtherLogbook();
     // Keeps the open logbook's name after the labels named another.
     void KeepLogbookName(const QString& name);
     void SetCommandsEnabled(bool enabled);

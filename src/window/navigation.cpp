@@ -43,14 +43,16 @@ void MainWindow::OnRefresh()
 {
     const Command command(*this);
     ComputeDuration();
-    SaveEntry();
+    // A save that fails has told the user; the totals show what the file holds.
+    (void)SaveEntry();
     ComputeTotals();
     ShowEntryPhoto();
 }
 
 void MainWindow::OnPrintFlagToggled()
 {
-    SaveEntry();
+    // A save that fails has told the user; the box keeps its state on screen.
+    (void)SaveEntry();
 }
 
 void MainWindow::OnPrintAllToggled(bool checked)
@@ -59,7 +61,7 @@ void MainWindow::OnPrintAllToggled(bool checked)
     ImpYN->setEnabled(!checked);
     ImpYN->setChecked(false);
     const files::Status status = m_store.ResetPrintFlags();
-    if (!status.ok())
+    if (!status.Succeeded())
         ShowFailure(status);
 }
 

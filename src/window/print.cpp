@@ -54,7 +54,7 @@ std::optional<printing::Printout> MainWindow::GatherPrintout()
     printout.totalText = Total->text();
     std::vector<store::Entry> entries;
     const files::Status read = m_store.ReadEntries(0, store::EntryCapacity, entries);
-    if (!read.ok()) {
+    if (!read.Succeeded()) {
         Tell(labels::Message::LogbookUnread, {labels::DescribeFailure(read, m_state.LanguageCode)});
         return std::nullopt;
     }

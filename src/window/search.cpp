@@ -47,7 +47,7 @@ void MainWindow::OnSearch()
     store::EntrySpan span;
     if (first < end) {
         const files::Status read = m_store.ReadSpan(first, end - first, span);
-        if (!read.ok()) {
+        if (!read.Succeeded()) {
             Tell(labels::Message::LogbookUnread,
                  {labels::DescribeFailure(read, m_state.LanguageCode)});
             return;

@@ -53,7 +53,7 @@ bool MainWindow::Start()
     // A folder without a language file gets the shipped files it lacks.
     if (files::FindInFolder(m_state.AppDir, labels::LanguageFileName).isEmpty()) {
         const files::Status installed = labels::InstallDefaults(m_state.AppDir);
-        if (!installed.ok())
+        if (!installed.Succeeded())
             Tell(labels::Message::InstallFailed,
                  {labels::DescribeFailure(installed, m_state.LanguageCode)});
     }
@@ -61,7 +61,8 @@ bool MainWindow::Start()
         files::WithTrailingSeparator(files::PathInFolder(m_state.AppDir, labels::PhotoFolderName));
     m_state.DefaultPhoto = QStringLiteral("PHOTO.JPG");
 
-    LoadLabels();
+    // A label file that cannot be read has been told of; the built-in captions stand in.
+    (void)LoadLabels();
     show();
     ApplyEraseMode();
     Text11->setText(QStringLiteral("/  %1").arg(store::EntryCapacity));
@@ -75,7 +76,7 @@ bool MainWindow::Start()
 
     const files::Status flags =
         m_store.OpenPrintFlagFile(files::PathInFolder(m_state.AppDir, m_state.BaseName + ".IMP"));
-    if (!flags.ok()) {
+    if (!flags.Succeeded()) {
         Tell(labels::Message::StoreUnopened,
              {labels::DescribeFailure(flags, m_state.LanguageCode)});
         return false;
@@ -105,7 +106,7 @@ bool MainWindow::LoadLabels()
     const QString languagePath = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
     labels::LanguageSettings language;
     const files::Status languageRead = labels::ReadLanguageFile(languagePath, language);
-    if (!languageRead.ok()) {
+    if (!languageRead.Succeeded()) {
         language = {QStringLiteral("F"), QString()};
         if (!m_reportedLabelFiles.contains(languagePath)) {
             m_reportedLabelFiles.insert(languagePath);
@@ -117,23 +118,24 @@ bool MainWindow::LoadLabels()
     m_state.LogoFile = language.logoFile;
 
     // A logo that is missing or unreadable leaves the logo box empty.
-    Image2->Clear();
-    if (!m_state.LogoFile.isEmpty())
-        Image2->ShowPicture(files::PathInFolder(m_state.PhotoDir, m_state.LogoFile));
+    if (m_state.LogoFile.isEmpty() ||
+        !Image2->ShowPicture(files::PathInFolder(m_state.PhotoDir, m_state.LogoFile)))
+        Image2->RemovePicture();
 
     const QString labelPath = LabelFilePath();
     labels::LabelSet values;
     const files::Status labelRead =
         labels::ReadLabelFile(labelPath, labels::BuiltInLabels(m_state.LanguageCode), values);
     if (!m_reportedLabelFiles.contains(labelPath)) {
-        if (!labelRead.ok()) {
+        if (!labelRead.Succeeded()) {
             m_reportedLabelFiles.insert(labelPath);
             Tell(labels::Message::LabelFileUnread,
                  {labels::DescribeFailure(labelRead, m_state.LanguageCode)});
         } else if (values.linesFound < labels::LabelLineCount) {
             m_reportedLabelFiles.insert(labelPath);
             Tell(labels::Message::LabelFileShort,
-                 {QDir::toNativeSeparators(labelPath), QString::number(values.linesFound)});
+                 {QDir::toNativeSeparators(labelPath), QString::number(values.linesFound),
+                  QString::number(labels::LabelLineCount)});
         }
     }
 
@@ -149,7 +151,7 @@ bool MainWindow::LoadLabels()
     EditorWaitText->setText(
         labels::MessageText(labels::Message::EditorWaiting, m_state.LanguageCode));
     ReloadNow->setText(labels::MessageText(labels::Message::ReloadNow, m_state.LanguageCode));
-    return labelRead.ok();
+    return labelRead.Succeeded();
 }
 
 void MainWindow::ApplyEraseMode()
@@ -169,7 +171,7 @@ bool MainWindow::OpenLogbook()
     }
     const files::Status opened =
         m_store.OpenEntryFile(files::PathInFolder(m_state.AppDir, m_state.LogbookName + ".DON"));
-    if (!opened.ok()) {
+    if (!opened.Succeeded()) {
         Tell(labels::Message::StoreUnopened,
              {labels::DescribeFailure(opened, m_state.LanguageCode)});
         return false;

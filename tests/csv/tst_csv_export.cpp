@@ -157,9 +157,11 @@ void CsvExportTest::roundTrip()
     QTemporaryDir dir;
     MakeLogbookFolder(dir.path());
     store::EntryStore entries;
-    QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), dir.filePath("Vantorix.IMP"))
+                .Succeeded());
     const QString target = dir.filePath("out.csv");
-    QVERIFY(csv::ExportLogbook(entries, csv::Header(labels::BuiltInLabels("E")), target).ok());
+    QVERIFY(
+        csv::ExportLogbook(entries, csv::Header(labels::BuiltInLabels("E")), target).Succeeded());
 
     const QByteArray bytes = test::ReadBytes(target);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
@@ -186,7 +188,8 @@ void CsvExportTest::failedWriteLeavesTheOldFile()
     QTemporaryDir dir;
     MakeLogbookFolder(dir.path());
     store::EntryStore entries;
-    QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), dir.filePath("Vantorix.IMP"))
+                .Succeeded());
     const QString target = dir.filePath("out.csv");
     QVERIFY(test::WriteBytes(target, "an older export"));
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -195,7 +198,7 @@ void CsvExportTest::failedWriteLeavesTheOldFile()
         test::FileSizeLimit full(100); // the disk fills up part way
         status = csv::ExportLogbook(entries, csv::Header(labels::BuiltInLabels("E")), target);
     }
-    QVERIFY(!status.ok());
+    QVERIFY(!status.Succeeded());
     QCOMPARE(test::ReadBytes(target), QByteArray("an older export"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }

@@ -15,7 +15,6 @@ class LabelFilesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyByteSurvivesDecodeAndEncode();
     void labelValue_data();
     void labelValue();
     void labelFileLines_data();
@@ -25,30 +24,9 @@ private slots:
     void languageFileWrittenWithCrLf();
     void defaultsInstalledWithoutOverwriting();
     void builtInLabelsPerLanguage();
-    void plainFileName_data();
-    void plainFileName();
-    void lookupIgnoresCase();
-    void rootFolderGetsOneSeparator();
     void builtInHelp_data();
     void builtInHelp();
 };
-
-void LabelFilesTest::everyByteSurvivesDecodeAndEncode()
-{
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all.append(static_cast<char>(b));
-    const QString text = files::DecodeWindows1252(all);
-    QCOMPARE(text.at(0x80), QChar(0x20AC));
-    QCOMPARE(text.at(0x9C), QChar(0x0153)); // œ
-    QCOMPARE(text.at(0xE9), QChar(0x00E9)); // é
-    QCOMPARE(files::EncodeWindows1252(text).value_or(QByteArray()), all);
-    QVERIFY(!files::EncodeWindows1252(QString::fromUtf8("Ω")));
-    // Capitals made byte by byte are those of the whole text.
-    QString capitals;
-    files::AppendCapitals(all, capitals);
-    QCOMPARE(capitals, text.toUpper());
-}
 
 void LabelFilesTest::labelValue_data()
 {
@@ -117,7 +95,7 @@ void LabelFilesTest::labelFileLines()
     for (int n = 1; n <= labels::LabelLineCount; ++n)
         fallback.values[n - 1] = QString("fallback %1").arg(n);
     labels::LabelSet values;
-    QVERIFY(labels::ReadLabelFile(dir.filePath("Vantorix_F.CFG"), fallback, values).ok());
+    QVERIFY(labels::ReadLabelFile(dir.filePath("Vantorix_F.CFG"), fallback, values).Succeeded());
     QCOMPARE(values.linesFound, linesFound);
     QCOMPARE(values.Line(1), line1);
     QCOMPARE(values.Line(3), line3);
@@ -147,7 +125,7 @@ void LabelFilesTest::languageFile()
     QTemporaryDir dir;
     QVERIFY(test::WriteBytes(dir.filePath("LANGLOGO.CFG"), bytes));
     labels::LanguageSettings settings;
-    QVERIFY(labels::ReadLanguageFile(dir.filePath("LANGLOGO.CFG"), settings).ok());
+    QVERIFY(labels::ReadLanguageFile(dir.filePath("LANGLOGO.CFG"), settings).Succeeded());
     QCOMPARE(settings.languageCode, code);
     QCOMPARE(settings.logoFile, logo);
 }
@@ -156,10 +134,10 @@ void LabelFilesTest::languageFileWrittenWithCrLf()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("LANGLOGO.CFG");
-    QVERIFY(labels::WriteLanguageFile(path, {"E", QString::fromUtf8("logo été.jpg")}).ok());
+    QVERIFY(labels::WriteLanguageFile(path, {"E", QString::fromUtf8("logo été.jpg")}).Succeeded());
     QCOMPARE(test::ReadBytes(path), QByteArray("E\r\nlogo \xE9t\xE9.jpg\r\n"));
     labels::LanguageSettings back;
-    QVERIFY(labels::ReadLanguageFile(path, back).ok());
+    QVERIFY(labels::ReadLanguageFile(path, back).Succeeded());
     QCOMPARE(back.languageCode, QString("E"));
     QCOMPARE(back.logoFile, QString::fromUtf8("logo été.jpg"));
     // A name the file cannot hold is refused and the old file stays.
@@ -177,7 +155,7 @@ void LabelFilesTest::defaultsInstalledWithoutOverwriting()
     QVERIFY(test::WriteBytes(folder + "Photos/photo.jpg", "mine"));
     QVERIFY(test::WriteBytes(folder + "vantorix_e.cfg", "Mine;\r\n"));
     QStringList installed;
-    QVERIFY(labels::InstallDefaults(folder, &installed).ok());
+    QVERIFY(labels::InstallDefaults(folder, &installed).Succeeded());
     QCOMPARE(installed, QStringList({folder + "LANGLOGO.CFG", folder + "Vantorix_F.CFG",
                                      folder + "Photos/LOGO.JPG"}));
     QCOMPARE(test::ReadBytes(folder + "Photos/photo.jpg"), QByteArray("mine"));
@@ -198,51 +176,6 @@ void LabelFilesTest::builtInLabelsPerLanguage()
     QCOMPARE(french.Line(labels::EraseCaptionLine), QString("Effacer"));
     QCOMPARE(english.Line(labels::EraseCaptionLine), QString("Erase"));
     QCOMPARE(labels::BuiltInLabels("X").Line(3), english.Line(3));
-}
-
-void LabelFilesTest::plainFileName_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("plain");
-    QTest::newRow("ordinary") << "Journal" << true;
-    QTest::newRow("accents and spaces") << QString::fromUtf8("Vols été 2026") << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("dot dot") << ".." << false;
-    QTest::newRow("parent folder") << "../Journal" << false;
-    QTest::newRow("backslash") << "C:\\Journal" << false;
-    QTest::newRow("absolute") << "/etc/passwd" << false;
-    QTest::newRow("colon") << "a:b" << false;
-    QTest::newRow("question mark") << "a?" << false;
-    QTest::newRow("device") << "con" << false;
-    QTest::newRow("device with extension") << "LPT1.txt" << false;
-    QTest::newRow("device-like word") << "CONSOLE" << true;
-    QTest::newRow("trailing dot") << "Journal." << false;
-    QTest::newRow("trailing space") << "Journal " << false;
-}
-
-void LabelFilesTest::plainFileName()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, plain);
-    QCOMPARE(files::IsPlainFileName(name), plain);
-}
-
-void LabelFilesTest::lookupIgnoresCase()
-{
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/";
-    QVERIFY(test::WriteBytes(folder + "journal.don", "x"));
-    QCOMPARE(files::PathInFolder(folder, "Journal.DON"), folder + "journal.don");
-    QCOMPARE(files::PathInFolder(folder, "Other.DON"), folder + "Other.DON");
-    QVERIFY(files::FindInFolder(folder, "").isEmpty());
-}
-
-void LabelFilesTest::rootFolderGetsOneSeparator()
-{
-    QCOMPARE(files::WithTrailingSeparator("/"), QString("/"));
-    QCOMPARE(files::WithTrailingSeparator("C:/"), QString("C:/"));
-    QCOMPARE(files::WithTrailingSeparator("C:\\"), QString("C:\\"));
-    QCOMPARE(files::WithTrailingSeparator("/home/me"), QString("/home/me/"));
 }
 
 void LabelFilesTest::builtInHelp_data()

@@ -17,8 +17,8 @@ private:
     // A store with a new logbook in a fresh folder.
     void OpenNew(EntryStore& entries, const QString& folder)
     {
-        QVERIFY(entries.OpenPrintFlagFile(folder + "/Vantorix.IMP").ok());
-        QVERIFY(entries.OpenEntryFile(folder + "/Book.DON").ok());
+        QVERIFY(entries.OpenPrintFlagFile(folder + "/Vantorix.IMP").Succeeded());
+        QVERIFY(entries.OpenEntryFile(folder + "/Book.DON").Succeeded());
     }
 
 private slots:
@@ -46,11 +46,11 @@ void EntryStoreTest::newLogbookIsBlankAndFlagsAreZero()
     EntryStore entries;
     // An empty print-flag file gets 400 records of 0.
     QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), {}));
-    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
     QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")), QByteArray(800, '\0'));
     // A missing entry file becomes 401 blank entries; their flags, the scratch
     // entry's included, are written too.
-    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).Succeeded());
     QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), QByteArray(401 * 15 * 109, '\0'));
     QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")), QByteArray(802, '\0'));
     QCOMPARE(entries.ReadEntry(0), Entry{});
@@ -66,8 +66,8 @@ void EntryStoreTest::existingLogbookKeepsFlags()
     QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), logbook));
     QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), flags));
     EntryStore entries;
-    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
-    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).Succeeded());
     QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")), flags);
     QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), logbook);
     QCOMPARE(entries.ReadPrintFlag(7), 1);
@@ -97,7 +97,7 @@ void EntryStoreTest::fieldBytes()
     OpenNew(entries, dir.path());
     Entry entry;
     entry.Field(4) = text;
-    QVERIFY(entries.WriteEntry(2, entry).ok());
+    QVERIFY(entries.WriteEntry(2, entry).Succeeded());
     // Field 4 of entry position 2 is record 2 * 15 + 4, at byte (34 - 1) * 109.
     const QByteArray file = test::ReadBytes(dir.filePath("Book.DON"));
     QCOMPARE(file.mid(33 * 109, record.size()), record);
@@ -115,12 +115,12 @@ void EntryStoreTest::entryRoundTripAndFillerKept()
     for (int k = 1; k <= store::FieldsPerEntry; ++k)
         entry.Field(k) = QString("field %1 ").arg(k).repeated(k % 4 + 1);
     entry.printFlag = 1;
-    QVERIFY(entries.WriteEntry(399, entry).ok());
+    QVERIFY(entries.WriteEntry(399, entry).Succeeded());
     QCOMPARE(entries.ReadEntry(399), entry);
     // A shorter text leaves the old bytes behind it as filler; readers ignore them.
     Entry shorter = entry;
     shorter.Field(1) = "ab";
-    QVERIFY(entries.WriteEntry(399, shorter).ok());
+    QVERIFY(entries.WriteEntry(399, shorter).Succeeded());
     const QByteArray record = test::ReadBytes(dir.filePath("Book.DON")).mid(399 * 15 * 109, 109);
     QCOMPARE(record.left(4), QByteArray("\x02\x00"
                                         "ab",
@@ -136,7 +136,7 @@ void EntryStoreTest::printFlagWrittenAsSixteenBits()
     OpenNew(entries, dir.path());
     Entry entry;
     entry.printFlag = 1;
-    QVERIFY(entries.WriteEntry(4, entry).ok());
+    QVERIFY(entries.WriteEntry(4, entry).Succeeded());
     QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")).mid(8, 2), QByteArray("\x01\x00", 2));
     // Readers take the low byte only.
     QByteArray flags = test::ReadBytes(dir.filePath("Vantorix.IMP"));
@@ -144,7 +144,7 @@ void EntryStoreTest::printFlagWrittenAsSixteenBits()
     flags[11] = 1;
     QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), flags));
     QCOMPARE(entries.ReadPrintFlag(5), 1);
-    QVERIFY(entries.ResetPrintFlags().ok());
+    QVERIFY(entries.ResetPrintFlags().Succeeded());
     QCOMPARE(entries.ReadPrintFlag(4), 0);
     QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")).left(800), QByteArray(800, '\0'));
 }
@@ -157,8 +157,8 @@ void EntryStoreTest::blankEntryZeroesWholeRecords()
     Entry entry;
     entry.fields.fill(QString(107, 'z'));
     entry.printFlag = 1;
-    QVERIFY(entries.WriteEntry(10, entry).ok());
-    QVERIFY(entries.WriteBlankEntry(10).ok());
+    QVERIFY(entries.WriteEntry(10, entry).Succeeded());
+    QVERIFY(entries.WriteBlankEntry(10).Succeeded());
     QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), QByteArray(401 * 15 * 109, '\0'));
     QCOMPARE(entries.ReadPrintFlag(10), 0);
 }
@@ -175,8 +175,8 @@ void EntryStoreTest::shortFilesReadEmptyAndGrowWithZeros()
     QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), logbook));
     QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), QByteArray(800, '\0')));
     EntryStore entries;
-    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
-    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).Succeeded());
     QCOMPARE(entries.ReadField(0, 1), QString("abc"));
     const QStringList firstFields = entries.ReadFieldOfEveryEntry(1);
     QCOMPARE(firstFields.size(), 400);
@@ -188,7 +188,7 @@ void EntryStoreTest::shortFilesReadEmptyAndGrowWithZeros()
     Entry entry;
     entry.Field(15) = "x.jpg";
     entry.printFlag = 1;
-    QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).ok());
+    QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).Succeeded());
     const QByteArray file = test::ReadBytes(dir.filePath("Book.DON"));
     QCOMPARE(file.size(), 400 * 15 * 109 + 14 * 109 + 7);
     QCOMPARE(file.mid(15 * 109, 400 * 15 * 109 - 15 * 109 + 14 * 109).count('\0'),
@@ -209,8 +209,8 @@ void EntryStoreTest::damagedLengthReadsFirst107Bytes()
                                4));
     QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), logbook));
     EntryStore entries;
-    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
-    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).Succeeded());
     const Entry entry = entries.ReadEntry(0);
     QCOMPARE(entry.Field(2), QString(107, 'd'));
     QCOMPARE(entry.Field(3), QString("ok"));
@@ -254,7 +254,7 @@ void EntryStoreTest::readOnlyFileCanBeReadNotChanged()
         OpenNew(entries, dir.path());
         Entry entry;
         entry.Field(1) = "kept";
-        QVERIFY(entries.WriteEntry(0, entry).ok());
+        QVERIFY(entries.WriteEntry(0, entry).Succeeded());
     }
     const QString path = dir.filePath("Book.DON");
     if (!test::MakeReadOnly(path)) {
@@ -262,7 +262,7 @@ void EntryStoreTest::readOnlyFileCanBeReadNotChanged()
         QSKIP("this machine cannot make a file refuse writing");
     }
     EntryStore entries;
-    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
     const files::Status opened = entries.OpenEntryFile(path);
     const bool readOnly = entries.IsEntryFileReadOnly();
     const Entry stored = entries.ReadEntry(0);
@@ -274,10 +274,10 @@ void EntryStoreTest::readOnlyFileCanBeReadNotChanged()
     entries.CloseEntryFile();
     test::MakeWritable(path);
 
-    QVERIFY(opened.ok());
+    QVERIFY(opened.Succeeded());
     QVERIFY(readOnly);
     QCOMPARE(stored.Field(1), QString("kept"));
-    QVERIFY(sameWrite.ok());
+    QVERIFY(sameWrite.Succeeded());
     QCOMPARE(changedWrite.problem, files::Problem::ReadOnly);
 }
 
@@ -286,8 +286,8 @@ void EntryStoreTest::failedWriteIsReported()
     QTemporaryDir dir;
     QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), QByteArray(109, '\0')));
     EntryStore entries;
-    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
-    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).Succeeded());
     Entry entry;
     entry.Field(5) = "notes";
     files::Status status;
@@ -306,20 +306,20 @@ void EntryStoreTest::deleteMovesEntriesUpKeepingFiller()
     OpenNew(entries, dir.path());
     Entry longer;
     longer.Field(1) = QString(20, 'x');
-    QVERIFY(entries.WriteEntry(5, longer).ok());
+    QVERIFY(entries.WriteEntry(5, longer).Succeeded());
     Entry next;
     next.Field(1) = "next";
     next.printFlag = 1;
-    QVERIFY(entries.WriteEntry(6, next).ok());
+    QVERIFY(entries.WriteEntry(6, next).Succeeded());
     Entry last;
     last.Field(15) = "last.jpg";
-    QVERIFY(entries.WriteEntry(399, last).ok());
+    QVERIFY(entries.WriteEntry(399, last).Succeeded());
     // A damaged length at position 7 reads as its first 107 bytes, and moves so.
     QByteArray file = test::ReadBytes(dir.filePath("Book.DON"));
     file[7 * 15 * 109] = char(0xFF);
     QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), file));
 
-    QVERIFY(entries.DeleteEntry(5).ok());
+    QVERIFY(entries.DeleteEntry(5).Succeeded());
     QCOMPARE(entries.ReadEntry(5), next);
     const QByteArray record = test::ReadBytes(dir.filePath("Book.DON")).mid(5 * 15 * 109, 109);
     QCOMPARE(record.left(6), QByteArray("\x04\x00next", 6));
@@ -340,8 +340,8 @@ void EntryStoreTest::deleteFailingPartWayIsReported()
     // Two entries' worth of file: the delete must grow it and the disk is full.
     QVERIFY(test::WriteBytes(dir.filePath("Book.DON"), QByteArray(2 * 15 * 109, 'a')));
     EntryStore entries;
-    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
-    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).Succeeded());
     files::Status status;
     {
         test::FileSizeLimit full(3 * 15 * 109);
@@ -358,9 +358,9 @@ void EntryStoreTest::spanReadsStoredBytes()
     OpenNew(entries, dir.path());
     Entry entry;
     entry.Field(12) = QString::fromUtf8("Straße");
-    QVERIFY(entries.WriteEntry(3, entry).ok());
+    QVERIFY(entries.WriteEntry(3, entry).Succeeded());
     store::EntrySpan span;
-    QVERIFY(entries.ReadSpan(2, 398, span).ok());
+    QVERIFY(entries.ReadSpan(2, 398, span).Succeeded());
     QCOMPARE(span.FieldBytes(3, 12), QByteArrayView("Stra\xDF"
                                                     "e"));
     QVERIFY(span.IsBlank(2));

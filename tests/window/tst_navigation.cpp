@@ -58,7 +58,7 @@ void NavigationTest::movingStoresDurationAndTotal()
     QCOMPARE(StoredField(f, 1, 13), QString("02:00"));
     QCOMPARE(f.Box("Total")->text(), QString(" 3:50"));
     QCOMPARE(f.Box("Text8")->text(), QString("01:50"));
-    QCOMPARE(f.window->State().CurrentEntry, 0);
+    QCOMPARE(f.Bar("HScroll1")->value(), 0);
 }
 
 void NavigationTest::totalsAtStartUp()
@@ -123,7 +123,6 @@ void NavigationTest::entryKeysWorkFromAnyBox()
     QTest::keyClicks(f.Box("Text4"), "typed");
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.Bar("HScroll1")->value(), entry);
-    QCOMPARE(f.window->State().CurrentEntry, entry);
     QCOMPARE(f.Box("Record")->text(), QString::number(entry + 1) + " ");
     QCOMPARE(StoredField(f, start, 4), start == entry ? QString() : QString("typed"));
 }
@@ -137,10 +136,10 @@ void NavigationTest::draggingMovesOnceWhereReleased()
     bar->setSliderDown(true);
     for (int position = 1; position <= 50; ++position)
         bar->setSliderPosition(position);
-    QCOMPARE(f.window->State().CurrentEntry, 0);
+    QCOMPARE(f.Bar("HScroll1")->value(), 0);
     QCOMPARE(f.Box("Text1")->text(), QString("first"));
     bar->setSliderDown(false);
-    QCOMPARE(f.window->State().CurrentEntry, 50);
+    QCOMPARE(f.Bar("HScroll1")->value(), 50);
     QCOMPARE(f.Box("Record")->text(), QString("51 "));
     QCOMPARE(StoredField(f, 0, 1), QString("first"));
 }
@@ -225,7 +224,6 @@ void NavigationTest::failedSaveKeepsTheEntryOnScreen()
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("Journal.DON"));
     QCOMPARE(f.Bar("HScroll1")->value(), 0);
-    QCOMPARE(f.window->State().CurrentEntry, 0);
     QCOMPARE(f.Box("Record")->text(), QString("1 "));
     QCOMPARE(f.Box("Text7")->text(), QString("not lost"));
     // Once the disk has room the move goes through and the entry is stored.

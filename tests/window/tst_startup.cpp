@@ -55,7 +55,7 @@ void StartupTest::emptyFolderGetsNewLogbook()
     QCOMPARE(f.Bar("HScroll1")->value(), 0);
     QVERIFY(f.Box("Text1")->text().isEmpty());
     QVERIFY(!f.Check("ImpYN")->isChecked());
-    QVERIFY(f.window->IsEntryEmpty());
+    QVERIFY(f.IsEntryEmpty());
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
     QCOMPARE(f.Find<QLabel>("Label1")->text(), QString("Mon carnet"));
     QCOMPARE(f.Find<QGroupBox>("Frame3")->title(), QString("Date"));
@@ -65,10 +65,8 @@ void StartupTest::emptyFolderGetsNewLogbook()
     QCOMPARE(f.Box("Total")->text(), QString(" 0:00"));
     QCOMPARE(f.Box("Text14")->text(), QString(" 0:00"));
     QCOMPARE(f.Box("Text15")->text(), QString("PHOTO.JPG"));
-    QVERIFY(!f.Find<photos::PictureBox>("Image2")->pixmap().isNull());
-    QVERIFY(!f.Find<photos::PictureBox>("Image1")->pixmap().isNull());
-    QCOMPARE(f.window->State().AppDir, f.Folder());
-    QCOMPARE(f.window->State().PhotoDir, f.Folder() + "PHOTOS/");
+    QVERIFY(!f.Find<photos::PictureBox>("Image2")->Picture().isNull());
+    QVERIFY(!f.Find<photos::PictureBox>("Image1")->Picture().isNull());
 }
 
 void StartupTest::preparedFolderFromWindows()
@@ -91,15 +89,14 @@ void StartupTest::preparedFolderFromWindows()
     // Nothing new was installed and no second logbook was made.
     QCOMPARE(QDir(f.Folder()).entryList(QDir::Files, QDir::Name),
              QStringList({"langlogo.cfg", "vantorix.imp", "vantorix_e.cfg", "voyages.don"}));
-    QCOMPARE(f.window->State().LanguageCode, QString("E"));
-    QCOMPARE(f.window->State().CarriedTotal, QString("10:30"));
+    QCOMPARE(f.Find<QLabel>("Label1")->text(), QString("Travels"));
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Voyages"));
     QCOMPARE(f.Find<QGroupBox>("Frame3")->title(), QString("Caption 4"));
     QCOMPARE(f.Box("Text1")->text(), QString("2026-01-02"));
     QCOMPARE(f.Box("Text4")->text(), QString("Lyon"));
     QVERIFY(f.Check("ImpYN")->isChecked());
     // A missing logo leaves the logo box empty, without a message.
-    QVERIFY(f.Find<photos::PictureBox>("Image2")->pixmap().isNull());
+    QVERIFY(f.Find<photos::PictureBox>("Image2")->Picture().isNull());
     QCOMPARE(f.Box("Text14")->text(), QString(" 10:30"));
 }
 
@@ -266,12 +263,13 @@ void StartupTest::readOnlyLogbookIsToldOnce()
     }
     const bool started = f.Start();
     const QStringList messages = f.dialogs.messages;
-    f.window->Store().CloseEntryFile();
+    const QString first = f.Box("Text1")->text();
+    f.window.reset();
     test::MakeWritable(path);
     QVERIFY(started);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().contains("Journal.DON"));
-    QCOMPARE(f.Box("Text1")->text(), QString("kept"));
+    QCOMPARE(first, QString("kept"));
 }
 
 void StartupTest::badLogbookName_data()
@@ -321,15 +319,20 @@ void StartupTest::shortLabelFileToldOnce()
 {
     WindowFixture f;
     QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "E\r\n\r\n"));
-    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_E.CFG", "Short;\nNo semicolon here   \n"));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_E.CFG", "Journal;\n12:30   \n"));
+    QVERIFY(QFile::copy(":/defaults/Vantorix_F.CFG", f.Folder() + "Vantorix_F.CFG"));
     QVERIFY(f.Start());
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("Vantorix_E.CFG"));
     QVERIFY(f.dialogs.messages.first().contains("2 of its 28"));
-    QCOMPARE(f.window->State().CarriedTotal, QString("No semicolon here"));
+    // A line without ";" is its whole text less the trailing spaces.
+    QCOMPARE(f.Box("Text14")->text(), QString(" 12:30"));
     // Captions of the lines it lacks are the built-in English ones.
     QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("Search"));
-    f.window->LoadLabels();
+    // Reading the same file again, after two switches, tells nothing new.
+    f.Find<QPushButton>("Command2")->click();
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("Search"));
     QCOMPARE(f.dialogs.messages.size(), 1);
 }
 
@@ -343,8 +346,10 @@ void StartupTest::eraseModeCaption()
     f.Check("Efface1")->click();
     QCOMPARE(erase->text(), QString("Supprimer"));
     QVERIFY(!f.Find<QPushButton>("Restore")->isEnabled());
-    f.window->LoadLabels();
-    QCOMPARE(erase->text(), QString("Supprimer"));
+    // Captions read anew follow the mode too.
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(erase->text(), QString("Delete"));
+    QVERIFY(!f.Find<QPushButton>("Restore")->isEnabled());
 }
 
 void StartupTest::backgroundPicture()

@@ -1,9 +1,7 @@
 // The displayed entry's photos, adding a photo, choosing the logo, and the picture loader.
 #include "photos/picture_box.h"
-#include "platform/pictures.h"
 #include "support/window_fixture.h"
 
-#include <QImageWriter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -15,7 +13,7 @@ const QColor Grey(128, 128, 128);
 
 QColor CentreOf(const photos::PictureBox* box)
 {
-    const QImage image = box->pixmap().toImage();
+    const QImage image = box->Picture();
     return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
 }
 
@@ -50,7 +48,6 @@ private slots:
     void failedCopyChangesNothing();
     void chooseLogo();
     void chooseLogoRefused();
-    void pictureDecodedAtBoxSizeAndUpright();
 };
 
 void EntryPhotosTest::entryPhoto_data()
@@ -95,7 +92,7 @@ void EntryPhotosTest::browsingTheList()
     StartWithPhotos(f);
     auto* const image = f.Find<photos::PictureBox>("Image1");
     f.Box("Text10")->setText("gone.jpg,green.jpg,blue.jpg,");
-    f.window->ShowEntryPhoto();
+    f.Find<photos::PictureBox>("Image1")->clicked();
     QScrollBar* const photos = f.Bar("HScroll2");
     photos->setValue(1);
     QVERIFY(test::Near(CentreOf(image), Qt::green));
@@ -107,7 +104,7 @@ void EntryPhotosTest::browsingTheList()
     QCOMPARE(f.Box("Text15")->text(), QString());
     // The list grows shorter while the bar stands past its end: the default photo.
     f.Box("Text10")->setText("red.jpg,blue.jpg");
-    f.window->ShowEntryPhoto();
+    f.Find<photos::PictureBox>("Image1")->clicked();
     QCOMPARE(photos->maximum(), 1);
     QCOMPARE(photos->value(), 0);
     QVERIFY(test::Near(CentreOf(image), Qt::red));
@@ -123,11 +120,11 @@ void EntryPhotosTest::missingDefaultPhotoLeavesBoxEmpty()
     StartWithPhotos(f);
     QVERIFY(QFile::remove(f.Folder() + "PHOTOS/PHOTO.JPG"));
     f.Box("Text10")->setText("gone.jpg");
-    f.window->ShowEntryPhoto();
-    QVERIFY(f.Find<photos::PictureBox>("Image1")->pixmap().isNull());
+    f.Find<photos::PictureBox>("Image1")->clicked();
+    QVERIFY(f.Find<photos::PictureBox>("Image1")->Picture().isNull());
     f.Bar("HScroll1")->setValue(1);
     f.Bar("HScroll1")->setValue(2);
-    QVERIFY(f.Find<photos::PictureBox>("Image1")->pixmap().isNull());
+    QVERIFY(f.Find<photos::PictureBox>("Image1")->Picture().isNull());
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
@@ -253,7 +250,9 @@ void EntryPhotosTest::failedCopyChangesNothing()
     QVERIFY(f.dialogs.messages.first().contains("yellow.jpg"));
     QCOMPARE(f.Box("Text10")->text(), QString("red.jpg"));
     QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
-    QCOMPARE(f.window->State().LogoFile, QString("LOGO.JPG"));
+    // The logo the window keeps is still the old one: a switch writes it back.
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("E\r\nLOGO.JPG\r\n"));
 }
 
 void EntryPhotosTest::chooseLogo()
@@ -267,7 +266,6 @@ void EntryPhotosTest::chooseLogo()
     logo->clicked();
     QVERIFY(QFileInfo::exists(f.Folder() + "PHOTOS/mark.jpg"));
     QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nmark.jpg\r\n"));
-    QCOMPARE(f.window->State().LogoFile, QString("mark.jpg"));
     QVERIFY(test::Near(CentreOf(logo), Qt::cyan));
     // The next start shows it.
     f.window.reset();
@@ -287,31 +285,10 @@ void EntryPhotosTest::chooseLogoRefused()
     logo->clicked(); // not a picture
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), language);
-    QCOMPARE(f.window->State().LogoFile, QString("LOGO.JPG"));
+    // The logo the window keeps is still the old one: a switch writes it back.
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("E\r\nLOGO.JPG\r\n"));
     QCOMPARE(CentreOf(logo), before);
-}
-
-void EntryPhotosTest::pictureDecodedAtBoxSizeAndUpright()
-{
-    QTemporaryDir dir;
-    // A landscape picture, left half red and right half blue, stored with the
-    // orientation tag of a camera held upright (turn 90 degrees clockwise to view).
-    QImage stored(400, 300, QImage::Format_RGB32);
-    stored.fill(Qt::red);
-    for (int y = 0; y < 300; ++y)
-        for (int x = 200; x < 400; ++x)
-            stored.setPixelColor(x, y, Qt::blue);
-    QImageWriter writer(dir.filePath("portrait.jpg"));
-    writer.setTransformation(QImageIOHandler::TransformationRotate90);
-    QVERIFY(writer.write(stored));
-
-    const QImage shown = platform::LoadPicture(dir.filePath("portrait.jpg"), QSize(90, 120));
-    QCOMPARE(shown.size(), QSize(90, 120));
-    // Upright, the red half is on top.
-    QVERIFY(test::Near(shown.pixelColor(45, 20), Qt::red));
-    QVERIFY(test::Near(shown.pixelColor(45, 100), Qt::blue));
-
-    QVERIFY(platform::LoadPicture(dir.filePath("none.jpg"), QSize(10, 10)).isNull());
 }
 
 QTEST_MAIN(EntryPhotosTest)

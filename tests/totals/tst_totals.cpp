@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TimeTextTest : public QObject
+class TotalsTest : public QObject
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
     void totalsReadFromEntryFile();
 };
 
-void TimeTextTest::readNumber_data()
+void TotalsTest::readNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
@@ -41,14 +41,14 @@ void TimeTextTest::readNumber_data()
     QTest::newRow("lone sign") << "-" << 0.0;
 }
 
-void TimeTextTest::readNumber()
+void TotalsTest::readNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, number);
     QCOMPARE(totals::ReadNumber(text), number);
 }
 
-void TimeTextTest::roundHalfEven_data()
+void TotalsTest::roundHalfEven_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("rounded");
@@ -60,14 +60,14 @@ void TimeTextTest::roundHalfEven_data()
     QTest::newRow("2.6") << 2.6 << 3.0;
 }
 
-void TimeTextTest::roundHalfEven()
+void TotalsTest::roundHalfEven()
 {
     QFETCH(double, value);
     QFETCH(double, rounded);
     QCOMPARE(totals::RoundHalfEven(value), rounded);
 }
 
-void TimeTextTest::duration_data()
+void TotalsTest::duration_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
@@ -113,7 +113,7 @@ void TimeTextTest::duration_data()
                                 << "10:00";
 }
 
-void TimeTextTest::duration()
+void TotalsTest::duration()
 {
     QFETCH(QString, start);
     QFETCH(QString, end);
@@ -121,7 +121,7 @@ void TimeTextTest::duration()
     QCOMPARE(totals::ComputeDuration(start, end), duration);
 }
 
-void TimeTextTest::formatHoursMinutes_data()
+void TotalsTest::formatHoursMinutes_data()
 {
     QTest::addColumn<double>("hours");
     QTest::addColumn<double>("minutes");
@@ -134,7 +134,7 @@ void TimeTextTest::formatHoursMinutes_data()
     QTest::newRow("negative hours") << -3.0 << 0.0 << "-3:00";
 }
 
-void TimeTextTest::formatHoursMinutes()
+void TotalsTest::formatHoursMinutes()
 {
     QFETCH(double, hours);
     QFETCH(double, minutes);
@@ -142,7 +142,7 @@ void TimeTextTest::formatHoursMinutes()
     QCOMPARE(totals::FormatHoursMinutes(hours, minutes), text);
 }
 
-void TimeTextTest::totals_data()
+void TotalsTest::totals_data()
 {
     QTest::addColumn<QStringList>("durations");
     QTest::addColumn<QString>("carried");
@@ -168,7 +168,7 @@ void TimeTextTest::totals_data()
                                         << " 12345:07";
 }
 
-void TimeTextTest::totals()
+void TotalsTest::totals()
 {
     QFETCH(QStringList, durations);
     QFETCH(QString, carried);
@@ -179,22 +179,22 @@ void TimeTextTest::totals()
     QCOMPARE(result.grandTotal, grandTotal);
 }
 
-void TimeTextTest::totalsReadFromEntryFile()
+void TotalsTest::totalsReadFromEntryFile()
 {
     QTemporaryDir dir;
     store::EntryStore entries;
-    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).ok());
-    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).ok());
+    QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
+    QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).Succeeded());
     store::Entry entry;
     entry.Field(store::DurationField) = "10:30";
-    QVERIFY(entries.WriteEntry(0, entry).ok());
-    QVERIFY(entries.WriteEntry(399, entry).ok());
+    QVERIFY(entries.WriteEntry(0, entry).Succeeded());
+    QVERIFY(entries.WriteEntry(399, entry).Succeeded());
     // The scratch entry is never counted.
-    QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).ok());
+    QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).Succeeded());
     const totals::Totals result = totals::ComputeTotals(entries, "1:00");
     QCOMPARE(result.total, QString(" 21:00"));
     QCOMPARE(result.grandTotal, QString(" 22:00"));
 }
 
-QTEST_GUILESS_MAIN(TimeTextTest)
-#include "tst_time_text.moc"
+QTEST_GUILESS_MAIN(TotalsTest)
+#include "tst_totals.moc"

@@ -1,0 +1,85 @@
+// Windows-1252 text, file names without regard to case, and which names are safe.
+#include "files/file_names.h"
+#include "files/windows1252.h"
+#include "support/file_faults.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class FilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyByteSurvivesDecodeAndEncode();
+    void plainFileName_data();
+    void plainFileName();
+    void lookupIgnoresCase();
+    void rootFolderGetsOneSeparator();
+};
+
+void FilesTest::everyByteSurvivesDecodeAndEncode()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = files::DecodeWindows1252(all);
+    QCOMPARE(text.at(0x80), QChar(0x20AC));
+    QCOMPARE(text.at(0x9C), QChar(0x0153)); // œ
+    QCOMPARE(text.at(0xE9), QChar(0x00E9)); // é
+    QCOMPARE(files::EncodeWindows1252(text).value_or(QByteArray()), all);
+    QVERIFY(!files::EncodeWindows1252(QString::fromUtf8("Ω")));
+    // Capitals made byte by byte are those of the whole text.
+    QString capitals;
+    files::AppendCapitals(all, capitals);
+    QCOMPARE(capitals, text.toUpper());
+}
+
+void FilesTest::plainFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("ordinary") << "Journal" << true;
+    QTest::newRow("accents and spaces") << QString::fromUtf8("Vols été 2026") << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("parent folder") << "../Journal" << false;
+    QTest::newRow("backslash") << "C:\\Journal" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("colon") << "a:b" << false;
+    QTest::newRow("question mark") << "a?" << false;
+    QTest::newRow("device") << "con" << false;
+    QTest::newRow("device with extension") << "LPT1.txt" << false;
+    QTest::newRow("device-like word") << "CONSOLE" << true;
+    QTest::newRow("trailing dot") << "Journal." << false;
+    QTest::newRow("trailing space") << "Journal " << false;
+}
+
+void FilesTest::plainFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(files::IsPlainFileName(name), plain);
+}
+
+void FilesTest::lookupIgnoresCase()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    QVERIFY(test::WriteBytes(folder + "journal.don", "x"));
+    QCOMPARE(files::PathInFolder(folder, "Journal.DON"), folder + "journal.don");
+    QCOMPARE(files::PathInFolder(folder, "Other.DON"), folder + "Other.DON");
+    QVERIFY(files::FindInFolder(folder, "").isEmpty());
+}
+
+void FilesTest::rootFolderGetsOneSeparator()
+{
+    QCOMPARE(files::WithTrailingSeparator("/"), QString("/"));
+    QCOMPARE(files::WithTrailingSeparator("C:/"), QString("C:/"));
+    QCOMPARE(files::WithTrailingSeparator("C:\\"), QString("C:\\"));
+    QCOMPARE(files::WithTrailingSeparator("/home/me"), QString("/home/me/"));
+}
+
+QTEST_GUILESS_MAIN(FilesTest)
+#include "tst_files.moc"
