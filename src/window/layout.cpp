@@ -4,6 +4,7 @@
 
 #include "photos/picture_box.h"
 #include "window/canvas.h"
+#include "window/check_box.h"
 #include "window/frame.h"
 #include "window/text_validator.h"
 
@@ -167,6 +168,7 @@ void MainWindow::BuildLayout()
     const auto label = [&](const char* name, QRect at, const QFont& font, const QString& text) {
         auto* l = new QLabel(text, canvas);
         l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText); // captions come from a file: never markup
         l->setGeometry(at);
         l->setFont(font);
         l->setAlignment(Qt::AlignCenter);
@@ -240,7 +242,7 @@ void MainWindow::BuildLayout()
 
     const auto checkBox = [&](const char* name, QRect at, const QString& text,
                               const QColor& colour) {
-        auto* c = new QCheckBox(text, canvas);
+        auto* c = new CheckBox(text, canvas);
         c->setObjectName(QLatin1String(name));
         c->setGeometry(at);
         c->setStyleSheet(ColourStyle("QCheckBox", colour));
@@ -295,6 +297,7 @@ void MainWindow::BuildLayout()
     EditorWait->setFrameStyle(QFrame::Box | QFrame::Plain);
     EditorWait->setAutoFillBackground(true);
     EditorWaitText = new QLabel(EditorWait);
+    EditorWaitText->setTextFormat(Qt::PlainText);
     EditorWaitText->setObjectName(QStringLiteral("EditorWaitText"));
     EditorWaitText->setWordWrap(true);
     EditorWaitText->setGeometry(6, 4, EditorWait->width() - 12, 36);

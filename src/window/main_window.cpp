@@ -138,9 +138,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::SetCaption(const QString& objectName, const QString& text)
+void MainWindow::SetCaption(QWidget* element, const QString& text)
 {
-    QWidget* const element = findChild<QWidget*>(objectName);
+    Q_ASSERT(element);
     if (auto* frame = qobject_cast<QGroupBox*>(element)) {
         frame->setTitle(text);
         frame->update();

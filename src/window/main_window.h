@@ -92,7 +92,7 @@ protected:
 private:
     // main_window.cpp
     void ConnectActions();
-    void SetCaption(const QString& objectName, const QString& text);
+    void SetCaption(QWidget* element, const QString& text);
     void ShowFailure(const files::Status& status);
     void Tell(labels::Message message, const QStringList& args = {});
     // One command, at most one message: while a Command lives, the messages

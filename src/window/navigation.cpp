@@ -20,15 +20,19 @@ void MainWindow::OnEntryScrolled(int value)
     if (m_revertingScroll)
         return;
     const Command command(*this);
+    const bool browsing = HScroll2->isVisible();
+    const int photoShown = HScroll2->value();
     HScroll2->hide();
     HScroll2->setValue(0);
     ComputeDuration();
     if (!SaveEntry()) {
-        // The entry being left stays on screen with its edits; the scroll bar
-        // goes back to it without running this action again.
+        // The entry being left stays on screen with its edits and its photo
+        // browser; the scroll bar goes back to it without running this action again.
         m_revertingScroll = true;
         HScroll1->setValue(m_state.CurrentEntry);
         m_revertingScroll = false;
+        HScroll2->setVisible(browsing);
+        HScroll2->setValue(photoShown);
         return;
     }
     m_state.CurrentEntry = value;

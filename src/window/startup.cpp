@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "window/canvas.h"
+#include "window/frame.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,21 +22,6 @@
 
 namespace window {
 namespace {
-
-// The element whose caption each label line sets; lines 1, 2, 14 and 15 hold
-// working values instead.
-struct CaptionLine
-{
-    int line;
-    const char* element;
-};
-constexpr std::array<CaptionLine, 24> CaptionLines = {{
-    {3, "Label1"},   {4, "Frame3"},    {5, "Frame4"},    {6, "Frame11"},   {7, "Frame5"},
-    {8, "Frame12"},  {9, "Frame2"},    {10, "Frame10"},  {11, "Frame8"},   {12, "Frame7"},
-    {13, "Frame15"}, {16, "Frame1"},   {17, "Frame9"},   {18, "Frame14"},  {19, "Rafrais"},
-    {20, "Check1"},  {21, "Impr"},     {22, "Restore"},  {23, "Rech"},     {24, "ImpYN"},
-    {25, "ImpT"},    {26, "Command1"}, {27, "Command2"}, {28, "Command3"},
-}};
 
 // The credit line, stored so that character i (from 1) is the byte minus i.
 constexpr std::array<unsigned char, 18> CreditBytes = {87,  99,  113, 120, 116, 120, 112, 128, 41,
@@ -141,13 +127,20 @@ bool MainWindow::LoadLabels()
 
     m_labels = values;
     m_state.LogbookName = values.Line(labels::LogbookNameLine);
-    SetCaption(QStringLiteral("Label3"), m_state.LogbookName);
+    SetCaption(Label3, m_state.LogbookName);
     m_state.CarriedTotal = values.Line(labels::CarriedTotalLine);
     m_state.EraseCaption = values.Line(labels::EraseCaptionLine);
     m_state.DeleteCaption = values.Line(labels::DeleteCaptionLine);
     Efface->setText(Efface1->isChecked() ? m_state.EraseCaption : m_state.DeleteCaption);
-    for (const CaptionLine& caption : CaptionLines)
-        SetCaption(QLatin1String(caption.element), values.Line(caption.line));
+    // The element whose caption each label line sets; lines 1, 2, 14 and 15
+    // hold working values instead.
+    const std::pair<int, QWidget*> captions[] = {
+        {3, Label1},  {4, Frame3},   {5, Frame4},   {6, Frame11},   {7, Frame5},    {8, Frame12},
+        {9, Frame2},  {10, Frame10}, {11, Frame8},  {12, Frame7},   {13, Frame15},  {16, Frame1},
+        {17, Frame9}, {18, Frame14}, {19, Rafrais}, {20, Check1},   {21, Impr},     {22, Restore},
+        {23, Rech},   {24, ImpYN},   {25, ImpT},    {26, Command1}, {27, Command2}, {28, Command3}};
+    for (const auto& [line, element] : captions)
+        SetCaption(element, values.Line(line));
     EditorWaitText->setText(
         labels::MessageText(labels::Message::EditorWaiting, m_state.LanguageCode));
     ReloadNow->setText(labels::MessageText(labels::Message::ReloadNow, m_state.LanguageCode));

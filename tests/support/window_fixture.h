@@ -31,9 +31,14 @@ struct WindowFixture
         window = std::make_unique<window::MainWindow>(dialogs, launcher, dir.path());
         return window->Start();
     }
+    // The element of that name; a name the window does not have ends the test program.
     template <class T = QWidget> T* Find(const QString& name) const
     {
-        return window->findChild<T*>(name);
+        T* const found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("the window has no %s named %s", T::staticMetaObject.className(),
+                   qPrintable(name));
+        return found;
     }
     QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(name); }
     QScrollBar* Bar(const QString& name) const { return Find<QScrollBar>(name); }

@@ -40,6 +40,7 @@ private slots:
     void entryPhoto();
     void browsingTheList();
     void missingDefaultPhotoLeavesBoxEmpty();
+    void failedSaveKeepsThePhotoBrowser();
     void photosFollowNavigationOnlyWhenChecked();
     void addPhoto_data();
     void addPhoto();
@@ -112,6 +113,31 @@ void EntryPhotosTest::browsingTheList()
     // Moving to another entry hides the bar.
     f.Bar("HScroll1")->setValue(1);
     QVERIFY(!photos->isVisible());
+}
+
+void EntryPhotosTest::failedSaveKeepsThePhotoBrowser()
+{
+    WindowFixture f;
+    QVERIFY(QDir(f.Folder()).mkdir("PHOTOS"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/red.jpg", Qt::red));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/blue.jpg", Qt::blue));
+    // A short entry file: saving the edit must grow it, and the disk is full.
+    const QByteArray logbook = test::LogbookBytes({}).left(109);
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", logbook));
+    QVERIFY(f.Start());
+    f.Box("Text10")->setText("red.jpg,blue.jpg");
+    f.Find<photos::PictureBox>("Image1")->clicked();
+    f.Bar("HScroll2")->setValue(1);
+    {
+        test::FileSizeLimit full(logbook.size());
+        f.Bar("HScroll1")->setValue(1);
+    }
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.Bar("HScroll1")->value(), 0);
+    QVERIFY(f.Bar("HScroll2")->isVisible());
+    QCOMPARE(f.Bar("HScroll2")->value(), 1);
+    QCOMPARE(f.Box("Text15")->text(), QString("blue.jpg"));
+    QVERIFY(test::Near(CentreOf(f.Find<photos::PictureBox>("Image1")), Qt::blue));
 }
 
 void EntryPhotosTest::missingDefaultPhotoLeavesBoxEmpty()

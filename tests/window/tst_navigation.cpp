@@ -36,6 +36,7 @@ private slots:
     void printFlagClickSaves();
     void printAllClearsEverySelection();
     void failedSaveKeepsTheEntryOnScreen();
+    void checkBoxTogglesAnywhereInItsArea();
 };
 
 void NavigationTest::movingStoresDurationAndTotal()
@@ -95,33 +96,34 @@ void NavigationTest::entryKeysWorkFromAnyBox_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("start");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("entry");
-    QTest::newRow("page down") << "Text4" << 0 << int(Qt::Key_PageDown) << 0 << 1;
-    QTest::newRow("page up") << "Text7" << 5 << int(Qt::Key_PageUp) << 0 << 4;
-    QTest::newRow("page up at the first") << "Text1" << 0 << int(Qt::Key_PageUp) << 0 << 0;
-    QTest::newRow("page down at the last") << "Text1" << 399 << int(Qt::Key_PageDown) << 0 << 399;
-    QTest::newRow("ctrl end") << "Text5" << 3 << int(Qt::Key_End) << int(Qt::ControlModifier)
-                              << 399;
-    QTest::newRow("ctrl home") << "Text12" << 30 << int(Qt::Key_Home) << int(Qt::ControlModifier)
-                               << 0;
-    QTest::newRow("plain home stays in the box") << "Text4" << 7 << int(Qt::Key_Home) << 0 << 7;
+    const Qt::KeyboardModifiers none = Qt::NoModifier, control = Qt::ControlModifier;
+    // clang-format off
+    QTest::newRow("page down") << "Text4" << 0 << Qt::Key_PageDown << none << 1;
+    QTest::newRow("page up") << "Text7" << 5 << Qt::Key_PageUp << none << 4;
+    QTest::newRow("page up at the first") << "Text1" << 0 << Qt::Key_PageUp << none << 0;
+    QTest::newRow("page down at the last") << "Text1" << 399 << Qt::Key_PageDown << none << 399;
+    QTest::newRow("ctrl end") << "Text5" << 3 << Qt::Key_End << control << 399;
+    QTest::newRow("ctrl home") << "Text12" << 30 << Qt::Key_Home << control << 0;
+    QTest::newRow("plain home stays in the box") << "Text4" << 7 << Qt::Key_Home << none << 7;
+    // clang-format on
 }
 
 void NavigationTest::entryKeysWorkFromAnyBox()
 {
     QFETCH(QString, box);
     QFETCH(int, start);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, entry);
     WindowFixture f;
     QVERIFY(f.Start());
     f.Bar("HScroll1")->setValue(start);
     QLineEdit* const target = f.Box(box);
     QTest::keyClicks(f.Box("Text4"), "typed");
-    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(target, key, modifiers);
     QCOMPARE(f.Bar("HScroll1")->value(), entry);
     QCOMPARE(f.Box("Record")->text(), QString::number(entry + 1) + " ");
     QCOMPARE(StoredField(f, start, 4), start == entry ? QString() : QString("typed"));
@@ -230,6 +232,19 @@ void NavigationTest::failedSaveKeepsTheEntryOnScreen()
     f.Bar("HScroll1")->setValue(1);
     QCOMPARE(f.Box("Record")->text(), QString("2 "));
     QCOMPARE(StoredField(f, 0, 12), QString("not lost"));
+}
+
+void NavigationTest::checkBoxTogglesAnywhereInItsArea()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QCheckBox* const print = f.Check("ImpYN");
+    // Past the end of the caption, at the right of the box's area.
+    QTest::mouseClick(print, Qt::LeftButton, {}, QPoint(print->width() - 3, print->height() / 2));
+    QVERIFY(print->isChecked());
+    QCOMPARE(test::StoredFlag(f.Folder(), 0), 1);
+    QTest::mouseClick(print, Qt::LeftButton, {}, QPoint(print->width() / 2, print->height() - 2));
+    QVERIFY(!print->isChecked());
 }
 
 QTEST_MAIN(NavigationTest)

@@ -33,6 +33,8 @@ private slots:
     void unwritableFolder();
     void shortLabelFileToldOnce();
     void eraseModeCaption();
+    void everyLabelLineReachesItsElement_data();
+    void everyLabelLineReachesItsElement();
     void backgroundPicture();
 };
 
@@ -350,6 +352,42 @@ void StartupTest::eraseModeCaption()
     f.Find<QPushButton>("Command2")->click();
     QCOMPARE(erase->text(), QString("Delete"));
     QVERIFY(!f.Find<QPushButton>("Restore")->isEnabled());
+}
+
+void StartupTest::everyLabelLineReachesItsElement_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("element");
+    const std::pair<int, const char*> captions[] = {
+        {1, "Label3"},   {3, "Label1"},   {4, "Frame3"},  {5, "Frame4"},    {6, "Frame11"},
+        {7, "Frame5"},   {8, "Frame12"},  {9, "Frame2"},  {10, "Frame10"},  {11, "Frame8"},
+        {12, "Frame7"},  {13, "Frame15"}, {14, "Efface"}, {16, "Frame1"},   {17, "Frame9"},
+        {18, "Frame14"}, {19, "Rafrais"}, {20, "Check1"}, {21, "Impr"},     {22, "Restore"},
+        {23, "Rech"},    {24, "ImpYN"},   {25, "ImpT"},   {26, "Command1"}, {27, "Command2"},
+        {28, "Command3"}};
+    for (const auto& [line, element] : captions)
+        QTest::newRow(element) << line << QString(element);
+}
+
+void StartupTest::everyLabelLineReachesItsElement()
+{
+    QFETCH(int, line);
+    QFETCH(QString, element);
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QByteArray labels = "Book\r\n0:00\r\n";
+    for (int n = 3; n <= 28; ++n)
+        labels += "Line " + QByteArray::number(n) + "\r\n";
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", labels));
+    QVERIFY(f.Start());
+    const QString expected = line == 1 ? QString("Book") : QStringLiteral("Line %1").arg(line);
+    QWidget* const widget = f.Find(element);
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        QCOMPARE(frame->title(), expected);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->text(), expected);
+    else
+        QCOMPARE(qobject_cast<QAbstractButton*>(widget)->text(), expected);
 }
 
 void StartupTest::backgroundPicture()
