@@ -9,6 +9,7 @@
 #include "window/text_validator.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,8 +53,18 @@ QFont FontOf(const QString& family, double points, bool bold = false, bool itali
          {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
           QStringLiteral("Liberation Sans")}},
     };
+    // Only the faces this machine has: asking for a missing one first sends
+    // every font lookup through the whole font list, which costs the start-up
+    // more than the rest of the window together.
+    // (QFontDatabase::hasFamily costs as much as a lookup: the list is read once.)
+    static const QStringList families = QFontDatabase::families();
+    QStringList faces;
+    for (const QString& face : QStringList{family} + substitutes.value(family)) {
+        if (families.contains(face, Qt::CaseInsensitive))
+            faces.append(face);
+    }
     QFont font;
-    font.setFamilies(QStringList{family} + substitutes.value(family));
+    font.setFamilies(faces.isEmpty() ? QStringList{family} : faces);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

@@ -1,0 +1,146 @@
+// Start-up as a user meets it: from a fresh process to the first paint of its
+// window, the logbook window on a full logbook against a bare Qt window.
+//   bench_startup [benchmark flags]   runs both, a fresh process each time
+// Uses the display of the environment (DISPLAY, or QT_QPA_PLATFORM; offscreen without either).
+#include "platform/qt_dialogs.h"
+#include "platform/qt_launcher.h"
+#include "store/entry_store.h"
+#include "window/main_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString g_program;
+
+// A working folder with the shipped files and a logbook of 400 filled entries.
+const QString& Folder()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        store::EntryStore entries;
+        (void)entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP"));
+        (void)entries.OpenEntryFile(dir.filePath("Journal.DON"));
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            store::Entry entry;
+            entry.Field(1) = QStringLiteral("2026-%1").arg(p % 12 + 1);
+            entry.Field(2) = QStringLiteral("08:15");
+            entry.Field(3) = QStringLiteral("10:05");
+            entry.Field(4) = QStringLiteral("Somewhere far away, entry %1").arg(p + 1);
+            for (int k = 5; k <= 11; ++k)
+                entry.Field(k) = QStringLiteral("A line of notes of moderate length, %1").arg(k);
+            entry.Field(store::DurationField) = QStringLiteral("01:50");
+            (void)entries.WriteEntry(p, entry);
+        }
+        // A first start installs the shipped files: the timed starts find them there.
+        QProcess first;
+        first.setWorkingDirectory(dir.path());
+        first.start(g_program, {QStringLiteral("--child"), QStringLiteral("window")});
+        first.waitForFinished(30000);
+        return dir.path();
+    }();
+    return path;
+}
+
+// Paints once, then ends the process at once: what follows the first paint is not timed.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen && (m_seen = true))
+            QTimer::singleShot(0, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                _exit(0);
+            });
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+int Child(int argc, char** argv, const QString& kind)
+{
+    if (kind == QLatin1String("bare")) {
+        QApplication application(argc, argv);
+        FirstPaint watcher;
+        application.installEventFilter(&watcher);
+        QMainWindow window;
+        window.resize(792, 573);
+        window.show();
+        return QApplication::exec();
+    }
+    // As main() does it.
+    QApplication application(argc, argv);
+    // Any widget of the window: its first paint is part of the window's first.
+    FirstPaint watcher;
+    application.installEventFilter(&watcher);
+    platform::QtDialogs dialogs;
+    platform::QtLauncher launcher;
+    window::MainWindow window(dialogs, launcher, QDir::currentPath());
+    dialogs.SetParent(&window);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    if (!window.Start())
+        return 1;
+    return QApplication::exec();
+}
+
+void StartupToFirstPaint(benchmark::State& state, const char* kind)
+{
+    const QString folder = Folder();
+    for (auto _ : state) {
+        QProcess child;
+        child.setWorkingDirectory(folder);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(g_program, {QStringLiteral("--child"), QLatin1String(kind)});
+        child.waitForReadyRead(30000);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        child.waitForFinished(30000);
+        if (!child.readAllStandardOutput().contains("painted")) {
+            state.SkipWithError("the window was not painted");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK_CAPTURE(StartupToFirstPaint, window, "window")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(StartupToFirstPaint, bare, "bare")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
+        return Child(argc, argv, QString::fromLatin1(argv[2]));
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Absolute: the children run in the logbook's folder.
+    g_program = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
