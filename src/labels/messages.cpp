@@ -93,6 +93,15 @@ Texts TextsOf(Message message)
                 u"journal contient maintenant.",
                 u"The delete could not be completed: %1. The window shows what the logbook now "
                 u"holds."};
+    case Message::DeleteNotBackedUp:
+        return {u"La page n'a pas été supprimée : la copie de sécurité du journal n'a pas pu "
+                u"être faite (%1).",
+                u"The entry was not deleted: the backup copy of the logbook could not be made "
+                u"(%1)."};
+    case Message::BackupFailed:
+        return {u"La copie de sécurité du jour n'a pas pu être faite : %1. Le journal reste "
+                u"utilisable.",
+                u"Today's backup copy could not be made: %1. The logbook can still be used."};
     case Message::LogbookUnread:
         return {u"Le journal n'a pas pu être lu : %1.", u"The logbook could not be read: %1."};
     case Message::PrintFailed:

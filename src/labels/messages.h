@@ -28,6 +28,8 @@ enum class Message
     SettingNotSaved,      // %1 what went wrong
     EraseFailed,          // %1 what went wrong
     DeleteFailed,         // %1 what went wrong
+    DeleteNotBackedUp,    // %1 what went wrong
+    BackupFailed,         // %1 what went wrong
     LogbookUnread,        // %1 what went wrong
     PrintFailed,          // %1 where the printout went: a file or a printer
     NothingToPrint,

@@ -314,24 +314,34 @@ Status EntryStore::WriteEntry(int p, const Entry& entry)
                                m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
     }
     // Every field is checked before the first byte is written.
-    std::array<QByteArray, FieldsPerEntry> records;
+    std::array<QByteArray, FieldsPerEntry> texts;
     for (int k = 1; k <= FieldsPerEntry; ++k) {
-        const auto text = files::EncodeWindows1252(entry.Field(k));
+        auto text = files::EncodeWindows1252(entry.Field(k));
         if (!text)
             return Status::Failure(Problem::Unencodable, m_entries.fileName());
         if (text->size() > FieldWidth)
             return Status::Failure(Problem::TooLong, m_entries.fileName());
-        QByteArray& record = records[static_cast<std::size_t>(k - 1)];
-        record.resize(2);
-        qToLittleEndian<quint16>(static_cast<quint16>(text->size()), record.data());
-        record += *text;
+        texts[static_cast<std::size_t>(k - 1)] = std::move(*text);
     }
+    // The 15 records are adjacent: read, the new lengths and texts put over
+    // them (the filler keeps what it held), and written back with one write,
+    // so that an entry is never left with some fields new and others old by
+    // a write that stopped between two records.
+    constexpr qsizetype EntrySize = static_cast<qsizetype>(FieldsPerEntry) * RecordSize;
+    QByteArray block;
+    const Status read = ReadRecords(p, 1, FieldsPerEntry, block);
+    if (!read.Succeeded())
+        return read;
+    block.append(QByteArray(EntrySize - block.size(), '\0'));
     for (int k = 1; k <= FieldsPerEntry; ++k) {
-        // Only the length and the text: the filler keeps what it held.
-        const Status status = WriteAt(m_entries, RecordOffset(p, k), records[k - 1]);
-        if (!status.Succeeded())
-            return status;
+        const QByteArray& text = texts[static_cast<std::size_t>(k - 1)];
+        char* const record = block.data() + static_cast<qsizetype>(k - 1) * RecordSize;
+        qToLittleEndian<quint16>(static_cast<quint16>(text.size()), record);
+        std::copy(text.begin(), text.end(), record + 2);
     }
+    const Status written = WriteAt(m_entries, RecordOffset(p, 1), block);
+    if (!written.Succeeded())
+        return written;
     return WriteFlag(p, entry.printFlag);
 }
 

@@ -36,6 +36,14 @@ void MainWindow::EraseIntoScratch()
 
 void MainWindow::DeleteDisplayedEntry()
 {
+    // A delete cannot be undone in the window: the files as they were are
+    // kept in BACKUP first, and without that copy nothing is deleted.
+    if (const files::Status backup = store::MakeBackupBeforeDelete(LogbookFiles());
+        !backup.Succeeded()) {
+        Tell(labels::Message::DeleteNotBackedUp,
+             {labels::DescribeFailure(backup, m_state.LanguageCode)});
+        return;
+    }
     const int displayed = m_state.CurrentEntry;
     m_state.CurrentEntry = store::ScratchEntry;
     files::Status status = BlankEntry();

@@ -3,6 +3,7 @@
 
 #include "labels/label_files.h"
 #include "labels/messages.h"
+#include "store/backup.h"
 #include "store/entry_store.h"
 
 #include <QMainWindow>
@@ -121,6 +122,8 @@ private:
     void SetCreditLine();
     // The label file of the current language, whatever the case of its name.
     QString LabelFilePath() const;
+    // The open logbook's files, for its backups.
+    store::LogbookFiles LogbookFiles() const;
 
     // entry_view.cpp
     void LoadEntry();

@@ -7,6 +7,7 @@
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
+#include "store/backup.h"
 #include "window/canvas.h"
 #include "window/frame.h"
 
@@ -70,7 +71,22 @@ bool MainWindow::Start()
     if (m_store.IsPrintFlagFileReadOnly())
         Tell(labels::Message::StoreReadOnly,
              {QDir::toNativeSeparators(m_store.PrintFlagFilePath())});
-    return OpenLogbook();
+    if (!OpenLogbook())
+        return false;
+    // A copy a day in BACKUP; one that cannot be made is told, and the program goes on.
+    if (!m_store.IsEntryFileReadOnly() && !m_store.IsPrintFlagFileReadOnly()) {
+        const files::Status backup = store::MakeDailyBackup(LogbookFiles(), QDate::currentDate());
+        if (!backup.Succeeded())
+            Tell(labels::Message::BackupFailed,
+                 {labels::DescribeFailure(backup, m_state.LanguageCode)});
+    }
+    return true;
+}
+
+store::LogbookFiles MainWindow::LogbookFiles() const
+{
+    return {m_state.AppDir, m_state.LogbookName, m_store.EntryFilePath(),
+            m_store.PrintFlagFilePath()};
 }
 
 QString MainWindow::LabelFilePath() const

@@ -190,7 +190,8 @@ void EntryStoreTest::shortFilesReadEmptyAndGrowWithZeros()
     entry.printFlag = 1;
     QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).Succeeded());
     const QByteArray file = test::ReadBytes(dir.filePath("Book.DON"));
-    QCOMPARE(file.size(), 400 * 15 * 109 + 14 * 109 + 7);
+    // The entry's records are written whole: the file ends with complete records.
+    QCOMPARE(file.size(), 401 * 15 * 109);
     QCOMPARE(file.mid(15 * 109, 400 * 15 * 109 - 15 * 109 + 14 * 109).count('\0'),
              400 * 15 * 109 - 15 * 109 + 14 * 109);
     QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")).size(), 802);

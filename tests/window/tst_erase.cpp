@@ -141,6 +141,11 @@ void EraseTest::deleteMovesLaterEntriesUp()
     QCOMPARE(StoredField(f.Folder(), Scratch, 1), QString());
     QVERIFY(!test::ReadBytes(f.Folder() + "Journal.DON").contains("lost with the entry"));
     QVERIFY(f.dialogs.messages.isEmpty());
+    // The files as they were before the delete are kept in BACKUP.
+    QCOMPARE(test::StoredField(f.Folder() + "BACKUP/", 0, 1, "Journal-before-delete"),
+             QString("first"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "BACKUP/Journal-before-delete.IMP").mid(2, 1),
+             QByteArray("\x01"));
 }
 
 void EraseTest::deleteThenRestoreGivesBlankEntry()

@@ -44,6 +44,11 @@ void StartupTest::emptyFolderGetsNewLogbook()
     QVERIFY(f.Start());
     QVERIFY(f.dialogs.messages.isEmpty());
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), QByteArray(401 * 15 * 109, '\0'));
+    // The day's copy of the logbook.
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(test::ReadBytes(f.Folder() + "BACKUP/Journal-" + today + ".DON").size(),
+             401 * 15 * 109);
+    QVERIFY(QFileInfo::exists(f.Folder() + "BACKUP/Journal-" + today + ".IMP"));
     QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix.IMP"), QByteArray(802, '\0'));
     QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
     QVERIFY(QFileInfo::exists(f.Folder() + "Vantorix_E.CFG"));

@@ -1,0 +1,105 @@
+// Backup copies of the entry file and the print-flag file.
+#include "store/backup.h"
+
+#include "files/file_names.h"
+#include "files/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+
+namespace store {
+namespace {
+
+files::Status BackupFolder(const QString& appDir, QString& folder)
+{
+    folder = files::FindInFolder(appDir, BackupFolderName);
+    if (folder.isEmpty()) {
+        folder = appDir + BackupFolderName;
+        if (!QDir().mkpath(folder))
+            return files::Status::Failure(files::Problem::CannotOpen, folder);
+    }
+    folder = files::WithTrailingSeparator(folder);
+    return files::Status::Success();
+}
+
+// A copy made whole under a temporary name: a full disk leaves no half copy.
+files::Status CopyWhole(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.exists())
+        return files::Status::Success(); // a logbook without a print-flag file yet
+    if (!source.open(QIODevice::ReadOnly))
+        return files::Status::Failure(files::Problem::CannotRead, from, source.errorString());
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return files::Status::Failure(files::Problem::CannotRead, from, source.errorString());
+    return files::WriteWholeFile(to, bytes);
+}
+
+files::Status CopyPair(const LogbookFiles& logbook, const QString& stem)
+{
+    const files::Status entries = CopyWhole(logbook.entryFile, stem + QStringLiteral(".DON"));
+    if (!entries.Succeeded())
+        return entries;
+    return CopyWhole(logbook.flagFile, stem + QStringLiteral(".IMP"));
+}
+
+} // namespace
+
+files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, bool* made)
+{
+    if (made)
+        *made = false;
+    QString folder;
+    files::Status status = BackupFolder(logbook.appDir, folder);
+    if (!status.Succeeded())
+        return status;
+    // The dated copies of this logbook, newest first.
+    const QRegularExpression dated(QStringLiteral("^%1-(\\d{4}-\\d{2}-\\d{2})\\.DON$")
+                                       .arg(QRegularExpression::escape(logbook.logbookName)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QList<QDate> dates;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = dated.match(name);
+        if (match.hasMatch()) {
+            const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
+            if (date.isValid())
+                dates.append(date);
+        }
+    }
+    std::sort(dates.begin(), dates.end(), std::greater<>());
+    if (!dates.isEmpty() && dates.first() >= today)
+        return files::Status::Success();
+
+    const QString stem =
+        folder + logbook.logbookName + QLatin1Char('-') + today.toString(Qt::ISODate);
+    status = CopyPair(logbook, stem);
+    if (!status.Succeeded())
+        return status;
+    if (made)
+        *made = true;
+    dates.prepend(today);
+    for (qsizetype i = DailyBackupsKept; i < dates.size(); ++i) {
+        const QString old =
+            folder + logbook.logbookName + QLatin1Char('-') + dates[i].toString(Qt::ISODate);
+        QFile::remove(files::PathInFolder(folder, QFileInfo(old).fileName() + ".DON"));
+        QFile::remove(files::PathInFolder(folder, QFileInfo(old).fileName() + ".IMP"));
+    }
+    return status;
+}
+
+files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook)
+{
+    QString folder;
+    const files::Status status = BackupFolder(logbook.appDir, folder);
+    if (!status.Succeeded())
+        return status;
+    return CopyPair(logbook, folder + logbook.logbookName + QStringLiteral("-before-delete"));
+}
+
+} // namespace store
