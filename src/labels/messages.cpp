@@ -45,10 +45,20 @@ Texts TextsOf(Message message)
                 u"The logbook could not be opened: %1. The program will close; nothing was "
                 u"changed."};
     case Message::StoreReadOnly:
-        return {u"Le fichier %1 est protégé en écriture : vous pouvez consulter les pages, mais "
-                u"aucune modification ne pourra être enregistrée.",
-                u"The file %1 cannot be written: you can read the entries, but no change can "
-                u"be saved."};
+        return {u"Le fichier %1 est protégé en écriture : le journal est ouvert en lecture "
+                u"seule. Vous pouvez consulter, rechercher, imprimer et exporter les pages.",
+                u"The file %1 cannot be written: the logbook is open read-only. You can read, "
+                u"search, print and export the entries."};
+    case Message::ReadOnlyTitle:
+        return {u"lecture seule", u"read-only"};
+    case Message::AlreadyOpen:
+        return {u"Le journal du dossier %1 est déjà ouvert dans une autre fenêtre de Vantorix.",
+                u"The logbook of the folder %1 is already open in another Vantorix window."};
+    case Message::LockedElsewhere:
+        return {u"Le journal semble ouvert sur l'ordinateur « %1 » (un dossier synchronisé ou "
+                u"copié). S'il n'y est plus ouvert, voulez-vous l'ouvrir ici ?",
+                u"The logbook seems to be open on the computer \"%1\" (a synced or copied "
+                u"folder). If it is no longer open there, open it here?"};
     case Message::SaveFailed:
         return {u"La page n'a pas été enregistrée : %1. Elle reste affichée telle quelle.",
                 u"The entry was not saved: %1. It stays on screen as it is."};

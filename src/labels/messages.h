@@ -17,8 +17,11 @@ enum class Message
     BadLogbookName, // %1 the name, %2 the label file
     StoreUnopened,  // %1 what went wrong
     StoreReadOnly,  // %1 the file
-    SaveFailed,     // %1 what went wrong
-    CloseUnsaved,   // %1 what went wrong
+    ReadOnlyTitle,
+    AlreadyOpen,          // %1 the folder
+    LockedElsewhere,      // %1 the other machine
+    SaveFailed,           // %1 what went wrong
+    CloseUnsaved,         // %1 what went wrong
     UnsupportedCharacter, // %1 the character
     PhotoListTooLong,     // %1 the photo's name, %2 the characters a field holds
     PhotoNameWithComma,   // %1 the photo's name

@@ -20,13 +20,14 @@ qint64 RecordOffset(int p, int k)
 
 // Opens for reading and writing, creating the file; falls back to reading
 // only when the file exists but refuses writing.
-Status OpenRecordFile(QFile& file, const QString& path, bool& readOnly, qint64& lengthBefore)
+Status OpenRecordFile(QFile& file, const QString& path, bool& readOnly, qint64& lengthBefore,
+                      bool onlyForReading)
 {
     file.close();
     file.setFileName(path);
     lengthBefore = QFileInfo(path).size();
     readOnly = false;
-    if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!onlyForReading && file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return Status::Success();
     const QString why = file.errorString();
     if (QFileInfo::exists(path) && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -52,7 +53,7 @@ QString RecordText(const char* record, qsizetype available)
 Status EntryStore::OpenPrintFlagFile(const QString& path)
 {
     qint64 lengthBefore = 0;
-    Status status = OpenRecordFile(m_flags, path, m_flagsReadOnly, lengthBefore);
+    Status status = OpenRecordFile(m_flags, path, m_flagsReadOnly, lengthBefore, m_onlyForReading);
     if (status.Succeeded() && lengthBefore == 0 && !m_flagsReadOnly)
         status = ResetPrintFlags();
     return status;
@@ -63,7 +64,7 @@ Status EntryStore::OpenEntryFile(const QString& path)
     // A new logbook is made whole under a temporary name and renamed into
     // place: 401 blank entries, or no file at all. Their flags become 0.
     const QFileInfo info(path);
-    if (!info.exists() || (info.isFile() && info.size() == 0)) {
+    if (!m_onlyForReading && (!info.exists() || (info.isFile() && info.size() == 0))) {
         constexpr qsizetype FileSize =
             static_cast<qsizetype>(ScratchEntry + 1) * FieldsPerEntry * RecordSize;
         const Status made = files::WriteWholeFile(path, QByteArray(FileSize, '\0'));
@@ -80,7 +81,7 @@ Status EntryStore::OpenEntryFile(const QString& path)
     QFile candidate;
     bool readOnly = false;
     qint64 lengthBefore = 0;
-    const Status opened = OpenRecordFile(candidate, path, readOnly, lengthBefore);
+    const Status opened = OpenRecordFile(candidate, path, readOnly, lengthBefore, m_onlyForReading);
     if (!opened.Succeeded())
         return opened;
     candidate.close();

@@ -51,6 +51,10 @@ public:
     EntryStore(const EntryStore&) = delete;
     EntryStore& operator=(const EntryStore&) = delete;
 
+    // From now on, files are opened for reading only and never created: for a
+    // folder where the program cannot keep its lock.
+    void OpenOnlyForReading() { m_onlyForReading = true; }
+
     // Opens (creating when missing) the print-flag file; a file that was empty
     // gets 400 records of 0.
     files::Status OpenPrintFlagFile(const QString& path);
@@ -110,6 +114,7 @@ private:
     QFile m_flags;
     bool m_entriesReadOnly = false;
     bool m_flagsReadOnly = false;
+    bool m_onlyForReading = false;
 };
 
 } // namespace store

@@ -34,6 +34,9 @@ void MainWindow::LoadEntry()
 
 bool MainWindow::SaveEntry()
 {
+    // A logbook opened for reading only is never written: its boxes cannot change.
+    if (IsReadOnly())
+        return true;
     const files::Status status = m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry());
     if (!status.Succeeded())
         ShowFailure(status);
@@ -47,6 +50,11 @@ files::Status MainWindow::BlankEntry()
     const files::Status status = m_store.WriteBlankEntry(m_state.CurrentEntry);
     ImpYN->setChecked(false);
     return status;
+}
+
+bool MainWindow::IsReadOnly() const
+{
+    return m_store.IsEntryFileReadOnly() || m_store.IsPrintFlagFileReadOnly();
 }
 
 bool MainWindow::IsEntryEmpty() const

@@ -153,6 +153,8 @@ void MainWindow::SetCommandsEnabled(bool enabled)
         shortcut->setEnabled(enabled);
     ImpYN->setEnabled(enabled && !ImpT->isChecked());
     Restore->setEnabled(enabled && Efface1->isChecked());
+    if (enabled)
+        ApplyReadOnly(); // a read-only logbook keeps its writing controls off
 }
 
 void MainWindow::OnHelp()

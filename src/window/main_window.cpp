@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,6 +32,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher,
     ConnectActions();
 }
 
+// The lock is released with the window, after the last save.
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectActions()
@@ -95,7 +97,7 @@ void MainWindow::ConnectActions()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_store.IsEntryFileOpen()) {
+    if (!m_store.IsEntryFileOpen() || IsReadOnly()) {
         event->accept();
         return;
     }

@@ -11,10 +11,12 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QFrame;
+class QLockFile;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -115,6 +117,11 @@ private:
     void BuildLayout();
 
     // startup.cpp
+    // Takes the folder's lock; false, the user told, when another copy has it.
+    [[nodiscard]] bool LockFolder();
+    // A logbook that cannot be written can be read, searched, printed and
+    // exported; the boxes and the controls that write are off.
+    void ApplyReadOnly();
     [[nodiscard]] bool OpenLogbook();
     // False when the label file could not be read (the built-in captions stand in).
     [[nodiscard]] bool LoadLabels();
@@ -131,6 +138,8 @@ private:
     // Empties the boxes and the entry at CurrentEntry; the caller tells a failure.
     files::Status BlankEntry();
     bool IsEntryEmpty() const;
+    // Whether the open logbook's files refuse writing: then nothing is saved.
+    bool IsReadOnly() const;
     store::Entry DisplayedEntry() const;
 
     // navigation.cpp
@@ -194,6 +203,7 @@ private:
 
     platform::Dialogs& m_dialogs;
     platform::Launcher& m_launcher;
+    std::unique_ptr<QLockFile> m_lock; // held while the window lives
     store::EntryStore m_store;
     WindowState m_state;
     labels::LabelSet m_labels;          // as the last LoadLabels read them

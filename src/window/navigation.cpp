@@ -71,6 +71,9 @@ void MainWindow::OnPrintAllToggled(bool checked)
 
 void MainWindow::ComputeDuration()
 {
+    // A logbook opened read-only shows its durations as stored.
+    if (IsReadOnly())
+        return;
     Text8->setText(totals::ComputeDuration(Text2->text(), Text3->text()));
 }
 

@@ -16,8 +16,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSysInfo>
 
 #include <array>
 
@@ -36,6 +38,8 @@ bool MainWindow::Start()
     m_state.BaseName = labels::BaseName;
     hide();
     m_state.AppDir = files::WithTrailingSeparator(m_state.AppDir);
+    if (!LockFolder())
+        return false;
 
     // A folder without a language file gets the shipped files it lacks.
     if (files::FindInFolder(m_state.AppDir, labels::LanguageFileName).isEmpty()) {
@@ -170,6 +174,58 @@ void MainWindow::ApplyEraseMode()
     Restore->setEnabled(restorable);
 }
 
+bool MainWindow::LockFolder()
+{
+    // One running copy a folder: a second one would save its stale copy of an
+    // entry over what the first saved. The lock of a running copy never goes
+    // stale; that of a copy that died on this machine is taken over.
+    m_lock =
+        std::make_unique<QLockFile>(m_state.AppDir + m_state.BaseName + QStringLiteral(".LCK"));
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    if (m_lock->error() != QLockFile::LockFailedError) {
+        // A folder that cannot hold a lock (read-only media, a protected
+        // folder) is opened for reading only.
+        m_store.OpenOnlyForReading();
+        return true;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock->getLockInfo(&pid, &host, &application) && !host.isEmpty() &&
+        host != QSysInfo::machineHostName()) {
+        // Left by another machine (a synced or copied folder): the user knows
+        // whether the logbook is still open there.
+        if (m_dialogs.Confirm(labels::MessageText(labels::Message::LockedElsewhere,
+                                                  m_state.LanguageCode, {host})) &&
+            m_lock->removeStaleLockFile() && m_lock->tryLock(0))
+            return true;
+        return false;
+    }
+    Tell(labels::Message::AlreadyOpen, {QDir::toNativeSeparators(m_state.AppDir)});
+    return false;
+}
+
+void MainWindow::ApplyReadOnly()
+{
+    // Nothing can be saved: nothing can be changed, and no save is ever tried.
+    const bool readOnly = IsReadOnly();
+    for (QLineEdit* box : FieldBoxes) {
+        if (box != Text8)
+            box->setReadOnly(readOnly);
+    }
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ImpT, Efface1, Efface, OpenFile, Image2})
+        control->setEnabled(!readOnly);
+    ImpYN->setEnabled(!readOnly && !ImpT->isChecked());
+    Restore->setEnabled(!readOnly && Efface1->isChecked());
+    setWindowTitle(
+        readOnly ? QStringLiteral("Vantorix - ") +
+                       labels::MessageText(labels::Message::ReadOnlyTitle, m_state.LanguageCode)
+                 : QStringLiteral("Vantorix"));
+}
+
 bool MainWindow::OpenLogbook()
 {
     if (!files::IsPlainFileName(m_state.LogbookName)) {
@@ -188,6 +244,7 @@ bool MainWindow::OpenLogbook()
     if (m_store.IsEntryFileReadOnly())
         Tell(labels::Message::StoreReadOnly, {QDir::toNativeSeparators(m_store.EntryFilePath())});
 
+    ApplyReadOnly();
     m_state.CurrentEntry = HScroll1->value();
     Record->setText(EntryNumberText(m_state.CurrentEntry));
     LoadEntry();

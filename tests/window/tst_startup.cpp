@@ -28,6 +28,9 @@ private slots:
     void closeStoresTheDurationOfTimesTypedJustBefore();
     void failedSaveOnCloseKeepsTheEdit();
     void readOnlyLogbookIsToldOnce();
+    void secondCopyOnTheSameFolderIsRefused();
+    void lockLeftByAnotherMachine_data();
+    void lockLeftByAnotherMachine();
     void badLogbookName_data();
     void badLogbookName();
     void unwritableFolder();
@@ -95,7 +98,8 @@ void StartupTest::preparedFolderFromWindows()
     QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join('\n')));
     // Nothing new was installed and no second logbook was made.
     QCOMPARE(QDir(f.Folder()).entryList(QDir::Files, QDir::Name),
-             QStringList({"langlogo.cfg", "vantorix.imp", "vantorix_e.cfg", "voyages.don"}));
+             QStringList({"Vantorix.LCK", "langlogo.cfg", "vantorix.imp", "vantorix_e.cfg",
+                          "voyages.don"}));
     QCOMPARE(f.Find<QLabel>("Label1")->text(), QString("Travels"));
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Voyages"));
     QCOMPARE(f.Find<QGroupBox>("Frame3")->title(), QString("Caption 4"));
@@ -262,21 +266,83 @@ void StartupTest::failedSaveOnCloseKeepsTheEdit()
 void StartupTest::readOnlyLogbookIsToldOnce()
 {
     WindowFixture f;
-    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes({{0, {"kept"}}})));
+    QVERIFY(
+        test::WriteBytes(f.Folder() + "Journal.DON",
+                         test::LogbookBytes({{0, {"kept", "08:00", "09:00"}}, {1, {"second"}}})));
     const QString path = f.Folder() + "Journal.DON";
     if (!test::MakeReadOnly(path)) {
         test::MakeWritable(path);
         QSKIP("this machine cannot make a file refuse writing");
     }
+    const QByteArray before = test::ReadBytes(path);
     const bool started = f.Start();
-    const QStringList messages = f.dialogs.messages;
+    // Browsing, searching and closing never try to save: no message after the first.
     const QString first = f.Box("Text1")->text();
+    const bool boxesLocked = f.Box("Text1")->isReadOnly() && f.Box("Text7")->isReadOnly();
+    const bool writersOff = !f.Check("ImpYN")->isEnabled() && !f.Check("ImpT")->isEnabled() &&
+                            !f.Find<QPushButton>("Efface")->isEnabled() &&
+                            !f.Find<QPushButton>("OpenFile")->isEnabled();
+    const QString title = f.window->windowTitle();
+    f.Bar("HScroll1")->setValue(1);
+    const QString second = f.Box("Text1")->text();
+    f.Box("Text12")->setText("kept");
+    f.Bar("HScroll1")->setValue(0);
+    f.Find<QPushButton>("Rech")->click();
+    const bool closed = f.window->close();
+    const QStringList messages = f.dialogs.messages;
     f.window.reset();
     test::MakeWritable(path);
     QVERIFY(started);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().contains("Journal.DON"));
     QCOMPARE(first, QString("kept"));
+    QCOMPARE(second, QString("second"));
+    QVERIFY(boxesLocked);
+    QVERIFY(writersOff);
+    QVERIFY(title.contains("lecture seule"));
+    QVERIFY(closed);
+    QCOMPARE(test::ReadBytes(path), before);
+}
+
+void StartupTest::secondCopyOnTheSameFolderIsRefused()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text1"), "first copy");
+    const QByteArray logbook = test::ReadBytes(f.Folder() + "Journal.DON");
+    FakeDialogs dialogs;
+    window::MainWindow second(dialogs, f.launcher, f.dir.path());
+    QVERIFY(!second.Start());
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.first().contains("already open") ||
+            dialogs.messages.first().contains(QString::fromUtf8("déjà ouvert")));
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
+    // The first copy goes on, and its lock goes with it.
+    QVERIFY(f.window->close());
+    f.window.reset();
+    FakeDialogs later;
+    window::MainWindow third(later, f.launcher, f.dir.path());
+    QVERIFY(third.Start());
+    QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("first copy"));
+}
+
+void StartupTest::lockLeftByAnotherMachine_data()
+{
+    QTest::addColumn<bool>("takeOver");
+    QTest::newRow("taken over") << true;
+    QTest::newRow("left alone") << false;
+}
+
+void StartupTest::lockLeftByAnotherMachine()
+{
+    QFETCH(bool, takeOver);
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.LCK", "4242\nvantorix\nfar-away-laptop\n"));
+    f.dialogs.confirmAnswer = takeOver;
+    QCOMPARE(f.Start(), takeOver);
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY(f.dialogs.questions.first().contains("far-away-laptop"));
+    QCOMPARE(QFileInfo::exists(f.Folder() + "Journal.DON"), takeOver);
 }
 
 void StartupTest::badLogbookName_data()
