@@ -2,11 +2,13 @@
 #include "app/command_line.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
+#include "platform/termination.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QSessionManager>
 
 int main(int argc, char* argv[])
 {
@@ -26,5 +28,14 @@ int main(int argc, char* argv[])
         window.move(screen->availableGeometry().center() - window.rect().center());
     if (!window.Start())
         return 1;
+    // Ended from outside: the displayed entry is saved as a close saves it.
+    platform::TerminationWatch termination;
+    QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &window,
+                     [&window] {
+                         window.SaveBeforeEnd();
+                         QApplication::quit();
+                     });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.SaveBeforeEnd(); });
     return QApplication::exec();
 }

@@ -112,6 +112,12 @@ Texts TextsOf(Message message)
         return {u"La copie de sécurité du jour n'a pas pu être faite : %1. Le journal reste "
                 u"utilisable.",
                 u"Today's backup copy could not be made: %1. The logbook can still be used."};
+    case Message::EntryRescued:
+        return {u"Une page tapée avant que le programme soit arrêté n'a pas pu être "
+                u"enregistrée ; elle est gardée dans le fichier %1. Recopiez-la, puis supprimez ce "
+                u"fichier.",
+                u"An entry typed before the program was ended could not be saved; it is kept in "
+                u"the file %1. Copy it back, then delete that file."};
     case Message::LogbookUnread:
         return {u"Le journal n'a pas pu être lu : %1.", u"The logbook could not be read: %1."};
     case Message::PrintFailed:

@@ -33,6 +33,7 @@ enum class Message
     DeleteFailed,         // %1 what went wrong
     DeleteNotBackedUp,    // %1 what went wrong
     BackupFailed,         // %1 what went wrong
+    EntryRescued,         // %1 the file that keeps it
     LogbookUnread,        // %1 what went wrong
     PrintFailed,          // %1 where the printout went: a file or a printer
     NothingToPrint,

@@ -1,7 +1,9 @@
 // The window's construction, the wiring of its controls, and closing.
 #include "window/main_window.h"
 
+#include "csv/csv_export.h"
 #include "files/file_names.h"
+#include "files/text_file.h"
 #include "labels/messages.h"
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
@@ -111,6 +113,24 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
+}
+
+void MainWindow::SaveBeforeEnd()
+{
+    if (!m_store.IsEntryFileOpen() || IsReadOnly())
+        return;
+    ComputeDuration();
+    const store::Entry entry = DisplayedEntry();
+    if (m_store.WriteEntry(m_state.CurrentEntry, entry).Succeeded())
+        return;
+    // Each field under its caption, in the file's own 8-bit text.
+    const QStringList captions = csv::Header(m_labels);
+    QStringList lines{captions.first() + QStringLiteral(": ") +
+                      QString::number(m_state.CurrentEntry + 1)};
+    for (int k = 1; k <= store::FieldsPerEntry; ++k)
+        lines.append(captions.at(k) + QStringLiteral(": ") + entry.Field(k));
+    // Nobody can be told now; the next start tells.
+    (void)files::WriteTextLines(RescueFilePath(), lines);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -85,6 +85,13 @@ public:
     // logbook could not be opened; a message has told the user why.
     [[nodiscard]] bool Start();
 
+    // Saves the displayed entry when the program is ended from outside (a
+    // signal, the end of the desktop session): as a close saves it, but
+    // without a dialog, since nobody may be there to answer. When the save
+    // fails, the typed entry goes into a text file beside the logbook, and
+    // the next start says where.
+    void SaveBeforeEnd();
+
 protected:
     // main_window.cpp
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +138,8 @@ private:
     QString LabelFilePath() const;
     // The open logbook's files, for its backups.
     store::LogbookFiles LogbookFiles() const;
+    // The file that keeps an entry that could not be saved when the program was ended.
+    QString RescueFilePath() const;
 
     // entry_view.cpp
     void LoadEntry();

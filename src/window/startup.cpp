@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,10 @@ bool MainWindow::Start()
              {QDir::toNativeSeparators(m_store.PrintFlagFilePath())});
     if (!OpenLogbook())
         return false;
+    if (const QString rescued =
+            files::FindInFolder(m_state.AppDir, QFileInfo(RescueFilePath()).fileName());
+        !rescued.isEmpty())
+        Tell(labels::Message::EntryRescued, {QDir::toNativeSeparators(rescued)});
     // A copy a day in BACKUP; one that cannot be made is told, and the program goes on.
     if (!m_store.IsEntryFileReadOnly() && !m_store.IsPrintFlagFileReadOnly()) {
         const files::Status backup = store::MakeDailyBackup(LogbookFiles(), QDate::currentDate());
@@ -91,6 +96,11 @@ store::LogbookFiles MainWindow::LogbookFiles() const
 {
     return {m_state.AppDir, m_state.LogbookName, m_store.EntryFilePath(),
             m_store.PrintFlagFilePath()};
+}
+
+QString MainWindow::RescueFilePath() const
+{
+    return m_state.AppDir + m_state.LogbookName + QStringLiteral("-unsaved-entry.txt");
 }
 
 QString MainWindow::LabelFilePath() const

@@ -7,7 +7,10 @@
 #include <QtTest>
 
 #include "photos/picture_box.h"
+#include "platform/termination.h"
 #include "window/canvas.h"
+
+#include <csignal>
 
 using test::WindowFixture;
 
@@ -27,6 +30,8 @@ private slots:
     void closeSavesTheEdit();
     void closeStoresTheDurationOfTimesTypedJustBefore();
     void failedSaveOnCloseKeepsTheEdit();
+    void endedBySignalSavesTheEdit();
+    void failedSaveAtTheEndIsKeptInAFile();
     void readOnlyLogbookIsToldOnce();
     void secondCopyOnTheSameFolderIsRefused();
     void lockLeftByAnotherMachine_data();
@@ -261,6 +266,47 @@ void StartupTest::failedSaveOnCloseKeepsTheEdit()
     QVERIFY(f.window->close());
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON").mid(4 * 109, 14),
              QByteArray("\x0C\x00unsaved note", 14));
+}
+
+void StartupTest::endedBySignalSavesTheEdit()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text2"), "10:00");
+    QTest::keyClicks(f.Box("Text3"), "10:30");
+    platform::TerminationWatch watch;
+    bool ended = false;
+    QObject::connect(&watch, &platform::TerminationWatch::terminationRequested, [&] {
+        f.window->SaveBeforeEnd();
+        ended = true;
+    });
+    ::raise(SIGTERM);
+    QTRY_VERIFY(ended);
+    QCOMPARE(test::StoredField(f.Folder(), 0, 2), QString("10:00"));
+    QCOMPARE(test::StoredField(f.Folder(), 0, 13), QString("00:30"));
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(f.dialogs.questions.isEmpty());
+}
+
+void StartupTest::failedSaveAtTheEndIsKeptInAFile()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", QByteArray(109, '\0')));
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text7"), "typed before the end");
+    {
+        test::FileSizeLimit full(1000); // room for the text file, not for the entry
+        f.window->SaveBeforeEnd();
+    }
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(f.dialogs.questions.isEmpty());
+    const QByteArray rescued = test::ReadBytes(f.Folder() + "Journal-unsaved-entry.txt");
+    QVERIFY(rescued.contains("Remarques: typed before the end\r\n"));
+    // The next start says where the entry is.
+    f.window.reset();
+    QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("Journal-unsaved-entry.txt"));
 }
 
 void StartupTest::readOnlyLogbookIsToldOnce()
