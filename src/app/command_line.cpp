@@ -36,7 +36,13 @@ QString LanguageOf(const QString& folder)
 
 int ExportCsv(const QString& target)
 {
-    const QString folder = files::WithTrailingSeparator(QDir::currentPath());
+    const QString folder = files::WorkingFolder();
+    if (folder.isEmpty()) {
+        Print(stderr,
+              labels::MessageText(labels::Message::WorkingFolderMissing, QStringLiteral("F")) +
+                  QLatin1Char('\n'));
+        return 1;
+    }
     const QString language = LanguageOf(folder);
     const auto notALogbookFolder = [&](const files::Status& status) {
         Print(stderr, labels::MessageText(labels::Message::NotALogbookFolder, language,
@@ -61,10 +67,10 @@ int ExportCsv(const QString& target)
     if (!labelsRead.Succeeded())
         return notALogbookFolder(labelsRead);
     const QString logbookName = captions.Line(labels::LogbookNameLine);
-    const QString entryPath = files::FindInFolder(folder, logbookName + QStringLiteral(".DON"));
-    if (!files::IsPlainFileName(logbookName + QStringLiteral(".DON")) || entryPath.isEmpty())
+    const QString entryPath = files::FindInFolder(folder, labels::EntryFileName(logbookName));
+    if (!labels::IsUsableLogbookName(logbookName) || entryPath.isEmpty())
         return notALogbookFolder(files::Status::Failure(
-            files::Problem::Missing, folder + logbookName + QStringLiteral(".DON")));
+            files::Problem::Missing, folder + labels::EntryFileName(logbookName)));
 
     store::EntryStore entries;
     files::Status status = entries.OpenForReading(
@@ -96,7 +102,8 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
 
     QCoreApplication application(argc, argv);
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
-    const QString language = LanguageOf(files::WithTrailingSeparator(QDir::currentPath()));
+    const QString folder = files::WorkingFolder();
+    const QString language = folder.isEmpty() ? QStringLiteral("F") : LanguageOf(folder);
     if (help) {
         Print(stdout, labels::MessageText(labels::Message::CommandLineHelp, language, {program}));
         return 0;

@@ -1,12 +1,13 @@
 // The program: one logbook window on the folder that is current at start.
 #include "app/command_line.h"
+#include "files/file_names.h"
+#include "labels/messages.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
 #include "platform/termination.h"
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 #include <QSessionManager>
 
@@ -20,8 +21,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
 
     platform::QtDialogs dialogs;
+    // A folder deleted under the program would make it take the root for its folder.
+    const QString folder = files::WorkingFolder();
+    if (folder.isEmpty()) {
+        dialogs.ShowMessage(
+            labels::MessageText(labels::Message::WorkingFolderMissing, QStringLiteral("F")));
+        return 1;
+    }
     platform::QtLauncher launcher;
-    window::MainWindow window(dialogs, launcher, QDir::currentPath());
+    window::MainWindow window(dialogs, launcher, folder);
     dialogs.SetParent(&window);
     // Centred on the screen, as the window opens.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

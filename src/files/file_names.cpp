@@ -14,6 +14,14 @@ QString WithTrailingSeparator(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
+QString WorkingFolder()
+{
+    const QString current = QDir::currentPath();
+    if (current.isEmpty() || !QFileInfo(current).isDir())
+        return {};
+    return WithTrailingSeparator(current);
+}
+
 QString FindInFolder(const QString& folder, const QString& name)
 {
     if (name.isEmpty())

@@ -8,6 +8,10 @@ namespace files {
 // The folder path with exactly one trailing "/" ("/" and "C:/" stay as they are).
 QString WithTrailingSeparator(const QString& folder);
 
+// The working folder: the current directory, ending with "/"; empty when it
+// cannot be resolved or is not a folder (it was deleted or moved away).
+QString WorkingFolder();
+
 // The path of the entry of folder whose name equals name without regard to case
 // (an exact match first), or an empty text when there is none. folder ends with "/".
 QString FindInFolder(const QString& folder, const QString& name);

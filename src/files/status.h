@@ -8,13 +8,14 @@ namespace files {
 enum class Problem
 {
     None,
-    CannotOpen,  // the file could not be opened or created
-    CannotRead,  // a read failed
-    CannotWrite, // a write failed (full disk, removed medium, ...)
-    ReadOnly,    // the file or its folder refuses writing
-    Unencodable, // a text holds a character that Windows-1252 cannot hold
-    TooLong,     // a text is longer than its record can hold
-    Missing,     // the file does not exist
+    CannotOpen,   // the file could not be opened or created
+    CannotRead,   // a read failed
+    CannotWrite,  // a write failed (full disk, removed medium, ...)
+    ReadOnly,     // the file or its folder refuses writing
+    Unencodable,  // a text holds a character that Windows-1252 cannot hold
+    TooLong,      // a text is longer than its record can hold
+    Missing,      // the file does not exist
+    NotATextFile, // not a regular file, or larger than a text file of the program can be
 };
 
 // Marked [[nodiscard]]: a status left unread is a failure nobody hears of;

@@ -15,6 +15,11 @@ Status ReadTextLines(const QString& path, QStringList& lines)
     QFile file(path);
     if (!file.exists())
         return Status::Failure(Problem::Missing, path);
+    // Only a regular file of bounded size: a FIFO would hang the program, a
+    // link to a device or a huge file would exhaust it.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxTextFileSize)
+        return Status::Failure(Problem::NotATextFile, path);
     if (!file.open(QIODevice::ReadOnly))
         return Status::Failure(Problem::CannotOpen, path, file.errorString());
     const QByteArray bytes = file.readAll();

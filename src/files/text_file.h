@@ -7,6 +7,9 @@
 
 namespace files {
 
+// Text files read whole are regular files of at most this many bytes.
+inline constexpr qint64 MaxTextFileSize = 1024 * 1024;
+
 // Reads every line of a text file. Lines may end with CR LF or LF alone; the
 // line ends are not part of the lines, and a last line without an end counts.
 Status ReadTextLines(const QString& path, QStringList& lines);

@@ -1,6 +1,7 @@
 // Reading and writing the language file and the label files.
 #include "labels/label_files.h"
 
+#include "files/file_names.h"
 #include "files/text_file.h"
 
 namespace labels {
@@ -19,6 +20,16 @@ files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings)
 files::Status WriteLanguageFile(const QString& path, const LanguageSettings& settings)
 {
     return files::WriteTextLines(path, {settings.languageCode, settings.logoFile});
+}
+
+QString EntryFileName(const QString& logbookName)
+{
+    return logbookName + QStringLiteral(".DON");
+}
+
+bool IsUsableLogbookName(const QString& logbookName)
+{
+    return !logbookName.isEmpty() && files::IsPlainFileName(EntryFileName(logbookName));
 }
 
 QString LabelFileName(const QString& baseName, const QString& languageCode)
@@ -53,8 +64,14 @@ files::Status ReadLabelFile(const QString& path, const LabelSet& fallback, Label
         return status;
     labels.linesFound = static_cast<int>(std::min<qsizetype>(lines.size(), LabelLineCount));
     LabelReader reader(lines);
-    for (int n = 1; n <= labels.linesFound; ++n)
-        labels.values[static_cast<std::size_t>(n - 1)] = reader.ReadLabelValue();
+    for (int n = 1; n <= labels.linesFound; ++n) {
+        QString value = reader.ReadLabelValue();
+        if (value.size() > MaxLabelValue) {
+            value.truncate(MaxLabelValue);
+            ++labels.valuesCut;
+        }
+        labels.values[static_cast<std::size_t>(n - 1)] = value;
+    }
     return status;
 }
 

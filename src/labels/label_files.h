@@ -13,6 +13,8 @@ namespace labels {
 // Names the print-flag file, the icon and the label files.
 inline const QString BaseName = QStringLiteral("Vantorix");
 inline constexpr int LabelLineCount = 28;
+// The longest value a label line gives; a longer one is cut.
+inline constexpr int MaxLabelValue = 200;
 inline const QString LanguageFileName = QStringLiteral("LANGLOGO.CFG");
 
 // Line numbers of the label file, counted from 1, for the values that are more than captions.
@@ -30,6 +32,12 @@ struct LanguageSettings
 // The language file: two lines taken whole. A missing second line gives no logo.
 files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings);
 files::Status WriteLanguageFile(const QString& path, const LanguageSettings& settings);
+
+// The entry file of a logbook: its name and ".DON".
+QString EntryFileName(const QString& logbookName);
+// Whether a logbook name can name an entry file in the working folder: not
+// empty, and the file name it makes is a plain one ("Vol No." makes "Vol No..DON").
+bool IsUsableLogbookName(const QString& logbookName);
 
 // BaseName + "_" + language letter + ".CFG".
 QString LabelFileName(const QString& baseName, const QString& languageCode);
@@ -55,6 +63,7 @@ struct LabelSet
 {
     std::array<QString, LabelLineCount> values; // values[n - 1] is line n
     int linesFound = 0;                         // lines the file had, up to 28
+    int valuesCut = 0;                          // values longer than MaxLabelValue, cut
 
     const QString& Line(int n) const { return values[static_cast<std::size_t>(n - 1)]; }
 };

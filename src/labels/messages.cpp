@@ -17,6 +17,11 @@ struct Texts
 Texts TextsOf(Message message)
 {
     switch (message) {
+    case Message::WorkingFolderMissing:
+        return {u"Le dossier dans lequel le programme a été lancé est introuvable (il a peut-être "
+                u"été supprimé ou déplacé). Lancez-le à nouveau depuis le dossier du journal.",
+                u"The folder the program was started in cannot be found (it may have been "
+                u"deleted or moved). Start it again from the logbook's folder."};
     case Message::InstallFailed:
         return {u"Les fichiers de départ du programme n'ont pas pu être installés : %1.",
                 u"The program's starting files could not be installed: %1."};
@@ -34,6 +39,16 @@ Texts TextsOf(Message message)
                 u"gardent les libellés d'origine.",
                 u"The label file %1 has only %2 of its %3 lines; the missing lines keep the "
                 u"built-in captions."};
+    case Message::LabelValuesCut:
+        return {u"Des lignes du fichier de libellés %1 sont trop longues : seuls leurs %2 premiers "
+                u"caractères sont pris.",
+                u"Some lines of the label file %1 are too long: only their first %2 characters "
+                u"are taken."};
+    case Message::CarriedTotalUnread:
+        return {u"Le total reporté « %1 » (ligne 2 du fichier %2) ne peut pas être lu comme "
+                u"heures:minutes ; il compte pour 0:00.",
+                u"The carried total \"%1\" (line 2 of the file %2) cannot be read as "
+                u"hours:minutes; it counts as 0:00."};
     case Message::BadLogbookName:
         return {u"Le nom de journal « %1 » (ligne 1 du fichier %2) ne peut pas être un nom de "
                 u"fichier dans le dossier de travail ; corrigez-le dans ce fichier.",
@@ -84,6 +99,11 @@ Texts TextsOf(Message message)
                 u"garder ; renommez le fichier.",
                 u"The name \"%1\" holds a character that the logbook's files cannot store; "
                 u"rename the file."};
+    case Message::PhotoOutsideFolder:
+        return {u"Le nom « %1 » désigne une image hors du dossier des photos ; elle n'est pas "
+                u"affichée. Mettez l'image dans le dossier PHOTOS et écrivez son seul nom.",
+                u"The name \"%1\" names a picture outside the photo folder; it is not shown. "
+                u"Put the picture in the PHOTOS folder and write its name alone."};
     case Message::PhotoNotCopied:
         return {u"L'image %1 n'a pas pu être copiée dans le dossier %2 ; rien n'a été modifié.",
                 u"The picture %1 could not be copied into the folder %2; nothing was changed."};
@@ -204,6 +224,9 @@ Texts TextsOf(files::Problem problem)
     case files::Problem::TooLong:
         return {u"un champ dépasse les %2 caractères que %1 peut garder",
                 u"a field is longer than the %2 characters %1 can hold"};
+    case files::Problem::NotATextFile:
+        return {u"%1 n'est pas un fichier texte ordinaire d'au plus 1 Mo",
+                u"%1 is not an ordinary text file of at most 1 MB"};
     case files::Problem::Missing:
         return {u"le fichier %1 est introuvable", u"the file %1 is missing"};
     }
@@ -236,13 +259,20 @@ QString MessageText(Message message, const QString& languageCode, const QStringL
     }
 }
 
+QString Shortened(const QString& name, qsizetype shown)
+{
+    return name.size() <= shown ? name : name.left(shown - 1) + QChar(0x2026);
+}
+
 QString DescribeFailure(const files::Status& status, const QString& languageCode)
 {
     if (status.Succeeded())
         return {};
-    QString text =
-        Choose(TextsOf(status.problem), languageCode)
-            .arg(QDir::toNativeSeparators(status.path), QString::number(store::FieldWidth));
+    const QString file = Shortened(QDir::toNativeSeparators(status.path), 200);
+    const QString clause = Choose(TextsOf(status.problem), languageCode);
+    QString text = status.problem == files::Problem::TooLong
+                       ? clause.arg(file, QString::number(store::FieldWidth))
+                       : clause.arg(file);
     if (!status.reason.isEmpty())
         text += QStringLiteral(" (") + status.reason + QLatin1Char(')');
     return text;

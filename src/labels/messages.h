@@ -10,13 +10,16 @@ namespace labels {
 
 enum class Message
 {
-    InstallFailed,      // %1 what went wrong (DescribeFailure)
+    InstallFailed, // %1 what went wrong (DescribeFailure)
+    WorkingFolderMissing,
     LanguageFileUnread, // %1 what went wrong
     LabelFileUnread,    // %1 what went wrong
     LabelFileShort, // %1 the label file, %2 the number of lines it has, %3 the lines it should have
-    BadLogbookName, // %1 the name, %2 the label file
-    StoreUnopened,  // %1 what went wrong
-    StoreReadOnly,  // %1 the file
+    LabelValuesCut, // %1 the label file, %2 the longest value kept
+    CarriedTotalUnread, // %1 the carried total, %2 the label file
+    BadLogbookName,     // %1 the name, %2 the label file
+    StoreUnopened,      // %1 what went wrong
+    StoreReadOnly,      // %1 the file
     ReadOnlyTitle,
     AlreadyOpen,          // %1 the folder
     LockedElsewhere,      // %1 the other machine
@@ -26,6 +29,7 @@ enum class Message
     PhotoListTooLong,     // %1 the photo's name, %2 the characters a field holds
     PhotoNameWithComma,   // %1 the photo's name
     PhotoNameUnencodable, // %1 the photo's name
+    PhotoOutsideFolder,   // %1 the photo's name
     PhotoNotCopied,       // %1 the chosen file, %2 the photo folder
     PictureUnreadable,    // %1 the file
     SettingNotSaved,      // %1 what went wrong
@@ -56,6 +60,9 @@ enum class Message
 // The text of a message in the language of languageCode ("F": French, any
 // other letter: English), with %1, %2 ... replaced by args.
 QString MessageText(Message message, const QString& languageCode, const QStringList& args = {});
+
+// A name from a file, cut to a length a message can show ("…" marks the cut).
+QString Shortened(const QString& name, qsizetype shown = 80);
 
 // What went wrong with a file, as a clause that fits in the messages above.
 QString DescribeFailure(const files::Status& status, const QString& languageCode);

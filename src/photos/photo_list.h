@@ -10,6 +10,10 @@ namespace photos {
 // and an empty text gives an empty list.
 QStringList PhotoNames(const QString& list);
 
+// Whether a photo name has a folder part, which names a file outside the
+// photo folder: "../x.jpg", "C:\\x.jpg", "/x.jpg", "sub\\x.jpg".
+bool HasFolderPart(const QString& name);
+
 // The list with name added at its end.
 QString AppendPhotoName(const QString& list, const QString& name);
 

@@ -8,6 +8,12 @@ namespace platform {
 QImage LoadPicture(const QString& path, const QSize& boxSize)
 {
     QImageReader reader(path);
+    // A small file can claim an enormous picture: one above the limit is not
+    // decoded (it would freeze the window and take gigabytes).
+    const QSize claimed = reader.size();
+    if (!claimed.isValid() ||
+        static_cast<qint64>(claimed.width()) * claimed.height() > MaxPicturePixels)
+        return {};
     reader.setAutoTransform(true);
     if (boxSize.isValid() && !boxSize.isEmpty()) {
         // The size applies before the picture is turned upright: a picture

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// Pictures above this many pixels are not decoded: treated as unreadable.
+inline constexpr qint64 MaxPicturePixels = 100'000'000;
+
 // The picture in a file, upright as its EXIF orientation says. With a box size,
 // the picture is decoded straight at that size (stretched, aspect ratio not
 // kept), which for a JPEG lets the decoder skip most of the work and memory of

@@ -4,7 +4,26 @@
 #include "store/entry_store.h"
 #include "totals/time_text.h"
 
+#include <cmath>
+
 namespace totals {
+
+namespace {
+
+double CarriedHours(const QString& carriedTotal)
+{
+    const qsizetype colon = carriedTotal.indexOf(QLatin1Char(':'));
+    return ReadNumber(QStringView(carriedTotal).left(colon));
+}
+
+} // namespace
+
+bool IsReadableCarriedTotal(const QString& carriedTotal)
+{
+    const double hours = CarriedHours(carriedTotal);
+    // Whole hours below 10^15 are exact in a double and fit in a 64-bit integer.
+    return std::isfinite(hours) && std::fabs(hours) < 1e15;
+}
 
 Totals TotalsOf(const QStringList& durations, const QString& carriedTotal)
 {
@@ -24,10 +43,11 @@ Totals TotalsOf(const QStringList& durations, const QString& carriedTotal)
     const qsizetype colon = result.total.indexOf(QLatin1Char(':'));
     const double shownHours = ReadNumber(QStringView(result.total).left(colon));
     const double shownMinutes = ReadNumber(QStringView(result.total).mid(colon + 1));
+    const bool readable = IsReadableCarriedTotal(carriedTotal);
     const qsizetype carriedColon = carriedTotal.indexOf(QLatin1Char(':'));
-    const double carriedHours = ReadNumber(QStringView(carriedTotal).left(carriedColon));
+    const double carriedHours = readable ? CarriedHours(carriedTotal) : 0.0;
     const double carriedMinutes =
-        carriedColon < 0 ? 0.0 : ReadNumber(QStringView(carriedTotal).right(2));
+        !readable || carriedColon < 0 ? 0.0 : ReadNumber(QStringView(carriedTotal).right(2));
     result.grandTotal = FormatHoursMinutes(RoundHalfEven(carriedHours + shownHours),
                                            RoundHalfEven(carriedMinutes + shownMinutes));
     return result;

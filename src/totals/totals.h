@@ -16,6 +16,10 @@ struct Totals
     QString grandTotal; // that sum plus the total carried forward
 };
 
+// Whether a carried total can be read: its hours fit in a 64-bit integer.
+// One that cannot counts as 0:00.
+bool IsReadableCarriedTotal(const QString& carriedTotal);
+
 // The totals of a list of stored durations (HH:MM texts or empty) and a carried
 // total of the form H:MM. A carried total without ":" is whole hours.
 Totals TotalsOf(const QStringList& durations, const QString& carriedTotal);

@@ -19,8 +19,23 @@ namespace window {
 
 bool MainWindow::ShowPhotoFile(const QString& name)
 {
+    if (!IsInPhotoFolder(name))
+        return false;
     const QString path = files::PathInFolder(m_state.PhotoDir, name);
     return !name.isEmpty() && files::IsExistingFile(path) && Image1->ShowPicture(path);
+}
+
+bool MainWindow::IsInPhotoFolder(const QString& name)
+{
+    // Names of pictures in the photo folder only: a name with a folder part
+    // ("../x.jpg", "C:\\x.jpg", "/x.jpg") is not shown, and told once a session.
+    if (!photos::HasFolderPart(name))
+        return true;
+    if (!m_reportedPhotoNames.contains(name)) {
+        m_reportedPhotoNames.insert(name);
+        Tell(labels::Message::PhotoOutsideFolder, {labels::Shortened(name)});
+    }
+    return false;
 }
 
 void MainWindow::ShowDefaultPhoto()

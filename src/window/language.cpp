@@ -52,9 +52,9 @@ void MainWindow::OnSwitchLanguage()
         // The other label file names another logbook: it is opened when it
         // exists; a switch never creates one.
         const QString other = m_state.LogbookName;
-        const QString otherFile = other + QStringLiteral(".DON");
-        const bool exists = files::IsPlainFileName(otherFile) &&
-                            !files::FindInFolder(m_state.AppDir, otherFile).isEmpty();
+        const bool exists =
+            labels::IsUsableLogbookName(other) &&
+            !files::FindInFolder(m_state.AppDir, labels::EntryFileName(other)).isEmpty();
         if (!exists) {
             KeepLogbookName(before);
             Tell(labels::Message::OtherLogbookMissing,

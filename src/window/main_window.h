@@ -167,6 +167,8 @@ private:
     void OnAddPhoto();
     void OnChooseLogo();
     [[nodiscard]] bool ShowPhotoFile(const QString& name);
+    // Whether a photo or logo name names a file of the photo folder; told once when not.
+    bool IsInPhotoFolder(const QString& name);
     // The chosen picture's path in the photo folder, where it is copied unless
     // the folder has a file of its name; empty, the user told why, when the copy failed.
     QString IntoPhotoFolder(const QString& chosen);
@@ -217,6 +219,7 @@ private:
     WindowState m_state;
     labels::LabelSet m_labels;          // as the last LoadLabels read them
     QSet<QString> m_reportedLabelFiles; // label problems are told once a session
+    QSet<QString> m_reportedPhotoNames; // so are photo names outside the photo folder
     bool m_revertingScroll = false;
     QString m_lastSearch; // kept for F3: a failed search empties Text12
     int m_commandDepth = 0;

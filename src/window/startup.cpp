@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "store/backup.h"
+#include "totals/totals.h"
 #include "window/canvas.h"
 #include "window/frame.h"
 
@@ -134,7 +135,7 @@ bool MainWindow::LoadLabels()
     m_state.LogoFile = language.logoFile;
 
     // A logo that is missing or unreadable leaves the logo box empty.
-    if (m_state.LogoFile.isEmpty() ||
+    if (m_state.LogoFile.isEmpty() || !IsInPhotoFolder(m_state.LogoFile) ||
         !Image2->ShowPicture(files::PathInFolder(m_state.PhotoDir, m_state.LogoFile)))
         Image2->RemovePicture();
 
@@ -147,6 +148,10 @@ bool MainWindow::LoadLabels()
             m_reportedLabelFiles.insert(labelPath);
             Tell(labels::Message::LabelFileUnread,
                  {labels::DescribeFailure(labelRead, m_state.LanguageCode)});
+        } else if (values.valuesCut > 0) {
+            m_reportedLabelFiles.insert(labelPath);
+            Tell(labels::Message::LabelValuesCut,
+                 {QDir::toNativeSeparators(labelPath), QString::number(labels::MaxLabelValue)});
         } else if (values.linesFound < labels::LabelLineCount) {
             m_reportedLabelFiles.insert(labelPath);
             Tell(labels::Message::LabelFileShort,
@@ -159,6 +164,12 @@ bool MainWindow::LoadLabels()
     m_state.LogbookName = values.Line(labels::LogbookNameLine);
     SetCaption(Label3, m_state.LogbookName);
     m_state.CarriedTotal = values.Line(labels::CarriedTotalLine);
+    if (!totals::IsReadableCarriedTotal(m_state.CarriedTotal) &&
+        !m_reportedLabelFiles.contains(labelPath + QStringLiteral(":2"))) {
+        m_reportedLabelFiles.insert(labelPath + QStringLiteral(":2"));
+        Tell(labels::Message::CarriedTotalUnread,
+             {labels::Shortened(m_state.CarriedTotal), QDir::toNativeSeparators(labelPath)});
+    }
     m_state.EraseCaption = values.Line(labels::EraseCaptionLine);
     m_state.DeleteCaption = values.Line(labels::DeleteCaptionLine);
     Efface->setText(Efface1->isChecked() ? m_state.EraseCaption : m_state.DeleteCaption);
@@ -238,14 +249,14 @@ void MainWindow::ApplyReadOnly()
 
 bool MainWindow::OpenLogbook()
 {
-    if (!files::IsPlainFileName(m_state.LogbookName)) {
+    if (!labels::IsUsableLogbookName(m_state.LogbookName)) {
         const QString labelFile = LabelFilePath();
         Tell(labels::Message::BadLogbookName,
-             {m_state.LogbookName, QDir::toNativeSeparators(labelFile)});
+             {labels::Shortened(m_state.LogbookName), QDir::toNativeSeparators(labelFile)});
         return false;
     }
-    const files::Status opened =
-        m_store.OpenEntryFile(files::PathInFolder(m_state.AppDir, m_state.LogbookName + ".DON"));
+    const files::Status opened = m_store.OpenEntryFile(
+        files::PathInFolder(m_state.AppDir, labels::EntryFileName(m_state.LogbookName)));
     if (!opened.Succeeded()) {
         Tell(labels::Message::StoreUnopened,
              {labels::DescribeFailure(opened, m_state.LanguageCode)});

@@ -12,6 +12,13 @@ TextValidator::TextValidator(std::function<void(QChar)> refused, QObject* parent
 
 QValidator::State TextValidator::validate(QString& input, int&) const
 {
+    // A box holds one line: line breaks in pasted text become spaces, as one
+    // line of text is what the field stores and shows.
+    for (QChar& c : input) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
     for (const QChar c : input) {
         if (!files::IsWindows1252(c)) {
             if (m_refused)

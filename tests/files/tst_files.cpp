@@ -17,6 +17,7 @@ private slots:
     void plainFileName();
     void lookupIgnoresCase();
     void rootFolderGetsOneSeparator();
+    void workingFolderDeletedUnderTheProgram();
 };
 
 void FilesTest::everyByteSurvivesDecodeAndEncode()
@@ -79,6 +80,21 @@ void FilesTest::rootFolderGetsOneSeparator()
     QCOMPARE(files::WithTrailingSeparator("C:/"), QString("C:/"));
     QCOMPARE(files::WithTrailingSeparator("C:\\"), QString("C:\\"));
     QCOMPARE(files::WithTrailingSeparator("/home/me"), QString("/home/me/"));
+}
+
+void FilesTest::workingFolderDeletedUnderTheProgram()
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("work");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QDir::setCurrent(folder));
+    QCOMPARE(files::WorkingFolder(), folder + "/");
+    QVERIFY(QDir().rmdir(folder));
+    // Not the root, nor any other folder: none at all.
+    const QString after = files::WorkingFolder();
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(after, QString());
 }
 
 QTEST_GUILESS_MAIN(FilesTest)

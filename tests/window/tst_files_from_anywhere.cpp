@@ -1,0 +1,187 @@
+// Working folders from anywhere: names, markup, pictures and text files that are not what the
+// program expects. For each, what the user sees, and that no file changed that the user did not.
+#include "photos/picture_box.h"
+#include "support/window_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using test::WindowFixture;
+
+namespace {
+
+QByteArray LabelFile(const QByteArray& line1, const QByteArray& line2 = "0:00",
+                     const QByteArray& line3 = "Title")
+{
+    QByteArray bytes = line1 + "\r\n" + line2 + "\r\n" + line3 + "\r\n";
+    for (int n = 4; n <= 28; ++n)
+        bytes += "Caption " + QByteArray::number(n) + "\r\n";
+    return bytes;
+}
+
+void WriteFolder(const WindowFixture& f, const QByteArray& labels)
+{
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", labels));
+}
+
+// A PNG whose header claims 40000 x 40000 pixels, in 69 bytes.
+const QByteArray HugePng("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00"
+                         "\x9c\x40\x00\x00\x9c\x40\x08\x02\x00\x00\x00\xde\x6e\x99\x52\x00\x00\x00"
+                         "\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x80\x01\x00\x00\x0a\x00\x01\x7f\x80"
+                         "\x74\x5e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+                         69);
+
+} // namespace
+
+class FilesFromAnywhereTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void logbookNameEndingInADot();
+    void markupInCaptionsIsShownAsText();
+    void labelFilesThatAreNotTextFiles_data();
+    void labelFilesThatAreNotTextFiles();
+    void longValuesAreCutAndToldOnce();
+    void carriedTotalTooLargeToHold();
+    void photoNamesWithAFolderPart();
+    void pictureClaimingEnormousSize();
+    void pastedLineBreaksBecomeSpaces();
+    void percentSignsInNamesStayAsTheyAre();
+};
+
+void FilesFromAnywhereTest::logbookNameEndingInADot()
+{
+    WindowFixture f;
+    WriteFolder(f, LabelFile("Vol No. ; name"));
+    QVERIFY(f.Start());
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(QFileInfo::exists(f.Folder() + "Vol No..DON"));
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Vol No."));
+}
+
+void FilesFromAnywhereTest::markupInCaptionsIsShownAsText()
+{
+    WindowFixture f;
+    WriteFolder(f, LabelFile("Book", "0:00", "<img src=\"/etc/logo.png\">"));
+    QVERIFY(f.Start());
+    for (const char* name : {"Label1", "Label3"}) {
+        QCOMPARE(f.Find<QLabel>(name)->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(f.Find<QLabel>("Label1")->text(), QString("<img src=\"/etc/logo.png\">"));
+}
+
+void FilesFromAnywhereTest::labelFilesThatAreNotTextFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("larger than 1 MB") << "large";
+    QTest::newRow("a folder") << "folder";
+}
+
+void FilesFromAnywhereTest::labelFilesThatAreNotTextFiles()
+{
+    QFETCH(QString, kind);
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    const QString label = f.Folder() + "Vantorix_F.CFG";
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(label).constData(), 0600), 0);
+    else if (kind == "large")
+        QVERIFY(test::WriteBytes(label, LabelFile("Big") + QByteArray(2 * 1024 * 1024, 'x')));
+    else
+        QVERIFY(QDir().mkdir(label));
+    QVERIFY(f.Start()); // returns at once: nothing waits on the file
+    QVERIFY(!f.dialogs.messages.isEmpty());
+    QVERIFY(f.dialogs.messages.first().contains("Vantorix_F.CFG"));
+}
+
+void FilesFromAnywhereTest::longValuesAreCutAndToldOnce()
+{
+    WindowFixture f;
+    WriteFolder(f, LabelFile("Journal", "0:00", QByteArray(300, 't')));
+    QVERIFY(f.Start());
+    QCOMPARE(f.Find<QLabel>("Label1")->text().size(), 200);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("200"));
+}
+
+void FilesFromAnywhereTest::carriedTotalTooLargeToHold()
+{
+    WindowFixture f;
+    WriteFolder(f, LabelFile("Journal", QByteArray(190, '9') + ":30"));
+    QVERIFY(f.Start());
+    QCOMPARE(f.Box("Text14")->text(), QString(" 0:00"));
+    QVERIFY2(f.dialogs.messages.size() == 1, qPrintable(f.dialogs.messages.join("\n")));
+    QVERIFY(f.dialogs.messages.first().contains("0:00"));
+    // Told once: moving on recomputes the totals without another word.
+    f.Bar("HScroll1")->setValue(1);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+}
+
+void FilesFromAnywhereTest::photoNamesWithAFolderPart()
+{
+    WindowFixture f;
+    QVERIFY(QDir(f.Folder()).mkdir("PHOTOS"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "outside.jpg", Qt::red));
+    QVERIFY(f.Start());
+    for (const char* name : {"../outside.jpg", "/etc/x.jpg", "C:\\x.jpg"}) {
+        f.Box("Text10")->setText(name);
+        f.Find<photos::PictureBox>("Image1")->clicked();
+        QVERIFY(!f.Find<photos::PictureBox>("Image1")->PicturePath().contains("outside"));
+        QCOMPARE(f.Box("Text15")->text(), QString());
+    }
+    QCOMPARE(f.dialogs.messages.size(), 3);
+    // Once a name and a session: another visit says nothing more.
+    f.Find<photos::PictureBox>("Image1")->clicked();
+    QCOMPARE(f.dialogs.messages.size(), 3);
+}
+
+void FilesFromAnywhereTest::pictureClaimingEnormousSize()
+{
+    WindowFixture f;
+    QVERIFY(QDir(f.Folder()).mkdir("PHOTOS"));
+    QVERIFY(test::WriteBytes(f.Folder() + "PHOTOS/huge.png", HugePng));
+    QVERIFY(f.Start());
+    f.Box("Text10")->setText("huge.png");
+    QElapsedTimer clock;
+    clock.start();
+    f.Find<photos::PictureBox>("Image1")->clicked();
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(f.Box("Text15")->text(), QString());
+    QVERIFY(f.Find<photos::PictureBox>("Image1")->PicturePath().endsWith("PHOTO.JPG"));
+}
+
+void FilesFromAnywhereTest::pastedLineBreaksBecomeSpaces()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Box("Text7")->insert("first line\r\nsecond\nthird");
+    QCOMPARE(f.Box("Text7")->text(), QString("first line  second third"));
+    f.Bar("HScroll1")->setValue(1);
+    QCOMPARE(test::StoredField(f.Folder(), 0, 12), QString("first line  second third"));
+}
+
+void FilesFromAnywhereTest::percentSignsInNamesStayAsTheyAre()
+{
+    WindowFixture f;
+    QVERIFY(QDir(f.Folder()).mkdir("run%1x"));
+    QVERIFY(f.dir.isValid());
+    WindowFixture g;
+    const QString folder = f.Folder() + "run%1x/";
+    QVERIFY(test::WriteBytes(folder + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QVERIFY(test::WriteBytes(folder + "Vantorix_F.CFG", LabelFile("../%2 ; name")));
+    platform::QtLauncher launcher;
+    window::MainWindow window(g.dialogs, launcher, folder);
+    QVERIFY(!window.Start());
+    QCOMPARE(g.dialogs.messages.size(), 1);
+    QVERIFY2(g.dialogs.messages.first().contains("../%2"), qPrintable(g.dialogs.messages.first()));
+    QVERIFY(g.dialogs.messages.first().contains("run%1x"));
+}
+
+QTEST_MAIN(FilesFromAnywhereTest)
+#include "tst_files_from_anywhere.moc"
