@@ -6,12 +6,34 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace files {
 
-Status ReadTextLines(const QString& path, QStringList& lines)
+namespace {
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast(); // the end of the last line, not a line of its own
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+Status ReadTextLines(const QString& path, QStringList& lines, TextReading reading,
+                     QStringList* asWindows1252)
 {
     lines.clear();
+    if (asWindows1252)
+        asWindows1252->clear();
     QFile file(path);
     if (!file.exists())
         return Status::Failure(Problem::Missing, path);
@@ -27,13 +49,29 @@ Status ReadTextLines(const QString& path, QStringList& lines)
         return Status::Failure(Problem::CannotRead, path, file.errorString());
     if (bytes.isEmpty())
         return Status::Success();
-    lines = DecodeWindows1252(bytes).split(QLatin1Char('\n'));
-    if (lines.last().isEmpty())
-        lines.removeLast(); // the end of the last line, not a line of its own
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    if (reading == TextReading::ByContent) {
+        if (const auto marked = QStringConverter::encodingForData(bytes)) {
+            QStringDecoder decoder(*marked);
+            QString text = decoder(bytes);
+            if (text.startsWith(QChar(0xFEFF)))
+                text.remove(0, 1);
+            lines = SplitLines(text);
+            return Status::Success();
+        }
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                       [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+        if (!ascii) {
+            QStringDecoder utf8(QStringConverter::Utf8);
+            const QString text = utf8(bytes);
+            if (!utf8.hasError()) {
+                lines = SplitLines(text);
+                if (asWindows1252)
+                    *asWindows1252 = SplitLines(DecodeWindows1252(bytes));
+                return Status::Success();
+            }
+        }
     }
+    lines = SplitLines(DecodeWindows1252(bytes));
     return Status::Success();
 }
 

@@ -10,9 +10,25 @@ namespace files {
 // Text files read whole are regular files of at most this many bytes.
 inline constexpr qint64 MaxTextFileSize = 1024 * 1024;
 
+// How the bytes of a text file are read.
+enum class TextReading
+{
+    Windows1252, // the program's own 8-bit files
+    // Files a person edits (the language and label files): by their
+    // byte-order mark when they have one (UTF-8, or UTF-16 as Notepad's
+    // "Unicode" writes), else as UTF-8 when they are valid UTF-8 holding
+    // bytes above 127, else as Windows-1252.
+    ByContent,
+};
+
 // Reads every line of a text file. Lines may end with CR LF or LF alone; the
 // line ends are not part of the lines, and a last line without an end counts.
-Status ReadTextLines(const QString& path, QStringList& lines);
+// When the file was taken for UTF-8 by its content alone (no mark) and
+// asWindows1252 is given, it receives the lines as Windows-1252 reads them,
+// the way older versions of the program read every file.
+Status ReadTextLines(const QString& path, QStringList& lines,
+                     TextReading reading = TextReading::Windows1252,
+                     QStringList* asWindows1252 = nullptr);
 
 // Replaces the file by bytes, written under a temporary name beside it and
 // renamed into place once complete: the file is whole or as it was before.

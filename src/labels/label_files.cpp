@@ -9,7 +9,7 @@ namespace labels {
 files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings)
 {
     QStringList lines;
-    const files::Status status = files::ReadTextLines(path, lines);
+    const files::Status status = files::ReadTextLines(path, lines, files::TextReading::ByContent);
     if (!status.Succeeded())
         return status;
     settings.languageCode = lines.value(0).left(1);
@@ -58,10 +58,16 @@ files::Status ReadLabelFile(const QString& path, const LabelSet& fallback, Label
 {
     labels = fallback;
     labels.linesFound = 0;
+    labels.valuesCut = 0;
+    labels.olderLogbookName.clear();
     QStringList lines;
-    const files::Status status = files::ReadTextLines(path, lines);
+    QStringList asWindows1252;
+    const files::Status status =
+        files::ReadTextLines(path, lines, files::TextReading::ByContent, &asWindows1252);
     if (!status.Succeeded())
         return status;
+    if (!asWindows1252.isEmpty())
+        labels.olderLogbookName = LabelValue(asWindows1252.first()).left(MaxLabelValue);
     labels.linesFound = static_cast<int>(std::min<qsizetype>(lines.size(), LabelLineCount));
     LabelReader reader(lines);
     for (int n = 1; n <= labels.linesFound; ++n) {

@@ -64,6 +64,9 @@ struct LabelSet
     std::array<QString, LabelLineCount> values; // values[n - 1] is line n
     int linesFound = 0;                         // lines the file had, up to 28
     int valuesCut = 0;                          // values longer than MaxLabelValue, cut
+    // When the file was taken for UTF-8 by its content: line 1 as older
+    // versions read it, as Windows-1252 ("PlongÃ©e" for "Plongée").
+    QString olderLogbookName;
 
     const QString& Line(int n) const { return values[static_cast<std::size_t>(n - 1)]; }
 };

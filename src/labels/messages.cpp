@@ -44,6 +44,13 @@ Texts TextsOf(Message message)
                 u"caractères sont pris.",
                 u"Some lines of the label file %1 are too long: only their first %2 characters "
                 u"are taken."};
+    case Message::OlderLogbookName:
+        return {u"Le fichier de libellés est enregistré en UTF-8 : le journal qu'il nomme, « %2 », "
+                u"n'existe pas, mais celui que lisaient les versions précédentes, « %1 », existe "
+                u"et il est ouvert. Pour garder ce nom, corrigez la ligne 1 du fichier.",
+                u"The label file is saved as UTF-8: the logbook it names, \"%2\", does not "
+                u"exist, but the one earlier versions read, \"%1\", does and is opened. To keep "
+                u"that name, correct line 1 of the file."};
     case Message::CarriedTotalUnread:
         return {u"Le total reporté « %1 » (ligne 2 du fichier %2) ne peut pas être lu comme "
                 u"heures:minutes ; il compte pour 0:00.",

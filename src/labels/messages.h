@@ -17,6 +17,7 @@ enum class Message
     LabelFileShort, // %1 the label file, %2 the number of lines it has, %3 the lines it should have
     LabelValuesCut, // %1 the label file, %2 the longest value kept
     CarriedTotalUnread, // %1 the carried total, %2 the label file
+    OlderLogbookName,   // %1 the name as older versions read it, %2 the name read now
     BadLogbookName,     // %1 the name, %2 the label file
     StoreUnopened,      // %1 what went wrong
     StoreReadOnly,      // %1 the file

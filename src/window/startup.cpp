@@ -249,6 +249,17 @@ void MainWindow::ApplyReadOnly()
 
 bool MainWindow::OpenLogbook()
 {
+    // A label file saved as UTF-8 was read as Windows-1252 by older versions,
+    // and the logbook they made is named so: that one is opened, not a new one.
+    const QString older = m_labels.olderLogbookName;
+    if (!older.isEmpty() && older != m_state.LogbookName &&
+        files::FindInFolder(m_state.AppDir, labels::EntryFileName(m_state.LogbookName)).isEmpty() &&
+        labels::IsUsableLogbookName(older) &&
+        !files::FindInFolder(m_state.AppDir, labels::EntryFileName(older)).isEmpty()) {
+        Tell(labels::Message::OlderLogbookName,
+             {labels::Shortened(older), labels::Shortened(m_state.LogbookName)});
+        KeepLogbookName(older);
+    }
     if (!labels::IsUsableLogbookName(m_state.LogbookName)) {
         const QString labelFile = LabelFilePath();
         Tell(labels::Message::BadLogbookName,

@@ -42,6 +42,9 @@ class FilesFromAnywhereTest : public QObject
     Q_OBJECT
 
 private slots:
+    void labelFilesFromModernEditors_data();
+    void labelFilesFromModernEditors();
+    void logbookOfTheOlderReadingIsOpened();
     void logbookNameEndingInADot();
     void markupInCaptionsIsShownAsText();
     void labelFilesThatAreNotTextFiles_data();
@@ -53,6 +56,50 @@ private slots:
     void pastedLineBreaksBecomeSpaces();
     void percentSignsInNamesStayAsTheyAre();
 };
+
+void FilesFromAnywhereTest::labelFilesFromModernEditors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = QString::fromUtf8("Plongée ; nom\r\n0:00\r\nCarnet de plongée\r\n");
+    QTest::newRow("UTF-8 without a mark") << text.toUtf8();
+    QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : text)
+        utf16 += QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
+    QTest::newRow("UTF-16 as Notepad's Unicode") << utf16;
+    QTest::newRow("Windows-1252") << QByteArray("Plong\xE9"
+                                                "e ; nom\r\n0:00\r\nCarnet de plong\xE9"
+                                                "e\r\n");
+}
+
+void FilesFromAnywhereTest::labelFilesFromModernEditors()
+{
+    QFETCH(QByteArray, bytes);
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", bytes));
+    QVERIFY(f.Start());
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString::fromUtf8("Plongée"));
+    QCOMPARE(f.Find<QLabel>("Label1")->text(), QString::fromUtf8("Carnet de plongée"));
+    QVERIFY(QFileInfo::exists(f.Folder() + QString::fromUtf8("Plongée.DON")));
+    QCOMPARE(QDir(f.Folder()).entryList({"*.DON"}).size(), 1);
+}
+
+void FilesFromAnywhereTest::logbookOfTheOlderReadingIsOpened()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG",
+                             LabelFile(QString::fromUtf8("Plongée").toUtf8())));
+    // The logbook an older version made from the same file, reading it as Windows-1252.
+    const QString older = QString::fromUtf8("PlongÃ©e");
+    QVERIFY(test::WriteBytes(f.Folder() + older + ".DON", test::LogbookBytes({{0, {"kept"}}})));
+    QVERIFY(f.Start());
+    QCOMPARE(f.Box("Text1")->text(), QString("kept"));
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), older);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(QDir(f.Folder()).entryList({"*.DON"}).size(), 1);
+}
 
 void FilesFromAnywhereTest::logbookNameEndingInADot()
 {
