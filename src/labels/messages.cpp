@@ -44,6 +44,19 @@ Texts TextsOf(Message message)
                 u"caractères sont pris.",
                 u"Some lines of the label file %1 are too long: only their first %2 characters "
                 u"are taken."};
+    case Message::LabelFileReplaced:
+        return {
+            u"Le fichier de libellés %1 est introuvable ou illisible : le programme utilise %2, "
+            u"dans l'autre langue.",
+            u"The label file %1 is missing or cannot be read: the program uses %2, in the "
+            u"other language."};
+    case Message::LabelFileInstalled:
+        return {u"Le fichier de libellés %1 manquait : celui d'origine a été installé. Ce dossier "
+                u"contient déjà les journaux %2 ; pour en ouvrir un, écrivez son nom (sans .DON) "
+                u"à la ligne 1 de ce fichier, avec le bouton Configuration.",
+                u"The label file %1 was missing: the shipped one was installed. This folder "
+                u"already holds the logbooks %2; to open one, write its name (without .DON) on "
+                u"line 1 of that file, with the Settings button."};
     case Message::OlderLogbookName:
         return {u"Le fichier de libellés est enregistré en UTF-8 : le journal qu'il nomme, « %2 », "
                 u"n'existe pas, mais celui que lisaient les versions précédentes, « %1 », existe "

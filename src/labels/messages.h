@@ -18,6 +18,8 @@ enum class Message
     LabelValuesCut, // %1 the label file, %2 the longest value kept
     CarriedTotalUnread, // %1 the carried total, %2 the label file
     OlderLogbookName,   // %1 the name as older versions read it, %2 the name read now
+    LabelFileReplaced,  // %1 the missing label file, %2 the one used instead
+    LabelFileInstalled, // %1 the label file installed, %2 the logbooks the folder holds
     BadLogbookName,     // %1 the name, %2 the label file
     StoreUnopened,      // %1 what went wrong
     StoreReadOnly,      // %1 the file

@@ -74,6 +74,7 @@ void MainWindow::OnPrint()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Vantorix - ") + m_state.LogbookName);
+    printer.setPageSize(QPageSize(QPageSize::A4)); // the default page; the dialog can change it
     if (!m_dialogs.ChoosePrinter(printer))
         return;
     const std::optional<printing::Printout> gathered = GatherPrintout();
@@ -136,6 +137,7 @@ void MainWindow::OnPrintPreview()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Vantorix - ") + m_state.LogbookName);
+    printer.setPageSize(QPageSize(QPageSize::A4));
     // The preview shows what it could paint; a failure there needs no message of ours.
     m_dialogs.ShowPrintPreview(printer, [&printout](QPrinter& target) {
         (void)printing::PaintPrintout(target, *printout);

@@ -139,10 +139,50 @@ bool MainWindow::LoadLabels()
         !Image2->ShowPicture(files::PathInFolder(m_state.PhotoDir, m_state.LogoFile)))
         Image2->RemovePicture();
 
-    const QString labelPath = LabelFilePath();
+    QString labelPath = LabelFilePath();
     labels::LabelSet values;
-    const files::Status labelRead =
+    files::Status labelRead =
         labels::ReadLabelFile(labelPath, labels::BuiltInLabels(m_state.LanguageCode), values);
+    if (!labelRead.Succeeded()) {
+        // The built-in captions name a logbook the user never named: never
+        // open one without a word. The other language's label file stands in
+        // when it can be read (the window then speaks that language; the
+        // language file is left as it is).
+        const QString missing = labelPath;
+        const QString other =
+            m_state.LanguageCode == QLatin1String("F") ? QStringLiteral("E") : QStringLiteral("F");
+        const QString otherPath =
+            files::FindInFolder(m_state.AppDir, labels::LabelFileName(m_state.BaseName, other));
+        labels::LabelSet otherValues;
+        if (!otherPath.isEmpty() &&
+            labels::ReadLabelFile(otherPath, labels::BuiltInLabels(other), otherValues)
+                .Succeeded()) {
+            m_state.LanguageCode = other;
+            labelPath = otherPath;
+            values = otherValues;
+            labelRead = files::Status::Success();
+            if (!m_reportedLabelFiles.contains(missing)) {
+                m_reportedLabelFiles.insert(missing);
+                Tell(labels::Message::LabelFileReplaced,
+                     {QDir::toNativeSeparators(missing), QDir::toNativeSeparators(otherPath)});
+            }
+        } else if (labelRead.problem == files::Problem::Missing &&
+                   labels::InstallDefaults(m_state.AppDir).Succeeded()) {
+            // Neither: the shipped file is installed (nothing is overwritten).
+            labelPath = LabelFilePath();
+            labelRead = labels::ReadLabelFile(labelPath,
+                                              labels::BuiltInLabels(m_state.LanguageCode), values);
+            const QStringList logbooks =
+                QDir(m_state.AppDir).entryList({QStringLiteral("*.DON")}, QDir::Files, QDir::Name);
+            const QString named = labels::EntryFileName(values.Line(labels::LogbookNameLine));
+            if (!logbooks.isEmpty() && !logbooks.contains(named, Qt::CaseInsensitive) &&
+                !m_reportedLabelFiles.contains(missing)) {
+                m_reportedLabelFiles.insert(missing);
+                Tell(labels::Message::LabelFileInstalled,
+                     {QDir::toNativeSeparators(missing), logbooks.join(QStringLiteral(", "))});
+            }
+        }
+    }
     if (!m_reportedLabelFiles.contains(labelPath)) {
         if (!labelRead.Succeeded()) {
             m_reportedLabelFiles.insert(labelPath);

@@ -45,6 +45,8 @@ private slots:
     void labelFilesFromModernEditors_data();
     void labelFilesFromModernEditors();
     void logbookOfTheOlderReadingIsOpened();
+    void missingLabelFileNeverOpensAnUnnamedLogbookSilently_data();
+    void missingLabelFileNeverOpensAnUnnamedLogbookSilently();
     void logbookNameEndingInADot();
     void markupInCaptionsIsShownAsText();
     void labelFilesThatAreNotTextFiles_data();
@@ -99,6 +101,43 @@ void FilesFromAnywhereTest::logbookOfTheOlderReadingIsOpened()
     QCOMPARE(f.Find<QLabel>("Label3")->text(), older);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(QDir(f.Folder()).entryList({"*.DON"}).size(), 1);
+}
+
+void FilesFromAnywhereTest::missingLabelFileNeverOpensAnUnnamedLogbookSilently_data()
+{
+    QTest::addColumn<bool>("otherLanguage");
+    QTest::addColumn<bool>("otherLogbook");
+    QTest::addColumn<QString>("said"); // in the one message, "" for none
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("the other language stands in") << true << true << "Vantorix_F.CFG"
+                                                  << "Travels";
+    QTest::newRow("the shipped file, the folder's logbooks named") << false << true << "Travels.DON"
+                                                                   << "Journal";
+    QTest::newRow("the shipped file in an empty folder") << false << false << ""
+                                                         << "Journal";
+}
+
+void FilesFromAnywhereTest::missingLabelFileNeverOpensAnUnnamedLogbookSilently()
+{
+    QFETCH(bool, otherLanguage);
+    QFETCH(bool, otherLogbook);
+    QFETCH(QString, said);
+    QFETCH(QString, opened);
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    if (otherLanguage)
+        QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_E.CFG",
+                                 LabelFile("Travels", "0:00", "Travel log")));
+    if (otherLogbook)
+        QVERIFY(
+            test::WriteBytes(f.Folder() + "Travels.DON", test::LogbookBytes({{0, {"abroad"}}})));
+    QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.messages.size(), said.isEmpty() ? 0 : 1);
+    if (!said.isEmpty())
+        QVERIFY2(f.dialogs.messages.first().contains(said), qPrintable(f.dialogs.messages.first()));
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), opened);
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
+    QCOMPARE(QFileInfo::exists(f.Folder() + "Vantorix_F.CFG"), !otherLanguage);
 }
 
 void FilesFromAnywhereTest::logbookNameEndingInADot()
