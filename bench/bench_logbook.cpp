@@ -3,6 +3,7 @@
 //   bench_logbook --memory               peak memory of showing a 4000 x 3000 JPEG, in kB
 //                                        above the started window, each way in a fresh process
 #include "csv/csv_export.h"
+#include "full_logbook.h"
 #include "labels/defaults.h"
 #include "photos/picture_box.h"
 #include "platform/pictures.h"
@@ -37,29 +38,27 @@
 
 namespace {
 
-// A working folder with a full logbook: 400 entries, every one with texts and a duration.
+// A working folder with the full logbook.
 QTemporaryDir& Folder()
 {
     static QTemporaryDir dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        store::EntryStore entries;
-        (void)entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP"));
-        (void)entries.OpenEntryFile(dir.filePath("Journal.DON"));
-        for (int p = 0; p < store::EntryCapacity; ++p) {
-            store::Entry entry;
-            entry.Field(1) = QStringLiteral("2026-%1").arg(p % 12 + 1);
-            entry.Field(2) = QStringLiteral("08:15");
-            entry.Field(3) = QStringLiteral("10:05");
-            entry.Field(4) = QStringLiteral("Somewhere far away, entry %1").arg(p + 1);
-            for (int k = 5; k <= 11; ++k)
-                entry.Field(k) = QStringLiteral("A line of notes of moderate length, %1").arg(k);
-            entry.Field(store::DurationField) = QStringLiteral("01:50");
-            (void)entries.WriteEntry(p, entry);
-        }
-    }
+    static const bool made = (bench::WriteFullLogbook(dir.path()), true);
+    Q_UNUSED(made);
     return dir;
+}
+
+// A started window on a folder, photos not following the entries; null when it did not start.
+std::unique_ptr<window::MainWindow> StartedWindow(FakeDialogs& dialogs,
+                                                  platform::QtLauncher& launcher,
+                                                  const QString& folder, benchmark::State& state)
+{
+    auto window = std::make_unique<window::MainWindow>(dialogs, launcher, folder);
+    if (!window->Start()) {
+        state.SkipWithError("the window did not start");
+        return nullptr;
+    }
+    window->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    return window;
 }
 
 // A 12-megapixel camera-like JPEG: smooth colours with grain, so it compresses as photos do.
@@ -129,12 +128,10 @@ void NavigationStep(benchmark::State& state)
 {
     FakeDialogs dialogs;
     platform::QtLauncher launcher;
-    window::MainWindow window(dialogs, launcher, Folder().path());
-    if (!window.Start()) {
-        state.SkipWithError("the window did not start");
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
         return;
-    }
-    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    window::MainWindow& window = *started;
     auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
     int step = 0;
     for (auto _ : state)
@@ -160,12 +157,10 @@ void FailedSearch(benchmark::State& state)
 {
     FakeDialogs dialogs;
     platform::QtLauncher launcher;
-    window::MainWindow window(dialogs, launcher, Folder().path());
-    if (!window.Start()) {
-        state.SkipWithError("the window did not start");
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
         return;
-    }
-    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    window::MainWindow& window = *started;
     auto* const text = window.findChild<QLineEdit*>(QStringLiteral("Text12"));
     auto* const search = window.findChild<QPushButton*>(QStringLiteral("Rech"));
     for (auto _ : state) {
@@ -200,18 +195,30 @@ void DeleteFirstEntry(benchmark::State& state)
 {
     FakeDialogs dialogs;
     platform::QtLauncher launcher;
-    window::MainWindow window(dialogs, launcher, CopyOfLogbook(QStringLiteral("delete")));
-    if (!window.Start()) {
-        state.SkipWithError("the window did not start");
+    const auto started =
+        StartedWindow(dialogs, launcher, CopyOfLogbook(QStringLiteral("delete")), state);
+    if (!started)
         return;
-    }
-    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    window::MainWindow& window = *started;
     window.findChild<QCheckBox*>(QStringLiteral("Efface1"))->setChecked(false);
     auto* const erase = window.findChild<QPushButton*>(QStringLiteral("Efface"));
     for (auto _ : state)
         erase->click();
 }
 BENCHMARK(DeleteFirstEntry)->Unit(benchmark::kMicrosecond);
+
+// The delete's own work, without the copy the window makes first: one read and
+// one write of the records, one of each for the flags.
+void DeleteEntryInStore(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("store-delete"));
+    store::EntryStore entries;
+    (void)entries.OpenPrintFlagFile(folder + "/Vantorix.IMP");
+    (void)entries.OpenEntryFile(folder + "/Journal.DON");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(entries.DeleteEntry(0));
+}
+BENCHMARK(DeleteEntryInStore)->Unit(benchmark::kMicrosecond);
 
 // The floors: one read of the whole entry file, and one read plus one write of it.
 void ReadWholeEntryFile(benchmark::State& state)

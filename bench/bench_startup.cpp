@@ -2,9 +2,9 @@
 // window, the logbook window on a full logbook against a bare Qt window.
 //   bench_startup [benchmark flags]   runs both, a fresh process each time
 // Uses the display of the environment (DISPLAY, or QT_QPA_PLATFORM; offscreen without either).
+#include "full_logbook.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
-#include "store/entry_store.h"
 #include "window/main_window.h"
 
 #include <benchmark/benchmark.h>
@@ -31,20 +31,7 @@ const QString& Folder()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
-        store::EntryStore entries;
-        (void)entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP"));
-        (void)entries.OpenEntryFile(dir.filePath("Journal.DON"));
-        for (int p = 0; p < store::EntryCapacity; ++p) {
-            store::Entry entry;
-            entry.Field(1) = QStringLiteral("2026-%1").arg(p % 12 + 1);
-            entry.Field(2) = QStringLiteral("08:15");
-            entry.Field(3) = QStringLiteral("10:05");
-            entry.Field(4) = QStringLiteral("Somewhere far away, entry %1").arg(p + 1);
-            for (int k = 5; k <= 11; ++k)
-                entry.Field(k) = QStringLiteral("A line of notes of moderate length, %1").arg(k);
-            entry.Field(store::DurationField) = QStringLiteral("01:50");
-            (void)entries.WriteEntry(p, entry);
-        }
+        bench::WriteFullLogbook(dir.path());
         // A first start installs the shipped files: the timed starts find them there.
         QProcess first;
         first.setWorkingDirectory(dir.path());
