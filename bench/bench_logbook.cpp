@@ -152,6 +152,40 @@ QString CopyOfLogbook(const QString& name)
     return folder;
 }
 
+// One move with live photos on, every entry naming a 12-megapixel camera photo
+// (two files, so that each move asks for a picture it has not shown just
+// before): the move itself, the photo being decoded on another thread.
+void NavigationStepWithLivePhotos(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("photos"));
+    QDir(folder).mkpath(QStringLiteral("PHOTOS"));
+    QFile::copy(CameraPhoto(), folder + "/PHOTOS/camera.jpg");
+    QFile::copy(CameraPhoto(), folder + "/PHOTOS/camera2.jpg");
+    {
+        store::EntryStore entries;
+        (void)entries.OpenPrintFlagFile(folder + "/Vantorix.IMP");
+        (void)entries.OpenEntryFile(folder + "/Journal.DON");
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            store::Entry entry = entries.ReadEntry(p);
+            entry.Field(store::PhotoListField) =
+                p % 2 == 0 ? QStringLiteral("camera.jpg") : QStringLiteral("camera2.jpg");
+            (void)entries.WriteEntry(p, entry);
+        }
+    }
+    FakeDialogs dialogs;
+    platform::QtLauncher launcher;
+    const auto started = StartedWindow(dialogs, launcher, folder, state);
+    if (!started)
+        return;
+    window::MainWindow& window = *started;
+    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    int step = 0;
+    for (auto _ : state)
+        entries->setValue(++step % 2 == 0 ? 10 : 11);
+}
+BENCHMARK(NavigationStepWithLivePhotos)->Unit(benchmark::kMicrosecond);
+
 // A text that no entry holds, searched from entry 1 in the real window.
 void FailedSearch(benchmark::State& state)
 {

@@ -17,12 +17,24 @@
 
 namespace window {
 
-bool MainWindow::ShowPhotoFile(const QString& name)
+void MainWindow::ShowNamedPhoto(const QString& name)
 {
-    if (!IsInPhotoFolder(name))
-        return false;
     const QString path = files::PathInFolder(m_state.PhotoDir, name);
-    return !name.isEmpty() && files::IsExistingFile(path) && Image1->ShowPicture(path);
+    if (name.isEmpty() || !IsInPhotoFolder(name) || !files::IsExistingFile(path)) {
+        ShowDefaultPhoto();
+        Text15->clear();
+        return;
+    }
+    Text15->setText(name);
+    // A camera's photo is decoded on another thread, the default photo shown
+    // until it is ready; one that turns out unreadable gives the default photo.
+    Image1->RequestPicture(path, files::PathInFolder(m_state.PhotoDir, m_state.DefaultPhoto),
+                           [this](bool shown) {
+                               if (!shown) {
+                                   ShowDefaultPhoto();
+                                   Text15->clear();
+                               }
+                           });
 }
 
 bool MainWindow::IsInPhotoFolder(const QString& name)
@@ -41,7 +53,8 @@ bool MainWindow::IsInPhotoFolder(const QString& name)
 void MainWindow::ShowDefaultPhoto()
 {
     // Without a default photo the box stays empty; that is no error.
-    if (!ShowPhotoFile(m_state.DefaultPhoto))
+    const QString path = files::PathInFolder(m_state.PhotoDir, m_state.DefaultPhoto);
+    if (!files::IsExistingFile(path) || !Image1->ShowPicture(path))
         Image1->RemovePicture();
 }
 
@@ -52,13 +65,7 @@ void MainWindow::ShowEntryPhoto()
         ShowDefaultPhoto();
         Text15->setText(m_state.DefaultPhoto);
     } else {
-        const QString first = list.section(QLatin1Char(','), 0, 0);
-        if (ShowPhotoFile(first)) {
-            Text15->setText(first);
-        } else {
-            ShowDefaultPhoto();
-            Text15->clear();
-        }
+        ShowNamedPhoto(list.section(QLatin1Char(','), 0, 0));
     }
     m_state.PhotoNames = photos::PhotoNames(list);
     if (m_state.PhotoNames.size() > 1) {
@@ -72,13 +79,7 @@ void MainWindow::ShowEntryPhoto()
 
 void MainWindow::ShowListedPhoto()
 {
-    const QString name = m_state.PhotoNames.value(HScroll2->value());
-    if (ShowPhotoFile(name)) {
-        Text15->setText(name);
-    } else {
-        ShowDefaultPhoto();
-        Text15->clear();
-    }
+    ShowNamedPhoto(m_state.PhotoNames.value(HScroll2->value()));
 }
 
 QString MainWindow::IntoPhotoFolder(const QString& chosen)

@@ -166,7 +166,9 @@ private:
     void ShowListedPhoto();
     void OnAddPhoto();
     void OnChooseLogo();
-    [[nodiscard]] bool ShowPhotoFile(const QString& name);
+    // Shows the photo of a name of the list, its name in Text15; the default
+    // photo, Text15 empty, when it is missing or not a readable picture.
+    void ShowNamedPhoto(const QString& name);
     // Whether a photo or logo name names a file of the photo folder; told once when not.
     bool IsInPhotoFolder(const QString& name);
     // The chosen picture's path in the photo folder, where it is copied unless

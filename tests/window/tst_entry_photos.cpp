@@ -40,6 +40,7 @@ private slots:
     void entryPhoto();
     void browsingTheList();
     void missingDefaultPhotoLeavesBoxEmpty();
+    void cameraPhotoIsDecodedWithoutWaiting();
     void failedSaveKeepsThePhotoBrowser();
     void photosFollowNavigationOnlyWhenChecked();
     void addPhoto_data();
@@ -138,6 +139,34 @@ void EntryPhotosTest::failedSaveKeepsThePhotoBrowser()
     QCOMPARE(f.Bar("HScroll2")->value(), 1);
     QCOMPARE(f.Box("Text15")->text(), QString("blue.jpg"));
     QVERIFY(test::Near(CentreOf(f.Find<photos::PictureBox>("Image1")), Qt::blue));
+}
+
+void EntryPhotosTest::cameraPhotoIsDecodedWithoutWaiting()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/camera.jpg", Qt::red, QSize(2000, 1200)));
+    auto* const image = f.Find<photos::PictureBox>("Image1");
+    f.Box("Text10")->setText("camera.jpg");
+    image->clicked();
+    // The name at once, the default photo until the picture is ready.
+    QCOMPARE(f.Box("Text15")->text(), QString("camera.jpg"));
+    QVERIFY(image->IsDecoding());
+    QVERIFY(test::Near(CentreOf(image), Grey));
+    QTRY_VERIFY(test::Near(CentreOf(image), Qt::red));
+    QVERIFY(!image->IsDecoding());
+
+    // The newest request wins: a photo asked for later is not replaced by an
+    // older one that finishes late.
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/other.jpg", Qt::green, QSize(2000, 1200)));
+    f.Box("Text10")->setText("other.jpg");
+    image->clicked();
+    f.Box("Text10")->setText("blue.jpg");
+    image->clicked();
+    QVERIFY(test::Near(CentreOf(image), Qt::blue));
+    QTest::qWait(300);
+    QVERIFY(test::Near(CentreOf(image), Qt::blue));
+    QCOMPARE(f.Box("Text15")->text(), QString("blue.jpg"));
 }
 
 void EntryPhotosTest::missingDefaultPhotoLeavesBoxEmpty()
