@@ -124,6 +124,11 @@ Texts TextsOf(Message message)
                 u"affichée. Mettez l'image dans le dossier PHOTOS et écrivez son seul nom.",
                 u"The name \"%1\" names a picture outside the photo folder; it is not shown. "
                 u"Put the picture in the PHOTOS folder and write its name alone."};
+    case Message::PhotoRenamed:
+        return {u"Le dossier des photos contient déjà une autre image nommée « %1 » : la photo "
+                u"choisie y a été copiée sous le nom « %2 ».",
+                u"The photo folder already holds another picture named \"%1\": the chosen "
+                u"photo was copied there as \"%2\"."};
     case Message::PhotoNotCopied:
         return {u"L'image %1 n'a pas pu être copiée dans le dossier %2 ; rien n'a été modifié.",
                 u"The picture %1 could not be copied into the folder %2; nothing was changed."};

@@ -33,6 +33,7 @@ enum class Message
     PhotoNameWithComma,   // %1 the photo's name
     PhotoNameUnencodable, // %1 the photo's name
     PhotoOutsideFolder,   // %1 the photo's name
+    PhotoRenamed,         // %1 the chosen picture's name, %2 the name it was copied under
     PhotoNotCopied,       // %1 the chosen file, %2 the photo folder
     PictureUnreadable,    // %1 the file
     SettingNotSaved,      // %1 what went wrong

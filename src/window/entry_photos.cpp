@@ -85,11 +85,15 @@ void MainWindow::ShowListedPhoto()
 QString MainWindow::IntoPhotoFolder(const QString& chosen)
 {
     QString placed;
-    if (!photos::IntoPhotoFolder(chosen, m_state.PhotoDir, placed).Succeeded()) {
+    bool renamed = false;
+    if (!photos::IntoPhotoFolder(chosen, m_state.PhotoDir, placed, &renamed).Succeeded()) {
         Tell(labels::Message::PhotoNotCopied,
              {QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_state.PhotoDir)});
         return {};
     }
+    if (renamed)
+        Tell(labels::Message::PhotoRenamed,
+             {QFileInfo(chosen).fileName(), QFileInfo(placed).fileName()});
     return placed;
 }
 
@@ -120,9 +124,17 @@ void MainWindow::OnAddPhoto()
     if (TellNameProblem(photos::CheckNewPhotoName(Text10->text(), name), name))
         return;
     // The copy comes before the list changes, so that a failed copy changes nothing.
-    if (IntoPhotoFolder(chosen).isEmpty())
+    const QString placed = IntoPhotoFolder(chosen);
+    if (placed.isEmpty())
         return;
-    Text10->setText(photos::AppendPhotoName(Text10->text(), name));
+    // The name the picture has in the photo folder ("DSC_0001-2.JPG" beside another DSC_0001).
+    const QString placedName = QFileInfo(placed).fileName();
+    if (placedName != name &&
+        TellNameProblem(photos::CheckNewPhotoName(Text10->text(), placedName), placedName)) {
+        QFile::remove(placed);
+        return;
+    }
+    Text10->setText(photos::AppendPhotoName(Text10->text(), placedName));
     // A save that fails has told the user; the entry keeps the name on screen.
     (void)SaveEntry();
     ShowEntryPhoto();

@@ -57,16 +57,28 @@ void NewPhotoTest::intoPhotoFolder()
     QVERIFY(QDir().mkpath(photos));
     QVERIFY(test::WriteBytes(dir.filePath("new.jpg"), "new picture"));
     QVERIFY(test::WriteBytes(dir.filePath("Old.JPG"), "other picture"));
+    QVERIFY(test::WriteBytes(dir.filePath("Same.JPG"), "same picture"));
     QVERIFY(test::WriteBytes(photos + "old.jpg", "old picture"));
+    QVERIFY(test::WriteBytes(photos + "same.jpg", "same picture"));
     QString placed;
     // A picture from elsewhere is copied in.
     QVERIFY(photos::IntoPhotoFolder(dir.filePath("new.jpg"), photos, placed).Succeeded());
     QCOMPARE(placed, photos + "new.jpg");
     QCOMPARE(test::ReadBytes(placed), QByteArray("new picture"));
-    // A name the folder has, whatever its case, is taken as it is there.
-    QVERIFY(photos::IntoPhotoFolder(dir.filePath("Old.JPG"), photos, placed).Succeeded());
-    QCOMPARE(placed, photos + "old.jpg");
-    QCOMPARE(test::ReadBytes(placed), QByteArray("old picture"));
+    // A name the folder has, whatever its case, holding the same bytes: that file.
+    bool renamed = true;
+    QVERIFY(
+        photos::IntoPhotoFolder(dir.filePath("Same.JPG"), photos, placed, &renamed).Succeeded());
+    QCOMPARE(placed, photos + "same.jpg");
+    QVERIFY(!renamed);
+    // Another picture of the same name (two cameras' DSC_0001): copied under a free name.
+    QVERIFY(photos::IntoPhotoFolder(dir.filePath("Old.JPG"), photos, placed, &renamed).Succeeded());
+    QCOMPARE(placed, photos + "Old-2.JPG");
+    QVERIFY(renamed);
+    QCOMPARE(test::ReadBytes(placed), QByteArray("other picture"));
+    QCOMPARE(test::ReadBytes(photos + "old.jpg"), QByteArray("old picture"));
+    QVERIFY(photos::IntoPhotoFolder(dir.filePath("Old.JPG"), photos, placed, &renamed).Succeeded());
+    QCOMPARE(placed, photos + "Old-2.JPG"); // the same bytes again: the copy made before
     // A copy that cannot be made is a failure, naming the file it would have made.
     const files::Status failed = photos::IntoPhotoFolder(dir.filePath("none.jpg"), photos, placed);
     QCOMPARE(failed.problem, files::Problem::CannotWrite);

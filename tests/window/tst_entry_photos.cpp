@@ -208,19 +208,14 @@ void EntryPhotosTest::addPhoto_data()
     QTest::addColumn<QString>("chosen"); // relative to the working folder
     QTest::addColumn<QString>("listAfter");
     QTest::addColumn<QColor>("shown");
-    QTest::newRow("from elsewhere, copied") << ""
-                                            << "outside/yellow.jpg"
-                                            << "yellow.jpg" << QColor(Qt::yellow);
-    QTest::newRow("appended after a comma") << "red.jpg"
-                                            << "outside/yellow.jpg"
-                                            << "red.jpg,yellow.jpg" << QColor(Qt::red);
-    QTest::newRow("already in the photo folder") << ""
-                                                 << "PHOTOS/green.jpg"
-                                                 << "green.jpg" << QColor(Qt::green);
-    QTest::newRow("same name elsewhere: the folder's picture stays")
-        << ""
-        << "outside/blue.jpg"
-        << "blue.jpg" << QColor(Qt::blue);
+    QTest::addColumn<bool>("told");
+    // clang-format off
+    QTest::newRow("from elsewhere, copied") << "" << "outside/yellow.jpg" << "yellow.jpg" << QColor(Qt::yellow) << false;
+    QTest::newRow("appended after a comma") << "red.jpg" << "outside/yellow.jpg" << "red.jpg,yellow.jpg" << QColor(Qt::red) << false;
+    QTest::newRow("already in the photo folder") << "" << "PHOTOS/green.jpg" << "green.jpg" << QColor(Qt::green) << false;
+    QTest::newRow("the same picture from elsewhere: linked") << "" << "outside/copy of green/green.jpg" << "green.jpg" << QColor(Qt::green) << false;
+    QTest::newRow("another picture of the same name: a free name") << "" << "outside/blue.jpg" << "blue-2.jpg" << QColor(Qt::magenta) << true;
+    // clang-format on
 }
 
 void EntryPhotosTest::addPhoto()
@@ -229,12 +224,16 @@ void EntryPhotosTest::addPhoto()
     QFETCH(QString, chosen);
     QFETCH(QString, listAfter);
     QFETCH(QColor, shown);
+    QFETCH(bool, told);
     WindowFixture f;
     StartWithPhotos(f);
-    QVERIFY(QDir(f.Folder()).mkdir("outside"));
+    QVERIFY(QDir(f.Folder()).mkpath("outside/copy of green"));
     QVERIFY(test::WriteJpeg(f.Folder() + "outside/yellow.jpg", Qt::yellow));
     QVERIFY(test::WriteJpeg(f.Folder() + "outside/blue.jpg", Qt::magenta));
+    QVERIFY(QFile::copy(f.Folder() + "PHOTOS/green.jpg",
+                        f.Folder() + "outside/copy of green/green.jpg"));
     const QByteArray blueBefore = test::ReadBytes(f.Folder() + "PHOTOS/blue.jpg");
+    const int photosBefore = QDir(f.Folder() + "PHOTOS").entryList(QDir::Files).size();
     f.Box("Text10")->setText(listBefore);
     f.dialogs.openFileAnswers = {f.Folder() + chosen};
     f.Find<QPushButton>("OpenFile")->click();
@@ -243,10 +242,13 @@ void EntryPhotosTest::addPhoto()
     QCOMPARE(f.Box("Text10")->text(), listAfter);
     const QByteArray stored = test::ReadBytes(f.Folder() + "Journal.DON").mid(14 * 109, 109);
     QCOMPARE(stored.mid(2, static_cast<unsigned char>(stored.at(0))), listAfter.toLatin1());
-    QVERIFY(QFileInfo::exists(f.Folder() + "PHOTOS/" + QFileInfo(chosen).fileName()));
+    QVERIFY(QFileInfo::exists(f.Folder() + "PHOTOS/" + listAfter.section(',', -1)));
     QCOMPARE(test::ReadBytes(f.Folder() + "PHOTOS/blue.jpg"), blueBefore);
     QVERIFY(test::Near(CentreOf(f.Find<photos::PictureBox>("Image1")), shown));
-    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.dialogs.messages.size(), told ? 1 : 0);
+    const bool copied = chosen.startsWith("outside/") && !chosen.contains("copy of green");
+    QCOMPARE(QDir(f.Folder() + "PHOTOS").entryList(QDir::Files).size(),
+             photosBefore + (copied ? 1 : 0));
 }
 
 void EntryPhotosTest::addPhotoRefused_data()
