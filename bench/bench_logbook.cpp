@@ -259,9 +259,7 @@ void ReadWholeEntryFile(benchmark::State& state)
 {
     const int fd =
         ::open(QFile::encodeName(Folder().filePath("Journal.DON")).constData(), O_RDONLY);
-    QByteArray bytes(static_cast<qsizetype>(store::ScratchEntry + 1) * store::FieldsPerEntry *
-                         store::RecordSize,
-                     '\0');
+    QByteArray bytes(store::EntryFileSize, '\0');
     for (auto _ : state)
         benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
     ::close(fd);
@@ -272,9 +270,7 @@ void ReadAndWriteWholeEntryFile(benchmark::State& state)
 {
     const QString folder = CopyOfLogbook(QStringLiteral("rewrite"));
     const int fd = ::open(QFile::encodeName(folder + "/Journal.DON").constData(), O_RDWR);
-    QByteArray bytes(static_cast<qsizetype>(store::ScratchEntry + 1) * store::FieldsPerEntry *
-                         store::RecordSize,
-                     '\0');
+    QByteArray bytes(store::EntryFileSize, '\0');
     for (auto _ : state) {
         benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
         benchmark::DoNotOptimize(::pwrite(fd, bytes.constData(), bytes.size(), 0));
@@ -327,9 +323,7 @@ void ExportFloor(benchmark::State& state)
 {
     const int fd =
         ::open(QFile::encodeName(Folder().filePath("Journal.DON")).constData(), O_RDONLY);
-    QByteArray bytes(static_cast<qsizetype>(store::ScratchEntry + 1) * store::FieldsPerEntry *
-                         store::RecordSize,
-                     '\0');
+    QByteArray bytes(store::EntryFileSize, '\0');
     QTemporaryDir dir;
     const QByteArray temporary = QFile::encodeName(dir.filePath(QStringLiteral("out.tmp")));
     const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("out.csv")));

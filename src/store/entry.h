@@ -13,7 +13,10 @@ inline constexpr int FieldsPerEntry = 15;
 inline constexpr int FieldWidth = 107;            // characters one field can hold
 inline constexpr int RecordSize = FieldWidth + 2; // 16-bit length + text + filler
 inline constexpr int FlagRecordSize = 2;          // one 16-bit integer
-inline constexpr int DurationField = 13;          // field numbers count from 1
+// A complete entry file: the records of positions 0 to 399 and the scratch entry.
+inline constexpr qsizetype EntryFileSize =
+    static_cast<qsizetype>(ScratchEntry + 1) * FieldsPerEntry * RecordSize;
+inline constexpr int DurationField = 13; // field numbers count from 1
 inline constexpr int PhotoListField = 15;
 
 struct Entry

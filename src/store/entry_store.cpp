@@ -65,9 +65,7 @@ Status EntryStore::OpenEntryFile(const QString& path)
     // place: 401 blank entries, or no file at all. Their flags become 0.
     const QFileInfo info(path);
     if (!m_onlyForReading && (!info.exists() || (info.isFile() && info.size() == 0))) {
-        constexpr qsizetype FileSize =
-            static_cast<qsizetype>(ScratchEntry + 1) * FieldsPerEntry * RecordSize;
-        const Status made = files::WriteWholeFile(path, QByteArray(FileSize, '\0'));
+        const Status made = files::WriteWholeFile(path, QByteArray(EntryFileSize, '\0'));
         if (!made.Succeeded() && !QFileInfo::exists(path))
             return Status::Failure(Problem::CannotOpen, path, made.reason);
         if (made.Succeeded() && m_flags.isOpen() && !m_flagsReadOnly) {

@@ -69,8 +69,7 @@ void MainWindow::OnSwitchLanguage()
 void MainWindow::KeepLogbookName(const QString& name)
 {
     m_state.LogbookName = name;
-    Label3->setText(name);
-    Label3->adjustSize();
+    SetCaption(Label3, name);
 }
 
 bool MainWindow::OpenOtherLogbook()
