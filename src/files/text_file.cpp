@@ -1,6 +1,7 @@
 // Reading and writing the program's small text files.
 #include "files/text_file.h"
 
+#include "files/test_seams.h"
 #include "files/windows1252.h"
 
 #include <QFile>
@@ -101,12 +102,16 @@ Status WriteWholeFile(const QString& path, const QByteArray& bytes)
         return Status::Failure(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
                                file.errorString());
     }
-    if (file.write(bytes) != bytes.size()) {
+    const bool written = file.write(bytes) == bytes.size();
+    AfterWrite();
+    if (!written) {
         const QString why = file.errorString();
         file.cancelWriting();
         return Status::Failure(Problem::CannotWrite, path, why);
     }
-    if (!file.commit())
+    const bool committed = file.commit();
+    AfterWrite();
+    if (!committed)
         return Status::Failure(Problem::CannotWrite, path, file.errorString());
     return Status::Success();
 }

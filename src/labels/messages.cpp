@@ -95,8 +95,43 @@ Texts TextsOf(Message message)
                 u"The logbook seems to be open on the computer \"%1\" (a synced or copied "
                 u"folder). If it is no longer open there, open it here?"};
     case Message::SaveFailed:
-        return {u"La page n'a pas été enregistrée : %1. Elle reste affichée telle quelle.",
-                u"The entry was not saved: %1. It stays on screen as it is."};
+        return {u"La page n'a pas été enregistrée : %1. %2 Elle reste affichée telle quelle.",
+                u"The entry was not saved: %1. %2 It stays on screen as it is."};
+    case Message::SaveFailedOnLeave:
+        return {u"La page n'a pas été enregistrée : %1. %2 Continuer à la modifier ici, ou "
+                u"abandonner la modification et changer de page ?",
+                u"The entry was not saved: %1. %2 Keep editing it here, or discard the change "
+                u"and move on?"};
+    case Message::KeepEditing:
+        return {u"Continuer la saisie", u"Keep editing"};
+    case Message::DiscardEdit:
+        return {u"Abandonner la modification", u"Discard the change"};
+    case Message::HeldOldEntry:
+        return {u"Le journal contient toujours la page telle qu'elle était avant.",
+                u"The logbook still holds the entry as it was before."};
+    case Message::HeldNewEntry:
+        return {u"Le journal contient pourtant la page telle qu'elle est affichée.",
+                u"The logbook holds the entry as displayed nonetheless."};
+    case Message::HeldSomeOfEach:
+        return {u"Le journal contient maintenant une partie de ses champs tels qu'affichés et "
+                u"les autres tels qu'ils étaient avant.",
+                u"The logbook now holds some of its fields as displayed and the others as they "
+                u"were before."};
+    case Message::HeldUnknown:
+        return {u"Ce que le journal contient maintenant pour elle n'a pas pu être relu.",
+                u"What the logbook now holds for it could not be read back."};
+    case Message::EntryUnread:
+        return {u"La page %1 n'a pas pu être lue : %2. Elle est affichée vide et ne peut pas "
+                u"être modifiée, pour que rien ne soit enregistré à sa place ; revenez-y pour "
+                u"la relire.",
+                u"Entry %1 could not be read: %2. It is shown empty and cannot be changed, so "
+                u"that nothing is saved over it; move to it again to read it again."};
+    case Message::EntryFileShort:
+        return {u"Le fichier du journal %1 est incomplet : il ne contient que %2 pages "
+                u"entières sur 400. Les pages manquantes sont affichées vides et s'ajoutent au "
+                u"fichier quand elles sont enregistrées.",
+                u"The logbook file %1 is incomplete: it holds only %2 whole entries of 400. "
+                u"The missing entries are shown empty and are added to the file when saved."};
     case Message::CloseUnsaved:
         return {u"La page affichée n'a pas pu être enregistrée : %1. Fermer quand même et perdre "
                 u"la modification ?",

@@ -24,9 +24,18 @@ enum class Message
     StoreUnopened,      // %1 what went wrong
     StoreReadOnly,      // %1 the file
     ReadOnlyTitle,
-    AlreadyOpen,          // %1 the folder
-    LockedElsewhere,      // %1 the other machine
-    SaveFailed,           // %1 what went wrong
+    AlreadyOpen,       // %1 the folder
+    LockedElsewhere,   // %1 the other machine
+    SaveFailed,        // %1 what went wrong, %2 what the logbook holds now (Held...)
+    SaveFailedOnLeave, // the same, as a question: keep editing or discard
+    KeepEditing,
+    DiscardEdit,
+    HeldOldEntry,
+    HeldNewEntry,
+    HeldSomeOfEach,
+    HeldUnknown,
+    EntryUnread,          // %1 the entry number, %2 what went wrong
+    EntryFileShort,       // %1 the file, %2 the complete entries it holds
     CloseUnsaved,         // %1 what went wrong
     UnsupportedCharacter, // %1 the character
     PhotoListTooLong,     // %1 the photo's name, %2 the characters a field holds

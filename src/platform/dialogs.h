@@ -28,6 +28,9 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // Asks a yes-or-no question; true for yes.
     virtual bool Confirm(const QString& question) = 0;
+    // Asks the user to choose between two courses, each named by its button;
+    // true for the first, which is also the answer to Escape.
+    virtual bool Choose(const QString& question, const QString& first, const QString& second) = 0;
     // Lets the user choose a file, starting in startFolder; the full path, or
     // an empty text when the user cancelled.
     virtual QString OpenFile(const QString& startFolder) = 0;

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -52,6 +53,19 @@ bool QtDialogs::Confirm(const QString& question)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDialogs::Choose(const QString& question, const QString& first, const QString& second)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantorix"), question,
+                    QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* const firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    box.addButton(second, QMessageBox::DestructiveRole);
+    box.setDefaultButton(firstButton);
+    box.setEscapeButton(firstButton);
+    box.exec();
+    return box.clickedButton() == firstButton;
 }
 
 QString QtDialogs::OpenFile(const QString& startFolder)

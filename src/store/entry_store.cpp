@@ -1,6 +1,7 @@
 // The entry file and the print-flag file.
 #include "store/entry_store.h"
 
+#include "files/test_seams.h"
 #include "files/text_file.h"
 #include "files/windows1252.h"
 
@@ -46,6 +47,17 @@ QString RecordText(const char* record, qsizetype available)
     const int length = qFromLittleEndian<quint16>(record);
     const qsizetype taken = std::min<qsizetype>({length, FieldWidth, available - 2});
     return files::DecodeWindows1252(QByteArray(record + 2, taken));
+}
+
+// The fields of an entry from its records as read; missing records read as empty text.
+void DecodeFields(const QByteArray& records, qsizetype from, Entry& entry)
+{
+    for (int k = 1; k <= FieldsPerEntry; ++k) {
+        const qsizetype at = from + static_cast<qsizetype>(k - 1) * RecordSize;
+        entry.Field(k) = at < records.size()
+                             ? RecordText(records.constData() + at, records.size() - at)
+                             : QString();
+    }
 }
 
 } // namespace
@@ -137,7 +149,7 @@ QByteArray EntryStore::ReadRecords(int p, int k, int count)
 Status EntryStore::ReadRecords(int p, int k, int count, QByteArray& bytes)
 {
     bytes.clear();
-    if (!m_entries.isOpen())
+    if (!m_entries.isOpen() || files::ReadShallFail(m_entries.fileName(), RecordOffset(p, k)))
         return Status::Failure(Problem::CannotRead, m_entries.fileName());
     if (!m_entries.seek(RecordOffset(p, k)))
         return Status::Failure(Problem::CannotRead, m_entries.fileName(), m_entries.errorString());
@@ -156,6 +168,8 @@ Status EntryStore::ReadFlags(int first, int count, QByteArray& lowBytes)
     lowBytes = QByteArray(count, '\0');
     if (!m_flags.isOpen() && m_flagsReadOnly)
         return Status::Success(); // opened for reading without a print-flag file: all 0
+    if (files::ReadShallFail(m_flags.fileName(), static_cast<qint64>(first) * FlagRecordSize))
+        return Status::Failure(Problem::CannotRead, m_flags.fileName());
     if (!m_flags.isOpen() || !m_flags.seek(static_cast<qint64>(first) * FlagRecordSize))
         return Status::Failure(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
     QByteArray records(static_cast<qsizetype>(count) * FlagRecordSize, '\0');
@@ -191,23 +205,35 @@ QStringList EntryStore::ReadFieldOfEveryEntry(int k)
 int EntryStore::ReadPrintFlag(int p)
 {
     char low = 0;
-    if (!m_flags.isOpen() || !m_flags.seek(static_cast<qint64>(p) * FlagRecordSize) ||
+    if (files::ReadShallFail(m_flags.fileName(), static_cast<qint64>(p) * FlagRecordSize) ||
+        !m_flags.isOpen() || !m_flags.seek(static_cast<qint64>(p) * FlagRecordSize) ||
         m_flags.read(&low, 1) != 1)
         return 0;
     return static_cast<unsigned char>(low);
 }
 
-Entry EntryStore::ReadEntry(int p)
+Status EntryStore::ReadEntry(int p, Entry& entry)
 {
     // The 15 records of a position are adjacent: one read.
-    const QByteArray bytes = ReadRecords(p, 1, FieldsPerEntry);
+    entry = Entry{};
+    QByteArray bytes;
+    Status status = ReadRecords(p, 1, FieldsPerEntry, bytes);
+    if (!status.Succeeded())
+        return status;
+    QByteArray flag;
+    status = ReadFlags(p, 1, flag);
+    if (!status.Succeeded())
+        return status;
+    DecodeFields(bytes, 0, entry);
+    entry.printFlag = static_cast<unsigned char>(flag[0]);
+    return status;
+}
+
+Entry EntryStore::ReadEntry(int p)
+{
     Entry entry;
-    for (int k = 1; k <= FieldsPerEntry; ++k) {
-        const qsizetype at = static_cast<qsizetype>(k - 1) * RecordSize;
-        if (at < bytes.size())
-            entry.Field(k) = RecordText(bytes.constData() + at, bytes.size() - at);
-    }
-    entry.printFlag = ReadPrintFlag(p);
+    if (!ReadEntry(p, entry).Succeeded())
+        return Entry{};
     return entry;
 }
 
@@ -224,11 +250,7 @@ Status EntryStore::ReadEntries(int first, int count, std::vector<Entry>& entries
         return status;
     for (int i = 0; i < count; ++i) {
         Entry& entry = entries[static_cast<std::size_t>(i)];
-        for (int k = 1; k <= FieldsPerEntry; ++k) {
-            const qsizetype at = (static_cast<qsizetype>(i) * FieldsPerEntry + k - 1) * RecordSize;
-            if (at < bytes.size())
-                entry.Field(k) = RecordText(bytes.constData() + at, bytes.size() - at);
-        }
+        DecodeFields(bytes, static_cast<qsizetype>(i) * FieldsPerEntry * RecordSize, entry);
         entry.printFlag = static_cast<unsigned char>(flags[i]);
     }
     return status;
@@ -303,15 +325,21 @@ Status EntryStore::DeleteEntry(int p)
     return WriteAt(m_flags, static_cast<qint64>(p) * FlagRecordSize, flags);
 }
 
-Status EntryStore::WriteEntry(int p, const Entry& entry)
+Status EntryStore::WriteEntry(int p, const Entry& entry, HeldAfterFailure* held)
 {
-    if (m_entriesReadOnly || m_flagsReadOnly) {
-        // Saving what the files already hold changes nothing and is no failure.
-        if (ReadEntry(p) == entry)
-            return Status::Success();
-        return Status::Failure(Problem::ReadOnly,
-                               m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
-    }
+    if (held)
+        *held = HeldAfterFailure::OldEntry;
+    // What the files hold now: the records, over which the new texts go, and the flag.
+    constexpr qsizetype EntrySize = static_cast<qsizetype>(FieldsPerEntry) * RecordSize;
+    QByteArray before;
+    Status status = ReadRecords(p, 1, FieldsPerEntry, before);
+    if (!status.Succeeded())
+        return status;
+    QByteArray flagBefore;
+    status = ReadFlags(p, 1, flagBefore);
+    if (!status.Succeeded())
+        return status;
+
     // Every field is checked before the first byte is written.
     std::array<QByteArray, FieldsPerEntry> texts;
     for (int k = 1; k <= FieldsPerEntry; ++k) {
@@ -322,26 +350,48 @@ Status EntryStore::WriteEntry(int p, const Entry& entry)
             return Status::Failure(Problem::TooLong, m_entries.fileName());
         texts[static_cast<std::size_t>(k - 1)] = std::move(*text);
     }
-    // The 15 records are adjacent: read, the new lengths and texts put over
-    // them (the filler keeps what it held), and written back with one write,
-    // so that an entry is never left with some fields new and others old by
-    // a write that stopped between two records.
-    constexpr qsizetype EntrySize = static_cast<qsizetype>(FieldsPerEntry) * RecordSize;
-    QByteArray block;
-    const Status read = ReadRecords(p, 1, FieldsPerEntry, block);
-    if (!read.Succeeded())
-        return read;
+    // The 15 records are adjacent: the new lengths and texts go over them (the
+    // filler keeps what it held) and they are written back with one write, so
+    // that an entry is never left with some fields new and others old by a
+    // write that stopped between two records.
+    QByteArray block = before;
     block.append(QByteArray(EntrySize - block.size(), '\0'));
+    const QByteArray padded = block;
     for (int k = 1; k <= FieldsPerEntry; ++k) {
         const QByteArray& text = texts[static_cast<std::size_t>(k - 1)];
         char* const record = block.data() + static_cast<qsizetype>(k - 1) * RecordSize;
         qToLittleEndian<quint16>(static_cast<quint16>(text.size()), record);
         std::copy(text.begin(), text.end(), record + 2);
     }
-    const Status written = WriteAt(m_entries, RecordOffset(p, 1), block);
-    if (!written.Succeeded())
-        return written;
-    return WriteFlag(p, entry.printFlag);
+    const bool recordsChange = block != padded;
+    const bool flagChanges =
+        static_cast<unsigned char>(flagBefore[0]) != static_cast<unsigned char>(entry.printFlag);
+    if (!recordsChange && !flagChanges)
+        return Status::Success();
+    if (m_entriesReadOnly || m_flagsReadOnly)
+        return Status::Failure(Problem::ReadOnly,
+                               m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
+
+    if (recordsChange)
+        status = WriteAt(m_entries, RecordOffset(p, 1), block);
+    if (status.Succeeded() && flagChanges)
+        status = WriteFlag(p, entry.printFlag);
+    if (!status.Succeeded() && held) {
+        // Told to the user: what the file now holds for the entry.
+        Entry old;
+        DecodeFields(before, 0, old);
+        old.printFlag = static_cast<unsigned char>(flagBefore[0]);
+        Entry now;
+        if (!ReadEntry(p, now).Succeeded())
+            *held = HeldAfterFailure::Unknown;
+        else if (now == old)
+            *held = HeldAfterFailure::OldEntry;
+        else if (now == entry)
+            *held = HeldAfterFailure::NewEntry;
+        else
+            *held = HeldAfterFailure::SomeOfEach;
+    }
+    return status;
 }
 
 Status EntryStore::WriteBlankEntry(int p)
@@ -368,13 +418,24 @@ Status EntryStore::WriteAt(QFile& file, qint64 offset, const QByteArray& bytes)
 {
     if (!file.isOpen())
         return Status::Failure(Problem::CannotOpen, file.fileName());
-    // A write past the end extends the file; the gap is filled with zero bytes
-    // here, since not every file system promises zeros there.
+    // A write past the end first grows the file with zero bytes (not every
+    // file system promises zeros in a gap), so that a disk that fills up does
+    // so while growing: bytes past the old end read as blank records whether
+    // they were written or not, and the records already there stay whole.
     const qint64 end = file.size();
-    if (offset > end &&
-        (!file.seek(end) || file.write(QByteArray(offset - end, '\0')) != offset - end))
-        return Status::Failure(Problem::CannotWrite, file.fileName(), file.errorString());
-    if (!file.seek(offset) || file.write(bytes) != bytes.size())
+    const qint64 needed = offset + bytes.size();
+    if (needed > end) {
+        const bool grown =
+            file.seek(end) && file.write(QByteArray(needed - end, '\0')) == needed - end;
+        files::AfterWrite();
+        if (!grown)
+            return Status::Failure(Problem::CannotWrite, file.fileName(), file.errorString());
+    }
+    const qint64 reaching = files::BytesThatReach(file.fileName(), offset, bytes.size());
+    const bool written = file.seek(offset) && file.write(bytes.constData(), reaching) == reaching &&
+                         reaching == bytes.size();
+    files::AfterWrite();
+    if (!written)
         return Status::Failure(Problem::CannotWrite, file.fileName(), file.errorString());
     return Status::Success();
 }

@@ -22,6 +22,7 @@ namespace store {
 // the end of a short file read as empty text and flag 0, and writing them
 // extends the file. A file that cannot be written is opened for reading only:
 // it can be browsed, and a write that would change it is refused.
+
 // The stored fields of a run of positions, as their Windows-1252 bytes: for
 // scans over many entries that need not make a text of every field.
 class EntrySpan
@@ -42,6 +43,15 @@ private:
     int m_count = 0;
     QByteArray m_records;
     QByteArray m_flags; // one low byte per position
+};
+
+// What the entry file holds for an entry after a save of it failed.
+enum class HeldAfterFailure
+{
+    OldEntry,   // the entry as it was before the save
+    NewEntry,   // the save reported a failure, yet the entry reads back as saved
+    SomeOfEach, // some fields (or the flag) as saved, the others as before
+    Unknown,    // the entry could not be read back
 };
 
 class EntryStore
@@ -76,6 +86,11 @@ public:
     // Writes 0 into the flags of positions 0 to 399.
     files::Status ResetPrintFlags();
 
+    // The 15 fields and the flag of position p. Fails when a read fails; a
+    // position past the end of a short file reads as a blank entry.
+    files::Status ReadEntry(int p, Entry& entry);
+    // The same for callers that only look (tests, benchmarks): a failed read
+    // gives a blank entry, which must never be saved over the real one.
     Entry ReadEntry(int p);
     QString ReadField(int p, int k);
     // Field k of positions 0 to 399, in order, read with one call: what the
@@ -89,9 +104,12 @@ public:
     // The records of count positions from first on with one read, and their flags with another.
     files::Status ReadSpan(int first, int count, EntrySpan& span);
 
-    // Writes the 15 fields, then the flag. A field that is too long or holds a
-    // character the file cannot hold refuses the whole entry before anything is written.
-    files::Status WriteEntry(int p, const Entry& entry);
+    // Writes the 15 fields with one write, then the flag. A field that is too
+    // long or holds a character the file cannot hold refuses the whole entry
+    // before anything is written; an entry the files already hold is not
+    // written again (so browsing never writes). When the save fails, held
+    // tells what the file holds for the entry afterwards.
+    files::Status WriteEntry(int p, const Entry& entry, HeldAfterFailure* held = nullptr);
     // Makes the 15 records of position p all zero bytes and its flag 0.
     files::Status WriteBlankEntry(int p);
     // Removes the entry at position p (0 to 399): every later entry, flag

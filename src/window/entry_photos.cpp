@@ -117,6 +117,11 @@ bool MainWindow::TellNameProblem(photos::NameProblem problem, const QString& nam
 
 void MainWindow::OnAddPhoto()
 {
+    // The photo list of an entry that could not be read cannot change.
+    if (IsReadOnly() || IsDisplayedEntryUnread()) {
+        m_dialogs.Beep();
+        return;
+    }
     const QString chosen = m_dialogs.OpenFile(m_state.PhotoDir);
     if (chosen.isEmpty())
         return;

@@ -17,7 +17,14 @@ store::Entry MainWindow::DisplayedEntry() const
 
 void MainWindow::LoadEntry()
 {
-    const store::Entry entry = m_store.ReadEntry(m_state.CurrentEntry);
+    store::Entry entry;
+    const files::Status read = m_store.ReadEntry(m_state.CurrentEntry, entry);
+    // An entry that cannot be read is shown empty and cannot be changed:
+    // saving the empty boxes would put blanks over what the file holds.
+    m_unreadEntry = read.Succeeded() ? -1 : m_state.CurrentEntry;
+    if (!read.Succeeded())
+        Tell(labels::Message::EntryUnread, {EntryNumberText(m_state.CurrentEntry).trimmed(),
+                                            labels::DescribeFailure(read, m_state.LanguageCode)});
     for (int k = 1; k <= store::FieldsPerEntry; ++k) {
         QLineEdit* const box = FieldBoxes[static_cast<std::size_t>(k - 1)];
         const QString& text = entry.Field(k);
@@ -28,19 +35,48 @@ void MainWindow::LoadEntry()
         box->setText(text);
         box->setCursorPosition(0);
     }
-    // Checking ImpYN raises its action, which saves what was just read.
+    // Checking ImpYN raises its action, which saves what was just read: the
+    // store finds nothing changed and writes nothing.
     ImpYN->setChecked(entry.printFlag != 0);
+    if (!m_labelEdit.active)
+        ApplyReadOnly();
 }
 
 bool MainWindow::SaveEntry()
 {
-    // A logbook opened for reading only is never written: its boxes cannot change.
-    if (IsReadOnly())
-        return true;
-    const files::Status status = m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry());
+    store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
+    const files::Status status = TrySaveEntry(held);
     if (!status.Succeeded())
-        ShowFailure(status);
+        Tell(labels::Message::SaveFailed,
+             {labels::DescribeFailure(status, m_state.LanguageCode), HeldText(held)});
     return status.Succeeded();
+}
+
+files::Status MainWindow::TrySaveEntry(store::HeldAfterFailure& held)
+{
+    // A logbook opened for reading only is never written: its boxes cannot
+    // change. Nor is an entry that could not be read.
+    if (IsReadOnly() || IsDisplayedEntryUnread())
+        return files::Status::Success();
+    return m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry(), &held);
+}
+
+QString MainWindow::HeldText(store::HeldAfterFailure held) const
+{
+    const auto message = [held] {
+        switch (held) {
+        case store::HeldAfterFailure::OldEntry:
+            return labels::Message::HeldOldEntry;
+        case store::HeldAfterFailure::NewEntry:
+            return labels::Message::HeldNewEntry;
+        case store::HeldAfterFailure::SomeOfEach:
+            return labels::Message::HeldSomeOfEach;
+        case store::HeldAfterFailure::Unknown:
+            break;
+        }
+        return labels::Message::HeldUnknown;
+    }();
+    return labels::MessageText(message, m_state.LanguageCode);
 }
 
 files::Status MainWindow::BlankEntry()
@@ -50,6 +86,11 @@ files::Status MainWindow::BlankEntry()
     const files::Status status = m_store.WriteBlankEntry(m_state.CurrentEntry);
     ImpYN->setChecked(false);
     return status;
+}
+
+bool MainWindow::IsDisplayedEntryUnread() const
+{
+    return m_unreadEntry >= 0 && m_unreadEntry == m_state.CurrentEntry;
 }
 
 bool MainWindow::IsReadOnly() const

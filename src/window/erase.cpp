@@ -1,6 +1,8 @@
 // Erasing the displayed entry into the scratch entry, restoring it, and deleting an entry.
 #include "window/main_window.h"
 
+#include "platform/dialogs.h"
+
 #include <QCheckBox>
 
 namespace window {
@@ -8,6 +10,11 @@ namespace window {
 void MainWindow::OnErase()
 {
     const Command command(*this);
+    // An entry that could not be read is neither erased nor deleted unseen.
+    if (IsDisplayedEntryUnread()) {
+        m_dialogs.Beep();
+        return;
+    }
     if (Efface1->isChecked())
         EraseIntoScratch();
     else
@@ -44,29 +51,41 @@ void MainWindow::DeleteDisplayedEntry()
              {labels::DescribeFailure(backup, m_state.LanguageCode)});
         return;
     }
+    // Unsaved edits of the displayed entry go with it, and the scratch entry
+    // is emptied: a restore after a delete gives a blank entry. A delete that
+    // fails stops there, the last erased entry kept; the window then shows
+    // what the file holds, and the failure is the last word.
     const int displayed = m_state.CurrentEntry;
-    m_state.CurrentEntry = store::ScratchEntry;
-    files::Status status = BlankEntry();
-    m_state.CurrentEntry = displayed;
-    // Unsaved edits of the displayed entry go with it. A delete that fails
-    // part way stops there; the window then shows what the file holds.
-    if (status.Succeeded())
-        status = m_store.DeleteEntry(displayed);
-    if (!status.Succeeded())
-        Tell(labels::Message::DeleteFailed,
-             {labels::DescribeFailure(status, m_state.LanguageCode)});
+    files::Status status = m_store.DeleteEntry(displayed);
+    if (status.Succeeded()) {
+        m_state.CurrentEntry = store::ScratchEntry;
+        status = BlankEntry();
+        m_state.CurrentEntry = displayed;
+    }
     LoadEntry();
     ShowEntryPhoto();
     ComputeTotals();
+    if (!status.Succeeded())
+        Tell(labels::Message::DeleteFailed,
+             {labels::DescribeFailure(status, m_state.LanguageCode)});
 }
 
 void MainWindow::OnRestore()
 {
     const Command command(*this);
+    if (IsDisplayedEntryUnread()) {
+        m_dialogs.Beep();
+        return;
+    }
     const int displayed = m_state.CurrentEntry;
     m_state.CurrentEntry = store::ScratchEntry;
     LoadEntry();
     m_state.CurrentEntry = displayed;
+    if (m_unreadEntry == store::ScratchEntry) {
+        // The erased entry could not be read (told): nothing is restored.
+        LoadEntry();
+        return;
+    }
     // A save that fails has told the user; the restored entry stays on screen.
     (void)SaveEntry();
     ComputeTotals();

@@ -99,7 +99,7 @@ void MainWindow::ConnectActions()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_store.IsEntryFileOpen() || IsReadOnly()) {
+    if (!m_store.IsEntryFileOpen() || IsReadOnly() || IsDisplayedEntryUnread()) {
         event->accept();
         return;
     }
@@ -117,7 +117,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::SaveBeforeEnd()
 {
-    if (!m_store.IsEntryFileOpen() || IsReadOnly())
+    if (!m_store.IsEntryFileOpen() || IsReadOnly() || IsDisplayedEntryUnread())
         return;
     ComputeDuration();
     const store::Entry entry = DisplayedEntry();
@@ -195,11 +195,6 @@ MainWindow::Command::~Command()
         return;
     const QString text = std::exchange(m_window.m_heldMessage, QString());
     m_window.m_dialogs.ShowMessage(text);
-}
-
-void MainWindow::ShowFailure(const files::Status& status)
-{
-    Tell(labels::Message::SaveFailed, {labels::DescribeFailure(status, m_state.LanguageCode)});
 }
 
 } // namespace window

@@ -103,7 +103,6 @@ private:
     // main_window.cpp
     void ConnectActions();
     void SetCaption(QWidget* element, const QString& text);
-    void ShowFailure(const files::Status& status);
     void Tell(labels::Message message, const QStringList& args = {});
     // One command, at most one message: while a Command lives, the messages
     // that the command and the actions it raises give are held back, and the
@@ -142,8 +141,16 @@ private:
     QString RescueFilePath() const;
 
     // entry_view.cpp
+    // Shows the entry at CurrentEntry; one that cannot be read is told,
+    // shown empty and locked until it is read again.
     void LoadEntry();
+    // Saves the displayed entry; a failure is told. False when it was not saved.
     [[nodiscard]] bool SaveEntry();
+    // The same without telling: held says what the file holds after a failure.
+    files::Status TrySaveEntry(store::HeldAfterFailure& held);
+    // The sentence that tells the user what the file holds after a failed save.
+    QString HeldText(store::HeldAfterFailure held) const;
+    bool IsDisplayedEntryUnread() const;
     // Empties the boxes and the entry at CurrentEntry; the caller tells a failure.
     files::Status BlankEntry();
     bool IsEntryEmpty() const;
@@ -223,7 +230,8 @@ private:
     QSet<QString> m_reportedLabelFiles; // label problems are told once a session
     QSet<QString> m_reportedPhotoNames; // so are photo names outside the photo folder
     bool m_revertingScroll = false;
-    QString m_lastSearch; // kept for F3: a failed search empties Text12
+    int m_unreadEntry = -1; // the position whose read failed; its boxes are locked
+    QString m_lastSearch;   // kept for F3: a failed search empties Text12
     int m_commandDepth = 0;
     QString m_heldMessage;
     QList<QShortcut*> m_commandShortcuts; // off while the label file is edited

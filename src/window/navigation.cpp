@@ -1,6 +1,7 @@
 // Moving between entries, refreshing the displayed one, and the print check boxes.
 #include "window/main_window.h"
 
+#include "platform/dialogs.h"
 #include "totals/time_text.h"
 #include "totals/totals.h"
 
@@ -25,9 +26,19 @@ void MainWindow::OnEntryScrolled(int value)
     HScroll2->hide();
     HScroll2->setValue(0);
     ComputeDuration();
-    if (!SaveEntry()) {
-        // The entry being left stays on screen with its edits and its photo
-        // browser; the scroll bar goes back to it without running this action again.
+    store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
+    if (const files::Status saved = TrySaveEntry(held);
+        !saved.Succeeded() &&
+        m_dialogs.Choose(labels::MessageText(labels::Message::SaveFailedOnLeave,
+                                             m_state.LanguageCode,
+                                             {labels::DescribeFailure(saved, m_state.LanguageCode),
+                                              HeldText(held)}),
+                         labels::MessageText(labels::Message::KeepEditing, m_state.LanguageCode),
+                         labels::MessageText(labels::Message::DiscardEdit, m_state.LanguageCode))) {
+        // Kept: the entry being left stays on screen with its edits and its
+        // photo browser; the scroll bar goes back to it without running this
+        // action again. Discarded: the move goes on, and the entry reads back
+        // as the file holds it.
         m_revertingScroll = true;
         HScroll1->setValue(m_state.CurrentEntry);
         m_revertingScroll = false;
@@ -66,7 +77,8 @@ void MainWindow::OnPrintAllToggled(bool checked)
     ImpYN->setChecked(false);
     const files::Status status = m_store.ResetPrintFlags();
     if (!status.Succeeded())
-        ShowFailure(status);
+        Tell(labels::Message::SettingNotSaved,
+             {labels::DescribeFailure(status, m_state.LanguageCode)});
 }
 
 void MainWindow::ComputeDuration()

@@ -74,9 +74,6 @@ bool MainWindow::Start()
              {labels::DescribeFailure(flags, m_state.LanguageCode)});
         return false;
     }
-    if (m_store.IsPrintFlagFileReadOnly())
-        Tell(labels::Message::StoreReadOnly,
-             {QDir::toNativeSeparators(m_store.PrintFlagFilePath())});
     if (!OpenLogbook())
         return false;
     if (const QString rescued =
@@ -271,16 +268,19 @@ bool MainWindow::LockFolder()
 void MainWindow::ApplyReadOnly()
 {
     // Nothing can be saved: nothing can be changed, and no save is ever tried.
+    // The same holds for a displayed entry that could not be read.
     const bool readOnly = IsReadOnly();
+    const bool locked = readOnly || IsDisplayedEntryUnread();
     for (QLineEdit* box : FieldBoxes) {
         if (box != Text8)
-            box->setReadOnly(readOnly);
+            box->setReadOnly(locked);
     }
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{ImpT, Efface1, Efface, OpenFile, Image2})
+    for (QWidget* control : std::initializer_list<QWidget*>{ImpT, Efface1, Image2})
         control->setEnabled(!readOnly);
-    ImpYN->setEnabled(!readOnly && !ImpT->isChecked());
-    Restore->setEnabled(!readOnly && Efface1->isChecked());
+    for (QWidget* control : std::initializer_list<QWidget*>{Efface, OpenFile})
+        control->setEnabled(!locked);
+    ImpYN->setEnabled(!locked && !ImpT->isChecked());
+    Restore->setEnabled(!locked && Efface1->isChecked());
     setWindowTitle(
         readOnly ? QStringLiteral("Vantorix - ") +
                        labels::MessageText(labels::Message::ReadOnlyTitle, m_state.LanguageCode)
@@ -313,8 +313,19 @@ bool MainWindow::OpenLogbook()
              {labels::DescribeFailure(opened, m_state.LanguageCode)});
         return false;
     }
-    if (m_store.IsEntryFileReadOnly())
-        Tell(labels::Message::StoreReadOnly, {QDir::toNativeSeparators(m_store.EntryFilePath())});
+    // Said once, naming the entry file when it is one that refuses writing.
+    if (IsReadOnly())
+        Tell(labels::Message::StoreReadOnly,
+             {QDir::toNativeSeparators(m_store.IsEntryFileReadOnly()
+                                           ? m_store.EntryFilePath()
+                                           : m_store.PrintFlagFilePath())});
+    // A short file (cut by a copy, made elsewhere) is opened as it is; its
+    // missing entries read as blank. The user hears of it before editing.
+    constexpr qint64 EntryBytes = store::FieldsPerEntry * store::RecordSize;
+    if (const qint64 size = QFileInfo(m_store.EntryFilePath()).size();
+        size < store::EntryCapacity * EntryBytes)
+        Tell(labels::Message::EntryFileShort, {QDir::toNativeSeparators(m_store.EntryFilePath()),
+                                               QString::number(size / EntryBytes)});
 
     ApplyReadOnly();
     m_state.CurrentEntry = HScroll1->value();

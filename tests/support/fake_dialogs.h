@@ -16,6 +16,12 @@ public:
         questions.append(question);
         return confirmAnswer;
     }
+    bool Choose(const QString& question, const QString& first, const QString& second) override
+    {
+        questions.append(question);
+        choices.append({first, second});
+        return chooseFirst;
+    }
     QString OpenFile(const QString& startFolder) override
     {
         openFileFolders.append(startFolder);
@@ -72,6 +78,8 @@ public:
     QStringList messages;
     QStringList questions;
     bool confirmAnswer = false;
+    QList<QStringList> choices; // the two buttons of each Choose
+    bool chooseFirst = true;
     QStringList openFileAnswers; // the paths "chosen", in turn; empty: cancelled
     QStringList openFileFolders;
     int beeps = 0;

@@ -126,6 +126,7 @@ void EntryPhotosTest::failedSaveKeepsThePhotoBrowser()
     const QByteArray logbook = test::LogbookBytes({}).left(109);
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", logbook));
     QVERIFY(f.Start());
+    f.dialogs.messages.clear(); // the short file was told
     f.Box("Text10")->setText("red.jpg,blue.jpg");
     f.Find<photos::PictureBox>("Image1")->clicked();
     f.Bar("HScroll2")->setValue(1);
@@ -133,7 +134,7 @@ void EntryPhotosTest::failedSaveKeepsThePhotoBrowser()
         test::FileSizeLimit full(logbook.size());
         f.Bar("HScroll1")->setValue(1);
     }
-    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.questions.size(), 1); // kept editing
     QCOMPARE(f.Bar("HScroll1")->value(), 0);
     QVERIFY(f.Bar("HScroll2")->isVisible());
     QCOMPARE(f.Bar("HScroll2")->value(), 1);

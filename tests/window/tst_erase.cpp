@@ -197,6 +197,7 @@ void EraseTest::failedDeleteIsToldOnceAndChangesNothing()
         test::LogbookBytes({{0, {"first"}}, {1, {"second"}}}).left(3 * 15 * 109);
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", logbook));
     QVERIFY(f.Start());
+    f.dialogs.messages.clear(); // the short file was told
     f.Check("Efface1")->click();
     {
         test::FileSizeLimit full(logbook.size());

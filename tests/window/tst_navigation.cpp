@@ -218,13 +218,17 @@ void NavigationTest::failedSaveKeepsTheEntryOnScreen()
     WindowFixture f;
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", QByteArray(109, '\0')));
     QVERIFY(f.Start());
+    f.dialogs.messages.clear(); // the short file was told
     QTest::keyClicks(f.Box("Text7"), "not lost");
     {
         test::FileSizeLimit full(109);
         f.Bar("HScroll1")->setValue(1);
     }
-    QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("Journal.DON"));
+    // One question, no message: keep editing (the answer given) or discard.
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY(f.dialogs.questions.first().contains("Journal.DON"));
+    QVERIFY(f.dialogs.questions.first().contains("contient toujours la page telle qu"));
     QCOMPARE(f.Bar("HScroll1")->value(), 0);
     QCOMPARE(f.Box("Record")->text(), QString("1 "));
     QCOMPARE(f.Box("Text7")->text(), QString("not lost"));

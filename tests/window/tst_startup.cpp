@@ -293,6 +293,8 @@ void StartupTest::failedSaveAtTheEndIsKeptInAFile()
     WindowFixture f;
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", QByteArray(109, '\0')));
     QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.messages.size(), 1); // the short file
+    f.dialogs.messages.clear();
     QTest::keyClicks(f.Box("Text7"), "typed before the end");
     {
         test::FileSizeLimit full(1000); // room for the text file, not for the entry
@@ -305,8 +307,8 @@ void StartupTest::failedSaveAtTheEndIsKeptInAFile()
     // The next start says where the entry is.
     f.window.reset();
     QVERIFY(f.Start());
-    QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("Journal-unsaved-entry.txt"));
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QVERIFY(f.dialogs.messages.last().contains("Journal-unsaved-entry.txt"));
 }
 
 void StartupTest::readOnlyLogbookIsToldOnce()

@@ -1,0 +1,11 @@
+#include "files/test_seams.h"
+
+namespace files {
+
+TestSeams& Seams()
+{
+    static TestSeams seams;
+    return seams;
+}
+
+} // namespace files

@@ -1,0 +1,267 @@
+// Faults where the disk is (full, read-only, failing reads), met by each
+// command that touches the logbook: what the user is told, and that nothing
+// already on disk is damaged.
+#include "files/test_seams.h"
+#include "support/window_fixture.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using test::WindowFixture;
+
+namespace {
+
+enum class Fault
+{
+    FullDisk,       // every write past the first print flag fails
+    ReadOnlyFile,   // the entry file refuses writing from the start
+    ReadOnlyFolder, // nothing in the folder can be written from the start
+    FailingReads,   // every read of the records and flags fails
+};
+
+enum class Command
+{
+    LeaveEditedEntry,
+    ClickPrintFlag,
+    Erase,
+    Restore,
+    Delete,
+    Search,
+    Print,
+    Close,
+};
+
+// The logbook of every row: the second entry is the one displayed when the fault strikes.
+QByteArray Logbook()
+{
+    return test::LogbookBytes(
+        {{0, {"first"}}, {1, {"second"}}, {2, {"third"}}, {400, {"erased before"}}});
+}
+
+void Run(WindowFixture& f, Command command)
+{
+    const auto click = [&f](const char* name) { f.Find<QPushButton>(name)->click(); };
+    switch (command) {
+    case Command::LeaveEditedEntry:
+        QTest::keyClicks(f.Box("Text7"), "typed");
+        f.Bar("HScroll1")->setValue(2);
+        break;
+    case Command::ClickPrintFlag:
+        f.Check("ImpYN")->click();
+        break;
+    case Command::Erase:
+        click("Efface");
+        break;
+    case Command::Restore:
+        click("Restore");
+        break;
+    case Command::Delete:
+        f.Check("Efface1")->click();
+        click("Efface");
+        break;
+    case Command::Search:
+        f.Box("Text12")->setText("third");
+        click("Rech");
+        break;
+    case Command::Print:
+        f.Check("ImpT")->setChecked(true);
+        f.dialogs.printerAnswers = {f.Folder() + "out.pdf"};
+        click("Impr");
+        break;
+    case Command::Close:
+        QTest::keyClicks(f.Box("Text7"), "typed");
+        f.dialogs.confirmAnswer = false; // do not close and lose the edit
+        f.window->close();
+        break;
+    }
+}
+
+} // namespace
+
+class DiskFaultsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void faultIsToldAndDamagesNothing_data();
+    void faultIsToldAndDamagesNothing();
+    void writeCutShortTellsWhatTheFileHolds();
+    void discardingAFailedEditMovesOn();
+    void unreadEntryIsNeverSavedOver();
+    void shortEntryFileIsToldOnce();
+};
+
+void DiskFaultsTest::faultIsToldAndDamagesNothing_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("told"); // part of what the user reads, in French
+
+    // clang-format off
+    QTest::newRow("full disk: leave") << Fault::FullDisk << Command::LeaveEditedEntry << "toujours la page telle qu'elle était avant";
+    QTest::newRow("full disk: print flag") << Fault::FullDisk << Command::ClickPrintFlag << "n'a pas été enregistrée";
+    QTest::newRow("full disk: erase") << Fault::FullDisk << Command::Erase << "Journal.DON";
+    QTest::newRow("full disk: restore") << Fault::FullDisk << Command::Restore << "n'a pas été enregistrée";
+    QTest::newRow("full disk: delete") << Fault::FullDisk << Command::Delete << "BACKUP";
+    QTest::newRow("full disk: close") << Fault::FullDisk << Command::Close << "Fermer quand même";
+    QTest::newRow("read-only file: leave") << Fault::ReadOnlyFile << Command::LeaveEditedEntry << "lecture seule";
+    QTest::newRow("read-only file: close") << Fault::ReadOnlyFile << Command::Close << "lecture seule";
+    QTest::newRow("read-only folder: leave") << Fault::ReadOnlyFolder << Command::LeaveEditedEntry << "lecture seule";
+    QTest::newRow("failing reads: leave") << Fault::FailingReads << Command::LeaveEditedEntry << "la lecture du fichier";
+    QTest::newRow("failing reads: restore") << Fault::FailingReads << Command::Restore << "n'a pas pu être lue";
+    QTest::newRow("failing reads: delete") << Fault::FailingReads << Command::Delete << "la lecture du fichier";
+    QTest::newRow("failing reads: search") << Fault::FailingReads << Command::Search << "la lecture du fichier";
+    QTest::newRow("failing reads: print") << Fault::FailingReads << Command::Print << "la lecture du fichier";
+    // clang-format on
+}
+
+void DiskFaultsTest::faultIsToldAndDamagesNothing()
+{
+    QFETCH(Fault, fault);
+    QFETCH(Command, command);
+    QFETCH(QString, told);
+    WindowFixture f;
+    // A first start installs the label files; the logbook is then put in place.
+    QVERIFY(f.Start());
+    f.window.reset();
+    const QString entryFile = f.Folder() + "Journal.DON";
+    const QString flagFile = f.Folder() + "Vantorix.IMP";
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    f.dialogs = {};
+
+    bool refused = true;
+    if (fault == Fault::ReadOnlyFile)
+        refused = test::MakeReadOnly(entryFile);
+    else if (fault == Fault::ReadOnlyFolder)
+        refused = test::MakeFolderReadOnly(f.dir.path());
+    const auto undo = qScopeGuard([&] {
+        files::Seams().failRead = nullptr;
+        test::MakeWritable(entryFile);
+        test::MakeFolderWritable(f.dir.path());
+    });
+    if (!refused)
+        QSKIP("this machine cannot make a file refuse writing");
+
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(1);
+    const QByteArray entriesBefore = test::ReadBytes(entryFile);
+    const QByteArray flagsBefore = test::ReadBytes(flagFile);
+    {
+        std::optional<test::FileSizeLimit> full;
+        if (fault == Fault::FullDisk)
+            full.emplace(2);
+        if (fault == Fault::FailingReads)
+            files::Seams().failRead = [](const QString&, qint64) { return true; };
+        Run(f, command);
+        files::Seams().failRead = nullptr;
+    }
+    const QString said = (f.dialogs.messages + f.dialogs.questions).join('\n');
+    QVERIFY2(said.contains(told), qPrintable(said));
+    // Told once: one message or one question for the fault, none repeated.
+    QVERIFY2(f.dialogs.messages.size() + f.dialogs.questions.size() == 1, qPrintable(said));
+    QCOMPARE(test::ReadBytes(entryFile), entriesBefore);
+    QCOMPARE(test::ReadBytes(flagFile), flagsBefore);
+}
+
+void DiskFaultsTest::writeCutShortTellsWhatTheFileHolds()
+{
+    WindowFixture f;
+    const QString entryFile = f.Folder() + "Journal.DON";
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(1);
+    f.Box("Text7")->setText("changed notes");
+    f.Box("Text9")->setText("changed free text");
+    // The disk fails in the middle of the entry's records, after field 12.
+    files::Seams().cutWrite = [](const QString&, qint64, qint64) { return 12 * 109 + 50; };
+    f.Bar("HScroll1")->setValue(2);
+    files::Seams().cutWrite = nullptr;
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY2(f.dialogs.questions.first().contains("une partie de ses champs"),
+             qPrintable(f.dialogs.questions.first()));
+    QCOMPARE(test::StoredField(f.Folder(), 1, 12), QString("changed notes"));
+    QCOMPARE(test::StoredField(f.Folder(), 1, 14), QString());
+    // Every other entry is as it was.
+    QCOMPARE(test::ReadBytes(entryFile).left(15 * 109), Logbook().left(15 * 109));
+    QCOMPARE(test::ReadBytes(entryFile).mid(2 * 15 * 109), Logbook().mid(2 * 15 * 109));
+    // Kept editing: once the disk works again, the whole entry is saved.
+    f.Bar("HScroll1")->setValue(2);
+    QCOMPARE(test::StoredField(f.Folder(), 1, 14), QString("changed free text"));
+}
+
+void DiskFaultsTest::discardingAFailedEditMovesOn()
+{
+    WindowFixture f;
+    const QString entryFile = f.Folder() + "Journal.DON";
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(1);
+    f.dialogs.chooseFirst = false; // discard the change
+    {
+        test::FileSizeLimit full(15 * 109);
+        QTest::keyClicks(f.Box("Text7"), "lost on purpose");
+        f.Bar("HScroll1")->setValue(2);
+        QCOMPARE(f.Box("Record")->text(), QString("3 "));
+        QCOMPARE(f.Box("Text1")->text(), QString("third"));
+        // Browsing on while the disk is still full writes nothing and asks nothing.
+        f.Bar("HScroll1")->setValue(1);
+        f.Bar("HScroll1")->setValue(0);
+    }
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QCOMPARE(f.dialogs.choices.first(),
+             QStringList({"Continuer la saisie", "Abandonner la modification"}));
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(test::ReadBytes(entryFile), Logbook());
+}
+
+void DiskFaultsTest::unreadEntryIsNeverSavedOver()
+{
+    WindowFixture f;
+    const QString entryFile = f.Folder() + "Journal.DON";
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    QVERIFY(f.Start());
+    // The second entry's records sit on a bad sector.
+    files::Seams().failRead = [](const QString& path, qint64 offset) {
+        return path.endsWith("Journal.DON") && offset >= 15 * 109 && offset < 2 * 15 * 109;
+    };
+    f.Bar("HScroll1")->setValue(1);
+    files::Seams().failRead = nullptr;
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("La page 2 n'a pas pu être lue"));
+    // Shown empty and locked: nothing typed, erased or restored reaches the file.
+    QVERIFY(f.IsEntryEmpty());
+    QVERIFY(f.Box("Text1")->isReadOnly());
+    QVERIFY(!f.Find<QPushButton>("Efface")->isEnabled());
+    QVERIFY(!f.Find<QPushButton>("Restore")->isEnabled());
+    QVERIFY(!f.Check("ImpYN")->isEnabled());
+    QTest::keyClicks(f.Box("Text1"), "x");
+    f.Find<QPushButton>("Rafrais")->click();
+    f.Bar("HScroll1")->setValue(2);
+    QVERIFY(f.window->close());
+    f.window.reset();
+    QCOMPARE(test::ReadBytes(entryFile), Logbook());
+    // Read again, the entry is back and can be changed.
+    QVERIFY(f.Start());
+    f.Bar("HScroll1")->setValue(1);
+    QCOMPARE(f.Box("Text1")->text(), QString("second"));
+    QVERIFY(!f.Box("Text1")->isReadOnly());
+}
+
+void DiskFaultsTest::shortEntryFileIsToldOnce()
+{
+    WindowFixture f;
+    // Cut by a copy in the middle of the fourth entry.
+    const QByteArray cut = Logbook().left(3 * 15 * 109 + 200);
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", cut));
+    QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("3 pages"));
+    // Browsing past the end reads blank entries and neither writes nor tells.
+    f.Bar("HScroll1")->setValue(10);
+    f.Bar("HScroll1")->setValue(1);
+    QCOMPARE(f.Box("Text1")->text(), QString("second"));
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), cut);
+}
+
+QTEST_MAIN(DiskFaultsTest)
+#include "tst_disk_faults.moc"
