@@ -9,6 +9,7 @@
 #include "platform/pictures.h"
 #include "platform/qt_launcher.h"
 #include "printing/printed_logbook.h"
+#include "store/backup.h"
 #include "store/entry_store.h"
 #include "support/fake_dialogs.h"
 #include "totals/totals.h"
@@ -139,6 +140,26 @@ void NavigationStep(benchmark::State& state)
 }
 BENCHMARK(NavigationStep)->Unit(benchmark::kMicrosecond);
 
+// The same step after an edit of the entry being left: its one write of the
+// records is made (the flag is unchanged and not written).
+void NavigationStepAfterEdit(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    platform::QtLauncher launcher;
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
+        return;
+    window::MainWindow& window = *started;
+    auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    auto* const notes = window.findChild<QLineEdit*>(QStringLiteral("Text7"));
+    int step = 0;
+    for (auto _ : state) {
+        notes->setText(QStringLiteral("edited %1").arg(step));
+        entries->setValue(++step % 2 == 0 ? 10 : 11);
+    }
+}
+BENCHMARK(NavigationStepAfterEdit)->Unit(benchmark::kMicrosecond);
+
 // A folder of its own holding a copy of the full logbook, for benchmarks that change it.
 QString CopyOfLogbook(const QString& name)
 {
@@ -253,6 +274,24 @@ void DeleteEntryInStore(benchmark::State& state)
         benchmark::DoNotOptimize(entries.DeleteEntry(0));
 }
 BENCHMARK(DeleteEntryInStore)->Unit(benchmark::kMicrosecond);
+
+// The start-up copy of a full logbook into BACKUP: both files written under a
+// temporary name, flushed and renamed; a new day each time, the oldest copies removed.
+void DailyBackup(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("backup"));
+    const store::LogbookFiles files{folder + "/", QStringLiteral("Journal"),
+                                    folder + "/Journal.DON", folder + "/Vantorix.IMP"};
+    static QDate day(2026, 1, 1); // goes on from run to run: each copy is of a new day
+    for (auto _ : state) {
+        day = day.addDays(1);
+        bool made = false;
+        const files::Status status = store::MakeDailyBackup(files, day, &made);
+        if (!status.Succeeded() || !made)
+            state.SkipWithError("the copy was not made");
+    }
+}
+BENCHMARK(DailyBackup)->Unit(benchmark::kMillisecond);
 
 // The floors: one read of the whole entry file, and one read plus one write of it.
 void ReadWholeEntryFile(benchmark::State& state)
