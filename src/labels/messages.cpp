@@ -127,11 +127,11 @@ Texts TextsOf(Message message)
                 u"Entry %1 could not be read: %2. It is shown empty and cannot be changed, so "
                 u"that nothing is saved over it; move to it again to read it again."};
     case Message::EntryFileShort:
-        return {u"Le fichier du journal %1 est incomplet : il ne contient que %2 pages "
-                u"entières sur 400. Les pages manquantes sont affichées vides et s'ajoutent au "
-                u"fichier quand elles sont enregistrées.",
-                u"The logbook file %1 is incomplete: it holds only %2 whole entries of 400. "
-                u"The missing entries are shown empty and are added to the file when saved."};
+        return {u"Le fichier du journal %1 est incomplet (pages entières : %2 sur 400). Les "
+                u"pages manquantes sont affichées vides et s'ajoutent au fichier quand elles "
+                u"sont enregistrées.",
+                u"The logbook file %1 is incomplete (whole entries: %2 of 400). The missing "
+                u"entries are shown empty and are added to the file when saved."};
     case Message::CloseUnsaved:
         return {u"La page affichée n'a pas pu être enregistrée : %1. Fermer quand même et perdre "
                 u"la modification ?",

@@ -254,7 +254,7 @@ void DiskFaultsTest::shortEntryFileIsToldOnce()
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", cut));
     QVERIFY(f.Start());
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("3 pages"));
+    QVERIFY(f.dialogs.messages.first().contains("pages entières : 3 sur 400"));
     // Browsing past the end reads blank entries and neither writes nor tells.
     f.Bar("HScroll1")->setValue(10);
     f.Bar("HScroll1")->setValue(1);
