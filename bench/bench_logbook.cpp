@@ -124,25 +124,10 @@ void ReadDurationRecordsFloor(benchmark::State& state)
 }
 BENCHMARK(ReadDurationRecordsFloor);
 
-// One step of HScroll1 in the real window: save, load, totals; photos off.
-void NavigationStep(benchmark::State& state)
-{
-    FakeDialogs dialogs;
-    platform::QtLauncher launcher;
-    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
-    if (!started)
-        return;
-    window::MainWindow& window = *started;
-    auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
-    int step = 0;
-    for (auto _ : state)
-        entries->setValue(++step % 2 == 0 ? 10 : 11);
-}
-BENCHMARK(NavigationStep)->Unit(benchmark::kMicrosecond);
-
-// The same step after an edit of the entry being left: its one write of the
-// records is made (the flag is unchanged and not written).
-void NavigationStepAfterEdit(benchmark::State& state)
+// Steps of HScroll1 in the real window, back and forth: save, load, totals;
+// photos off. After an edit of the entry being left, its records are written
+// with one write (the flag is unchanged and not written); without one, nothing is.
+void MoveBackAndForth(benchmark::State& state, bool afterEdit)
 {
     FakeDialogs dialogs;
     platform::QtLauncher launcher;
@@ -154,9 +139,21 @@ void NavigationStepAfterEdit(benchmark::State& state)
     auto* const notes = window.findChild<QLineEdit*>(QStringLiteral("Text7"));
     int step = 0;
     for (auto _ : state) {
-        notes->setText(QStringLiteral("edited %1").arg(step));
+        if (afterEdit)
+            notes->setText(QStringLiteral("edited %1").arg(step));
         entries->setValue(++step % 2 == 0 ? 10 : 11);
     }
+}
+
+void NavigationStep(benchmark::State& state)
+{
+    MoveBackAndForth(state, false);
+}
+BENCHMARK(NavigationStep)->Unit(benchmark::kMicrosecond);
+
+void NavigationStepAfterEdit(benchmark::State& state)
+{
+    MoveBackAndForth(state, true);
 }
 BENCHMARK(NavigationStepAfterEdit)->Unit(benchmark::kMicrosecond);
 
