@@ -216,16 +216,12 @@ Status EntryStore::ReadEntry(int p, Entry& entry)
 {
     // The 15 records of a position are adjacent: one read.
     entry = Entry{};
-    QByteArray bytes;
-    Status status = ReadRecords(p, 1, FieldsPerEntry, bytes);
+    EntrySpan span;
+    const Status status = ReadSpan(p, 1, span);
     if (!status.Succeeded())
         return status;
-    QByteArray flag;
-    status = ReadFlags(p, 1, flag);
-    if (!status.Succeeded())
-        return status;
-    DecodeFields(bytes, 0, entry);
-    entry.printFlag = static_cast<unsigned char>(flag[0]);
+    DecodeFields(span.m_records, 0, entry);
+    entry.printFlag = span.PrintFlag(p);
     return status;
 }
 
@@ -240,18 +236,15 @@ Entry EntryStore::ReadEntry(int p)
 Status EntryStore::ReadEntries(int first, int count, std::vector<Entry>& entries)
 {
     entries.assign(static_cast<std::size_t>(count), Entry{});
-    QByteArray bytes;
-    Status status = ReadRecords(first, 1, count * FieldsPerEntry, bytes);
-    if (!status.Succeeded())
-        return status;
-    QByteArray flags;
-    status = ReadFlags(first, count, flags);
+    EntrySpan span;
+    const Status status = ReadSpan(first, count, span);
     if (!status.Succeeded())
         return status;
     for (int i = 0; i < count; ++i) {
         Entry& entry = entries[static_cast<std::size_t>(i)];
-        DecodeFields(bytes, static_cast<qsizetype>(i) * FieldsPerEntry * RecordSize, entry);
-        entry.printFlag = static_cast<unsigned char>(flags[i]);
+        DecodeFields(span.m_records, static_cast<qsizetype>(i) * FieldsPerEntry * RecordSize,
+                     entry);
+        entry.printFlag = span.PrintFlag(first + i);
     }
     return status;
 }
@@ -293,14 +286,12 @@ Status EntryStore::DeleteEntry(int p)
                                m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
     const int count = EntryCapacity - p; // positions p to 399
     const qsizetype spanSize = static_cast<qsizetype>(count) * FieldsPerEntry * RecordSize;
-    QByteArray old;
-    Status status = ReadRecords(p, 1, count * FieldsPerEntry, old);
+    EntrySpan span;
+    Status status = ReadSpan(p, count, span);
     if (!status.Succeeded())
         return status;
-    QByteArray oldFlags;
-    status = ReadFlags(p, count, oldFlags);
-    if (!status.Succeeded())
-        return status;
+    QByteArray old = std::move(span.m_records);
+    const QByteArray oldFlags = std::move(span.m_flags);
     old.append(QByteArray(spanSize - old.size(), '\0')); // a short file reads as blank records
 
     // Each record takes the length and text of the record one entry further on
@@ -331,14 +322,12 @@ Status EntryStore::WriteEntry(int p, const Entry& entry, HeldAfterFailure* held)
         *held = HeldAfterFailure::OldEntry;
     // What the files hold now: the records, over which the new texts go, and the flag.
     constexpr qsizetype EntrySize = static_cast<qsizetype>(FieldsPerEntry) * RecordSize;
-    QByteArray before;
-    Status status = ReadRecords(p, 1, FieldsPerEntry, before);
+    EntrySpan span;
+    Status status = ReadSpan(p, 1, span);
     if (!status.Succeeded())
         return status;
-    QByteArray flagBefore;
-    status = ReadFlags(p, 1, flagBefore);
-    if (!status.Succeeded())
-        return status;
+    const QByteArray& before = span.m_records;
+    const int flagBefore = span.PrintFlag(p);
 
     // Every field is checked before the first byte is written.
     std::array<QByteArray, FieldsPerEntry> texts;
@@ -364,8 +353,7 @@ Status EntryStore::WriteEntry(int p, const Entry& entry, HeldAfterFailure* held)
         std::copy(text.begin(), text.end(), record + 2);
     }
     const bool recordsChange = block != padded;
-    const bool flagChanges =
-        static_cast<unsigned char>(flagBefore[0]) != static_cast<unsigned char>(entry.printFlag);
+    const bool flagChanges = flagBefore != static_cast<unsigned char>(entry.printFlag);
     if (!recordsChange && !flagChanges)
         return Status::Success();
     if (m_entriesReadOnly || m_flagsReadOnly)
@@ -380,7 +368,7 @@ Status EntryStore::WriteEntry(int p, const Entry& entry, HeldAfterFailure* held)
         // Told to the user: what the file now holds for the entry.
         Entry old;
         DecodeFields(before, 0, old);
-        old.printFlag = static_cast<unsigned char>(flagBefore[0]);
+        old.printFlag = flagBefore;
         Entry now;
         if (!ReadEntry(p, now).Succeeded())
             *held = HeldAfterFailure::Unknown;
