@@ -3,6 +3,7 @@
 //   bench_startup [benchmark flags]   runs both, a fresh process each time
 // Uses the display of the environment (DISPLAY, or QT_QPA_PLATFORM; offscreen without either).
 #include "full_logbook.h"
+#include "platform/font_warm_up.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
 #include "window/main_window.h"
@@ -73,7 +74,9 @@ int Child(int argc, char** argv, const QString& kind)
         return QApplication::exec();
     }
     // As main() does it.
+    platform::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.Wait();
     // Any widget of the window: its first paint is part of the window's first.
     FirstPaint watcher;
     application.installEventFilter(&watcher);

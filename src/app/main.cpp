@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "files/file_names.h"
 #include "labels/messages.h"
+#include "platform/font_warm_up.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
 #include "platform/termination.h"
@@ -17,8 +18,10 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = RunCommandLine(argc, argv))
         return *exitCode;
 
+    platform::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
+    fonts.Wait();
 
     platform::QtDialogs dialogs;
     // A folder deleted under the program would make it take the root for its folder.
