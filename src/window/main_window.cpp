@@ -99,13 +99,14 @@ void MainWindow::ConnectActions()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_store.IsEntryFileOpen() || IsReadOnly() || IsDisplayedEntryUnread()) {
+    if (!m_store.IsEntryFileOpen()) {
         event->accept();
         return;
     }
     // Saved as a move saves it: the duration of times typed just before is computed first.
     ComputeDuration();
-    const files::Status status = m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry());
+    store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
+    const files::Status status = TrySaveEntry(held);
     if (status.Succeeded() || m_dialogs.Confirm(labels::MessageText(
                                   labels::Message::CloseUnsaved, m_state.LanguageCode,
                                   {labels::DescribeFailure(status, m_state.LanguageCode)}))) {
@@ -117,12 +118,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::SaveBeforeEnd()
 {
-    if (!m_store.IsEntryFileOpen() || IsReadOnly() || IsDisplayedEntryUnread())
+    if (!m_store.IsEntryFileOpen())
         return;
     ComputeDuration();
-    const store::Entry entry = DisplayedEntry();
-    if (m_store.WriteEntry(m_state.CurrentEntry, entry).Succeeded())
+    store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
+    if (TrySaveEntry(held).Succeeded())
         return;
+    const store::Entry entry = DisplayedEntry();
     // Each field under its caption, in the file's own 8-bit text.
     const QStringList captions = csv::Header(m_labels);
     QStringList lines{captions.first() + QStringLiteral(": ") +
