@@ -1,4 +1,5 @@
 // The entry file and the print-flag file, byte for byte.
+#include "files/test_seams.h"
 #include "files/windows1252.h"
 #include "store/entry_store.h"
 #include "support/file_faults.h"
@@ -35,6 +36,7 @@ private slots:
     void refusedFieldsWriteNothing();
     void readOnlyFileCanBeReadNotChanged();
     void failedWriteIsReported();
+    void onlyWhatChangedIsWritten();
     void deleteMovesEntriesUpKeepingFiller();
     void deleteFailingPartWayIsReported();
     void spanReadsStoredBytes();
@@ -298,6 +300,34 @@ void EntryStoreTest::failedWriteIsReported()
     }
     QCOMPARE(status.problem, files::Problem::CannotWrite);
     QCOMPARE(status.path, dir.filePath("Book.DON"));
+}
+
+void EntryStoreTest::onlyWhatChangedIsWritten()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    int writes = 0;
+    files::Seams().afterWrite = [&writes] { ++writes; };
+    const auto writesOf = [&](const Entry& entry) {
+        writes = 0;
+        const bool saved = entries.WriteEntry(3, entry).Succeeded();
+        return saved ? writes : -1;
+    };
+    Entry entry;
+    entry.Field(2) = "08:00";
+    const int first = writesOf(entry);
+    const int unchanged = writesOf(entry);
+    entry.printFlag = 1;
+    const int flagOnly = writesOf(entry);
+    entry.Field(2) = "09:00";
+    const int fieldOnly = writesOf(entry);
+    files::Seams().afterWrite = nullptr;
+    QCOMPARE(first, 1);     // the 15 records, in one write; the flag stays 0
+    QCOMPARE(unchanged, 0); // what the files hold is not written again
+    QCOMPARE(flagOnly, 1);
+    QCOMPARE(fieldOnly, 1);
+    QCOMPARE(entries.ReadEntry(3), entry);
 }
 
 void EntryStoreTest::deleteMovesEntriesUpKeepingFiller()
