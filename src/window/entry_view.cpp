@@ -45,20 +45,20 @@ void MainWindow::LoadEntry()
 bool MainWindow::SaveEntry()
 {
     store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
-    const files::Status status = TrySaveEntry(held);
+    const files::Status status = TrySaveEntry(&held);
     if (!status.Succeeded())
         Tell(labels::Message::SaveFailed,
              {labels::DescribeFailure(status, m_state.LanguageCode), HeldText(held)});
     return status.Succeeded();
 }
 
-files::Status MainWindow::TrySaveEntry(store::HeldAfterFailure& held)
+files::Status MainWindow::TrySaveEntry(store::HeldAfterFailure* held)
 {
     // A logbook opened for reading only is never written: its boxes cannot
     // change. Nor is an entry that could not be read.
     if (IsReadOnly() || IsDisplayedEntryUnread())
         return files::Status::Success();
-    return m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry(), &held);
+    return m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry(), held);
 }
 
 QString MainWindow::HeldText(store::HeldAfterFailure held) const

@@ -105,8 +105,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // Saved as a move saves it: the duration of times typed just before is computed first.
     ComputeDuration();
-    store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
-    const files::Status status = TrySaveEntry(held);
+    const files::Status status = TrySaveEntry();
     if (status.Succeeded() || m_dialogs.Confirm(labels::MessageText(
                                   labels::Message::CloseUnsaved, m_state.LanguageCode,
                                   {labels::DescribeFailure(status, m_state.LanguageCode)}))) {
@@ -121,8 +120,7 @@ void MainWindow::SaveBeforeEnd()
     if (!m_store.IsEntryFileOpen())
         return;
     ComputeDuration();
-    store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
-    if (TrySaveEntry(held).Succeeded())
+    if (TrySaveEntry().Succeeded())
         return;
     const store::Entry entry = DisplayedEntry();
     // Each field under its caption, in the file's own 8-bit text.

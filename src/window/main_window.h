@@ -146,8 +146,8 @@ private:
     void LoadEntry();
     // Saves the displayed entry; a failure is told. False when it was not saved.
     [[nodiscard]] bool SaveEntry();
-    // The same without telling: held says what the file holds after a failure.
-    files::Status TrySaveEntry(store::HeldAfterFailure& held);
+    // The same without telling: held, when given, says what the file holds after a failure.
+    files::Status TrySaveEntry(store::HeldAfterFailure* held = nullptr);
     // The sentence that tells the user what the file holds after a failed save.
     QString HeldText(store::HeldAfterFailure held) const;
     bool IsDisplayedEntryUnread() const;

@@ -27,7 +27,7 @@ void MainWindow::OnEntryScrolled(int value)
     HScroll2->setValue(0);
     ComputeDuration();
     store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
-    if (const files::Status saved = TrySaveEntry(held);
+    if (const files::Status saved = TrySaveEntry(&held);
         !saved.Succeeded() &&
         m_dialogs.Choose(labels::MessageText(labels::Message::SaveFailedOnLeave,
                                              m_state.LanguageCode,
