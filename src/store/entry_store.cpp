@@ -148,7 +148,8 @@ QByteArray EntryStore::ReadRecords(int p, int k, int count)
 
 Status EntryStore::ReadRecords(int p, int k, int count, QByteArray& bytes)
 {
-    bytes.clear();
+    // Emptied with its memory kept: a caller that reads again reuses it.
+    bytes.resize(0);
     if (!m_entries.isOpen() || files::ReadShallFail(m_entries.fileName(), RecordOffset(p, k)))
         return Status::Failure(Problem::CannotRead, m_entries.fileName());
     if (!m_entries.seek(RecordOffset(p, k)))
@@ -156,7 +157,7 @@ Status EntryStore::ReadRecords(int p, int k, int count, QByteArray& bytes)
     bytes.resize(static_cast<qsizetype>(count) * RecordSize);
     const qint64 got = m_entries.read(bytes.data(), bytes.size());
     if (got < 0) {
-        bytes.clear();
+        bytes.resize(0);
         return Status::Failure(Problem::CannotRead, m_entries.fileName(), m_entries.errorString());
     }
     bytes.truncate(got);
@@ -189,15 +190,23 @@ QString EntryStore::ReadField(int p, int k)
 
 QStringList EntryStore::ReadFieldOfEveryEntry(int k)
 {
-    // From field k of position 0 to field k of position 399: one read, 400 texts.
-    constexpr int RecordsSpanned = (EntryCapacity - 1) * FieldsPerEntry + 1;
-    const QByteArray bytes = ReadRecords(0, k, RecordsSpanned);
+    // Field k of 40 positions at a time, from the first to the last of them:
+    // ten reads into one buffer of 64 KB, rather than one of the whole file
+    // (fresh memory is the slowest part of reading it on some machines).
+    constexpr int PositionsPerRead = 40;
+    static_assert(EntryCapacity % PositionsPerRead == 0);
+    constexpr int RecordsSpanned = (PositionsPerRead - 1) * FieldsPerEntry + 1;
     QStringList texts;
     texts.reserve(EntryCapacity);
-    for (int p = 0; p < EntryCapacity; ++p) {
-        const qsizetype at = static_cast<qsizetype>(p) * FieldsPerEntry * RecordSize;
-        texts.append(at < bytes.size() ? RecordText(bytes.constData() + at, bytes.size() - at)
-                                       : QString());
+    QByteArray bytes;
+    for (int first = 0; first < EntryCapacity; first += PositionsPerRead) {
+        // Positions past the end of a short file, or that cannot be read, are empty.
+        (void)ReadRecords(first, k, RecordsSpanned, bytes);
+        for (int p = 0; p < PositionsPerRead; ++p) {
+            const qsizetype at = static_cast<qsizetype>(p) * FieldsPerEntry * RecordSize;
+            texts.append(at < bytes.size() ? RecordText(bytes.constData() + at, bytes.size() - at)
+                                           : QString());
+        }
     }
     return texts;
 }

@@ -185,15 +185,21 @@ void TotalsTest::totalsReadFromEntryFile()
     store::EntryStore entries;
     QVERIFY(entries.OpenPrintFlagFile(dir.filePath("Vantorix.IMP")).Succeeded());
     QVERIFY(entries.OpenEntryFile(dir.filePath("Book.DON")).Succeeded());
-    store::Entry entry;
-    entry.Field(store::DurationField) = "10:30";
-    QVERIFY(entries.WriteEntry(0, entry).Succeeded());
-    QVERIFY(entries.WriteEntry(399, entry).Succeeded());
+    // The first and last positions, and both sides of a boundary between reads.
+    const std::pair<int, QString> durations[] = {
+        {0, "10:30"}, {39, "01:05"}, {40, "02:10"}, {399, "10:30"}};
+    for (const auto& [position, duration] : durations) {
+        store::Entry entry;
+        entry.Field(store::DurationField) = duration;
+        QVERIFY(entries.WriteEntry(position, entry).Succeeded());
+    }
     // The scratch entry is never counted.
-    QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).Succeeded());
+    store::Entry scratch;
+    scratch.Field(store::DurationField) = "10:30";
+    QVERIFY(entries.WriteEntry(store::ScratchEntry, scratch).Succeeded());
     const totals::Totals result = totals::ComputeTotals(entries, "1:00");
-    QCOMPARE(result.total, QString(" 21:00"));
-    QCOMPARE(result.grandTotal, QString(" 22:00"));
+    QCOMPARE(result.total, QString(" 24:15"));
+    QCOMPARE(result.grandTotal, QString(" 25:15"));
 }
 
 QTEST_GUILESS_MAIN(TotalsTest)
