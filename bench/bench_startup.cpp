@@ -3,6 +3,7 @@
 //   bench_startup [benchmark flags]   runs both, a fresh process each time
 // Uses the display of the environment (DISPLAY, or QT_QPA_PLATFORM; offscreen without either).
 #include "full_logbook.h"
+#include "labels/label_files.h"
 #include "platform/font_warm_up.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QProcess>
@@ -22,6 +24,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -43,22 +46,29 @@ const QString& Folder()
     return path;
 }
 
-// Paints once, then ends the process at once: what follows the first paint is not timed.
+// Paints once, then ends the process at once: what follows the first paint is
+// not timed. The lock file goes as a closed window removes it, so that the next
+// start is an ordinary one, not a start after a crash.
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(QString lockFile = {}) : m_lockFile(std::move(lockFile)) {}
+
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_seen && (m_seen = true))
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [this] {
                 std::fputs("painted\n", stdout);
                 std::fflush(stdout);
+                if (!m_lockFile.isEmpty())
+                    QFile::remove(m_lockFile);
                 _exit(0);
             });
         return false;
     }
 
 private:
+    QString m_lockFile;
     bool m_seen = false;
 };
 
@@ -78,7 +88,7 @@ int Child(int argc, char** argv, const QString& kind)
     QApplication application(argc, argv);
     fonts.Wait();
     // Any widget of the window: its first paint is part of the window's first.
-    FirstPaint watcher;
+    FirstPaint watcher(QDir::current().filePath(labels::BaseName + QStringLiteral(".LCK")));
     application.installEventFilter(&watcher);
     platform::QtDialogs dialogs;
     platform::QtLauncher launcher;
