@@ -1,7 +1,10 @@
 // Start-up as a user meets it: from a fresh process to the first paint of its
-// window, the logbook window on a full logbook against a bare Qt window.
+// window, the logbook window on a full logbook against a bare Qt window (the
+// program bench_bare_window, beside this one).
 //   bench_startup [benchmark flags]   runs both, a fresh process each time
+//   bench_startup --child window      one start of the logbook window, in the current folder
 // Uses the display of the environment (DISPLAY, or QT_QPA_PLATFORM; offscreen without either).
+#include "first_paint.h"
 #include "full_logbook.h"
 #include "labels/label_files.h"
 #include "platform/font_warm_up.h"
@@ -14,21 +17,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <cstdio>
-#include <unistd.h>
-#include <utility>
 
 namespace {
 
-QString g_program;
+QString g_program;    // this program, whose --child window starts the logbook window
+QString g_bareWindow; // the bare window's program, beside this one
 
 // A working folder with the shipped files and a logbook of 400 filled entries.
 const QString& Folder()
@@ -46,49 +43,14 @@ const QString& Folder()
     return path;
 }
 
-// Paints once, then ends the process at once: what follows the first paint is
-// not timed. The lock file goes as a closed window removes it, so that the next
-// start is an ordinary one, not a start after a crash.
-class FirstPaint : public QObject
+// The logbook window, started as main() starts it.
+int WindowChild(int argc, char** argv)
 {
-public:
-    explicit FirstPaint(QString lockFile = {}) : m_lockFile(std::move(lockFile)) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen && (m_seen = true))
-            QTimer::singleShot(0, [this] {
-                std::fputs("painted\n", stdout);
-                std::fflush(stdout);
-                if (!m_lockFile.isEmpty())
-                    QFile::remove(m_lockFile);
-                _exit(0);
-            });
-        return false;
-    }
-
-private:
-    QString m_lockFile;
-    bool m_seen = false;
-};
-
-int Child(int argc, char** argv, const QString& kind)
-{
-    if (kind == QLatin1String("bare")) {
-        QApplication application(argc, argv);
-        FirstPaint watcher;
-        application.installEventFilter(&watcher);
-        QMainWindow window;
-        window.resize(792, 573);
-        window.show();
-        return QApplication::exec();
-    }
-    // As main() does it.
     platform::FontWarmUp fonts;
     QApplication application(argc, argv);
     fonts.Wait();
     // Any widget of the window: its first paint is part of the window's first.
-    FirstPaint watcher(QDir::current().filePath(labels::BaseName + QStringLiteral(".LCK")));
+    bench::FirstPaint watcher(QDir::current().filePath(labels::BaseName + QStringLiteral(".LCK")));
     application.installEventFilter(&watcher);
     platform::QtDialogs dialogs;
     platform::QtLauncher launcher;
@@ -101,7 +63,7 @@ int Child(int argc, char** argv, const QString& kind)
     return QApplication::exec();
 }
 
-void StartupToFirstPaint(benchmark::State& state, const char* kind)
+void StartupToFirstPaint(benchmark::State& state, bool logbookWindow)
 {
     const QString folder = Folder();
     for (auto _ : state) {
@@ -109,7 +71,10 @@ void StartupToFirstPaint(benchmark::State& state, const char* kind)
         child.setWorkingDirectory(folder);
         QElapsedTimer clock;
         clock.start();
-        child.start(g_program, {QStringLiteral("--child"), QLatin1String(kind)});
+        if (logbookWindow)
+            child.start(g_program, {QStringLiteral("--child"), QStringLiteral("window")});
+        else
+            child.start(g_bareWindow, QStringList());
         child.waitForReadyRead(30000);
         const double seconds = clock.nsecsElapsed() / 1e9;
         child.waitForFinished(30000);
@@ -120,11 +85,11 @@ void StartupToFirstPaint(benchmark::State& state, const char* kind)
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK_CAPTURE(StartupToFirstPaint, window, "window")
+BENCHMARK_CAPTURE(StartupToFirstPaint, window, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(StartupToFirstPaint, bare, "bare")
+BENCHMARK_CAPTURE(StartupToFirstPaint, bare, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
@@ -133,12 +98,14 @@ BENCHMARK_CAPTURE(StartupToFirstPaint, bare, "bare")
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && QByteArray(argv[1]) == "--child")
-        return Child(argc, argv, QString::fromLatin1(argv[2]));
+    if (argc >= 3 && QByteArray(argv[1]) == "--child" && QByteArray(argv[2]) == "window")
+        return WindowChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Absolute: the children run in the logbook's folder.
-    g_program = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    const QFileInfo program(QString::fromLocal8Bit(argv[0]));
+    g_program = program.absoluteFilePath();
+    g_bareWindow = program.absoluteDir().filePath(QStringLiteral("bench_bare_window"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
