@@ -127,6 +127,13 @@ BENCHMARK(ReadDurationRecordsFloor);
 // Steps of HScroll1 in the real window, back and forth: save, load, totals;
 // photos off. After an edit of the entry being left, its records are written
 // with one write (the flag is unchanged and not written); without one, nothing is.
+// Moves the entry bar as the user does: the thumb put there, then let go.
+void MoveTo(QScrollBar& bar, int value)
+{
+    bar.setSliderPosition(value);
+    bar.triggerAction(QAbstractSlider::SliderMove);
+}
+
 void MoveBackAndForth(benchmark::State& state, bool afterEdit)
 {
     FakeDialogs dialogs;
@@ -141,7 +148,7 @@ void MoveBackAndForth(benchmark::State& state, bool afterEdit)
     for (auto _ : state) {
         if (afterEdit)
             notes->setText(QStringLiteral("edited %1").arg(step));
-        entries->setValue(++step % 2 == 0 ? 10 : 11);
+        MoveTo(*entries, ++step % 2 == 0 ? 10 : 11);
     }
 }
 
@@ -200,7 +207,7 @@ void NavigationStepWithLivePhotos(benchmark::State& state)
     auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
     int step = 0;
     for (auto _ : state)
-        entries->setValue(++step % 2 == 0 ? 10 : 11);
+        MoveTo(*entries, ++step % 2 == 0 ? 10 : 11);
 }
 BENCHMARK(NavigationStepWithLivePhotos)->Unit(benchmark::kMicrosecond);
 
@@ -252,7 +259,7 @@ void DeleteFirstEntry(benchmark::State& state)
     if (!started)
         return;
     window::MainWindow& window = *started;
-    window.findChild<QCheckBox*>(QStringLiteral("Efface1"))->setChecked(false);
+    window.findChild<QCheckBox*>(QStringLiteral("Efface1"))->click(); // unticked: delete
     auto* const erase = window.findChild<QPushButton*>(QStringLiteral("Efface"));
     for (auto _ : state)
         erase->click();

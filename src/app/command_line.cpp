@@ -4,7 +4,7 @@
 
 #include "csv/csv_export.h"
 #include "files/file_names.h"
-#include "labels/defaults.h"
+#include "labels/folder_labels.h"
 #include "labels/label_files.h"
 #include "labels/messages.h"
 #include "store/entry_store.h"
@@ -52,23 +52,19 @@ int ExportCsv(const QString& target)
         return 1;
     };
 
-    // The logbook the window would open: the one the current label file names.
+    // The logbook the window would open, read the window's way, writing nothing.
     const QString languagePath = files::FindInFolder(folder, labels::LanguageFileName);
     if (languagePath.isEmpty())
         return notALogbookFolder(
             files::Status::Failure(files::Problem::Missing, folder + labels::LanguageFileName));
-    const QString labelName = labels::LabelFileName(labels::BaseName, language);
-    const QString labelPath = files::FindInFolder(folder, labelName);
-    labels::LabelSet captions;
-    const files::Status labelsRead =
-        labelPath.isEmpty()
-            ? files::Status::Failure(files::Problem::Missing, folder + labelName)
-            : labels::ReadLabelFile(labelPath, labels::BuiltInLabels(language), captions);
-    if (!labelsRead.Succeeded())
-        return notALogbookFolder(labelsRead);
-    const QString logbookName = captions.Line(labels::LogbookNameLine);
-    const QString entryPath = files::FindInFolder(folder, labels::EntryFileName(logbookName));
-    if (!labels::IsUsableLogbookName(logbookName) || entryPath.isEmpty())
+    const labels::FolderLabels labelsRead =
+        labels::ReadFolderLabels(files::WithTrailingSeparator(folder), labels::MissingFiles::Leave);
+    if (!labelsRead.labelRead.Succeeded())
+        return notALogbookFolder(labelsRead.labelRead);
+    const labels::LabelSet& captions = labelsRead.values;
+    const QString& logbookName = labelsRead.logbookName;
+    const QString entryPath = labels::FindEntryFile(folder, logbookName);
+    if (entryPath.isEmpty())
         return notALogbookFolder(files::Status::Failure(
             files::Problem::Missing, folder + labels::EntryFileName(logbookName)));
 

@@ -217,7 +217,48 @@ Texts TextsOf(Message message)
     case Message::MenuPrintPreview:
         return {u"Aperçu avant impression…", u"Print preview…"};
     case Message::MenuExportCsv:
-        return {u"Exporter en CSV…", u"Export as CSV…"};
+        return {u"E&xporter en CSV…", u"E&xport as CSV…"};
+    case Message::LogbookFull:
+        return {u"Le journal est plein (%1 entrées) : il n'a plus d'entrée vide.",
+                u"The logbook is full (%1 entries): it has no blank entry left."};
+    case Message::MenuFile:
+        return {u"&Fichier", u"&File"};
+    case Message::MenuEdit:
+        return {u"É&dition", u"&Edit"};
+    case Message::MenuView:
+        return {u"&Affichage", u"&View"};
+    case Message::MenuHelp:
+        return {u"&Aide", u"&Help"};
+    case Message::MenuEditLabels:
+        return {u"&Modifier les libellés…", u"Edit the &labels…"};
+    case Message::MenuQuit:
+        return {u"&Quitter", u"&Quit"};
+    case Message::MenuFind:
+        return {u"&Rechercher", u"&Find"};
+    case Message::MenuFindNext:
+        return {u"Rechercher le &suivant", u"Find &next"};
+    case Message::MenuRefresh:
+        return {u"&Calculer et rafraîchir", u"&Calculate and refresh"};
+    case Message::MenuSwitchLanguage:
+        return {u"Passer en &anglais (English)", u"Switch to &French (Français)"};
+    case Message::MenuHelpContents:
+        return {u"&Aide de Vantorix", u"Vantorix &help"};
+    case Message::MenuAbout:
+        return {u"À &propos de Vantorix", u"&About Vantorix"};
+    case Message::AboutTitle:
+        return {u"À propos de Vantorix", u"About Vantorix"};
+    case Message::AboutText:
+        return {u"Vantorix %1\n\nUn journal de bord pour une personne, gardé sur son propre "
+                u"ordinateur.\n\nCe programme est un logiciel libre : vous pouvez le redistribuer "
+                u"et le modifier selon les termes de la Licence publique générale GNU (GPL), "
+                u"version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il est "
+                u"distribué sans aucune garantie. Le texte de la licence est dans le fichier "
+                u"LICENSE livré avec le programme.",
+                u"Vantorix %1\n\nA logbook for one person, kept on their own computer.\n\n"
+                u"This program is free software: you can redistribute it and/or modify it under "
+                u"the terms of the GNU General Public License, version 3 or (at your option) any "
+                u"later version (GPL-3.0-or-later). It comes with no warranty. The licence's text "
+                u"is in the file LICENSE shipped with the program."};
     case Message::LanguageUnavailable:
         return {u"La langue n'a pas été changée : le fichier de libellés %1 est introuvable ou "
                 u"illisible.",
@@ -316,6 +357,23 @@ QString MessageText(Message message, const QString& languageCode, const QStringL
         return text.arg(args[0], args[1], args[2]);
     default:
         return text.arg(args[0], args[1], args[2], args[3]);
+    }
+}
+
+bool IsNotice(Message message)
+{
+    switch (message) {
+    case Message::PhotoOutsideFolder:
+    case Message::PhotoRenamed:
+    case Message::LabelFileShort:
+    case Message::LabelValuesCut:
+    case Message::LabelFileReplaced:
+    case Message::LabelFileInstalled:
+    case Message::OlderLogbookName:
+    case Message::CarriedTotalUnread:
+        return true;
+    default:
+        return false;
     }
 }
 

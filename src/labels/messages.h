@@ -68,7 +68,26 @@ enum class Message
     NotALogbookFolder,  // %1 the folder, %2 what it lacks
     CommandLineHelp,    // %1 the program's name
     CommandLineMistake, // %1 the program's name, %2 what was wrong
+    LogbookFull,        // %1 the number of entries
+    MenuFile,
+    MenuEdit,
+    MenuView,
+    MenuHelp,
+    MenuEditLabels,
+    MenuQuit,
+    MenuFind,
+    MenuFindNext,
+    MenuRefresh,
+    MenuSwitchLanguage, // names the other language
+    MenuHelpContents,
+    MenuAbout,
+    AboutTitle,
+    AboutText, // %1 the version
 };
+
+// Whether a message only informs (a photo name, a renamed copy, a label file
+// that stands in): within one command, a failure is never replaced by a notice.
+bool IsNotice(Message message);
 
 // The text of a message in the language of languageCode ("F": French, any
 // other letter: English), with %1, %2 ... replaced by args.

@@ -38,6 +38,8 @@ public:
     // path, or an empty text when the user cancelled. filter as QFileDialog takes it.
     virtual QString SaveFile(const QString& suggestedPath, const QString& filter) = 0;
     virtual void Beep() = 0;
+    // The program's name, version and licence.
+    virtual void ShowAbout(const QString& title, const QString& text) = 0;
 
     // The printer dialog: the printer is set as the user chose it (a printer,
     // or a PDF file); false when the user cancelled.

@@ -83,6 +83,14 @@ void QtDialogs::Beep()
     QApplication::beep();
 }
 
+void QtDialogs::ShowAbout(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.exec();
+}
+
 bool QtDialogs::ChoosePrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, m_parent);

@@ -18,6 +18,7 @@ public:
     QString OpenFile(const QString& startFolder) override;
     QString SaveFile(const QString& suggestedPath, const QString& filter) override;
     void Beep() override;
+    void ShowAbout(const QString& title, const QString& text) override;
     bool ChoosePrinter(QPrinter& printer) override;
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
     std::unique_ptr<Progress> StartProgress(const QString& label, const QString& cancelText,

@@ -82,6 +82,18 @@ void MainWindow::ShowListedPhoto()
     ShowNamedPhoto(m_state.PhotoNames.value(HScroll2->value()));
 }
 
+void MainWindow::OnPhotoScrollAction(int action)
+{
+    // A drag shows the photo where the thumb is let go.
+    if (action == QAbstractSlider::SliderMove && HScroll2->isSliderDown())
+        return;
+    if (m_ended || m_labelEdit.active || HScroll2->sliderPosition() == HScroll2->value())
+        return;
+    const Command command(*this);
+    HScroll2->setValue(HScroll2->sliderPosition());
+    ShowListedPhoto();
+}
+
 QString MainWindow::IntoPhotoFolder(const QString& chosen)
 {
     QString placed;
@@ -118,7 +130,7 @@ bool MainWindow::TellNameProblem(photos::NameProblem problem, const QString& nam
 void MainWindow::OnAddPhoto()
 {
     // The photo list of an entry that could not be read cannot change.
-    if (IsReadOnly() || IsDisplayedEntryUnread()) {
+    if (!m_logbook.CanChangeDisplayedEntry()) {
         m_dialogs.Beep();
         return;
     }
@@ -140,9 +152,12 @@ void MainWindow::OnAddPhoto()
         return;
     }
     Text10->setText(photos::AppendPhotoName(Text10->text(), placedName));
-    // A save that fails has told the user; the entry keeps the name on screen.
-    (void)SaveEntry();
+    // A save that fails is told; the entry keeps the name on screen.
+    const logbook::SaveOutcome saved =
+        m_logbook.SaveDisplayed(DisplayedEntry(), logbook::Leave::AsShown);
     ShowEntryPhoto();
+    if (!saved.Succeeded())
+        TellSaveFailed(saved);
 }
 
 void MainWindow::OnChooseLogo()

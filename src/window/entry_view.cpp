@@ -1,8 +1,9 @@
-// Moving the displayed entry between the store and the boxes.
+// The boxes of the displayed entry: filled from the model, handed back to it.
 #include "window/main_window.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace window {
 
@@ -15,16 +16,8 @@ store::Entry MainWindow::DisplayedEntry() const
     return entry;
 }
 
-void MainWindow::LoadEntry()
+void MainWindow::FillBoxes(const store::Entry& entry)
 {
-    store::Entry entry;
-    const files::Status read = m_store.ReadEntry(m_state.CurrentEntry, entry);
-    // An entry that cannot be read is shown empty and cannot be changed:
-    // saving the empty boxes would put blanks over what the file holds.
-    m_unreadEntry = read.Succeeded() ? -1 : m_state.CurrentEntry;
-    if (!read.Succeeded())
-        Tell(labels::Message::EntryUnread, {EntryNumberText(m_state.CurrentEntry).trimmed(),
-                                            labels::DescribeFailure(read, m_state.LanguageCode)});
     for (int k = 1; k <= store::FieldsPerEntry; ++k) {
         QLineEdit* const box = FieldBoxes[static_cast<std::size_t>(k - 1)];
         const QString& text = entry.Field(k);
@@ -35,30 +28,43 @@ void MainWindow::LoadEntry()
         box->setText(text);
         box->setCursorPosition(0);
     }
-    // Checking ImpYN raises its action, which saves what was just read: the
-    // store finds nothing changed and writes nothing.
+    // The box shows the flag; setting it runs nothing.
     ImpYN->setChecked(entry.printFlag != 0);
-    if (!m_labelEdit.active)
-        ApplyReadOnly();
+    const int p = m_logbook.CurrentEntry();
+    if (HScroll1->value() != p || HScroll1->sliderPosition() != p)
+        HScroll1->setValue(p);
+    Record->setText(EntryNumberText(p));
+    UpdateControls();
 }
 
-bool MainWindow::SaveEntry()
+bool MainWindow::SaveDisplayedEntry(logbook::Leave how)
 {
-    store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
-    const files::Status status = TrySaveEntry(&held);
-    if (!status.Succeeded())
-        Tell(labels::Message::SaveFailed,
-             {labels::DescribeFailure(status, m_state.LanguageCode), HeldText(held)});
-    return status.Succeeded();
+    const logbook::SaveOutcome saved = m_logbook.SaveDisplayed(DisplayedEntry(), how);
+    if (!saved.Succeeded())
+        TellSaveFailed(saved);
+    return saved.Succeeded();
 }
 
-files::Status MainWindow::TrySaveEntry(store::HeldAfterFailure* held)
+void MainWindow::TellSaveFailed(const logbook::SaveOutcome& saved)
 {
-    // A logbook opened for reading only is never written: its boxes cannot
-    // change. Nor is an entry that could not be read.
-    if (IsReadOnly() || IsDisplayedEntryUnread())
-        return files::Status::Success();
-    return m_store.WriteEntry(m_state.CurrentEntry, DisplayedEntry(), held);
+    Tell(labels::Message::SaveFailed,
+         {labels::DescribeFailure(saved.status, m_state.LanguageCode), HeldText(saved.held)});
+}
+
+void MainWindow::ShowEntry(int p)
+{
+    const files::Status read = m_logbook.Show(p);
+    if (!read.Succeeded())
+        TellUnread(p, read);
+    if (Check1->isChecked())
+        ShowEntryPhoto();
+    m_logbook.ComputeTotals();
+}
+
+void MainWindow::TellUnread(int p, const files::Status& read)
+{
+    Tell(labels::Message::EntryUnread,
+         {EntryNumberText(p).trimmed(), labels::DescribeFailure(read, m_state.LanguageCode)});
 }
 
 QString MainWindow::HeldText(store::HeldAfterFailure held) const
@@ -77,31 +83,6 @@ QString MainWindow::HeldText(store::HeldAfterFailure held) const
         return labels::Message::HeldUnknown;
     }();
     return labels::MessageText(message, m_state.LanguageCode);
-}
-
-files::Status MainWindow::BlankEntry()
-{
-    for (QLineEdit* box : FieldBoxes)
-        box->clear();
-    const files::Status status = m_store.WriteBlankEntry(m_state.CurrentEntry);
-    ImpYN->setChecked(false);
-    return status;
-}
-
-bool MainWindow::IsDisplayedEntryUnread() const
-{
-    return m_unreadEntry >= 0 && m_unreadEntry == m_state.CurrentEntry;
-}
-
-bool MainWindow::IsReadOnly() const
-{
-    return m_store.IsEntryFileReadOnly() || m_store.IsPrintFlagFileReadOnly();
-}
-
-bool MainWindow::IsEntryEmpty() const
-{
-    return std::all_of(FieldBoxes.begin(), FieldBoxes.end(),
-                       [](const QLineEdit* box) { return box->text().isEmpty(); });
 }
 
 } // namespace window

@@ -9,9 +9,8 @@ namespace window {
 
 void MainWindow::OnErase()
 {
-    const Command command(*this);
     // An entry that could not be read is neither erased nor deleted unseen.
-    if (IsDisplayedEntryUnread()) {
+    if (!m_logbook.CanChangeDisplayedEntry()) {
         m_dialogs.Beep();
         return;
     }
@@ -25,71 +24,58 @@ void MainWindow::EraseIntoScratch()
 {
     // The boxes as displayed, unsaved edits and print flag included, are what
     // can be restored; when they cannot be kept, nothing is erased.
-    const int displayed = m_state.CurrentEntry;
-    m_state.CurrentEntry = store::ScratchEntry;
-    const bool kept = SaveEntry();
-    m_state.CurrentEntry = displayed;
-    if (!kept)
+    logbook::SaveOutcome kept;
+    const files::Status blanked = m_logbook.Erase(DisplayedEntry(), &kept);
+    if (!kept.Succeeded()) {
+        TellSaveFailed(kept);
         return;
-    if (const files::Status blanked = BlankEntry(); !blanked.Succeeded()) {
-        Tell(labels::Message::EraseFailed,
-             {labels::DescribeFailure(blanked, m_state.LanguageCode)});
-        LoadEntry();
     }
-    ComputeTotals();
     // The photo box shows the default photo; its name and the photo browser stay.
     ShowDefaultPhoto();
+    if (!blanked.Succeeded())
+        Tell(labels::Message::EraseFailed,
+             {labels::DescribeFailure(blanked, m_state.LanguageCode)});
 }
 
 void MainWindow::DeleteDisplayedEntry()
 {
-    // A delete cannot be undone in the window: the files as they were are
-    // kept in BACKUP first, and without that copy nothing is deleted.
-    if (const files::Status backup = store::MakeBackupBeforeDelete(LogbookFiles());
-        !backup.Succeeded()) {
+    // Unsaved edits of the displayed entry go with it, and the scratch entry
+    // is emptied: a restore after a delete gives a blank entry. The files as
+    // they were are kept in BACKUP first, and without that copy nothing is deleted.
+    const int displayed = m_logbook.CurrentEntry();
+    const logbook::DeleteOutcome outcome =
+        m_logbook.Delete([this] { return store::MakeBackupBeforeDelete(LogbookFiles()); });
+    if (!outcome.backup.Succeeded()) {
         Tell(labels::Message::DeleteNotBackedUp,
-             {labels::DescribeFailure(backup, m_state.LanguageCode)});
+             {labels::DescribeFailure(outcome.backup, m_state.LanguageCode)});
         return;
     }
-    // Unsaved edits of the displayed entry go with it, and the scratch entry
-    // is emptied: a restore after a delete gives a blank entry. A delete that
-    // fails stops there, the last erased entry kept; the window then shows
-    // what the file holds, and the failure is the last word.
-    const int displayed = m_state.CurrentEntry;
-    files::Status status = m_store.DeleteEntry(displayed);
-    if (status.Succeeded()) {
-        m_state.CurrentEntry = store::ScratchEntry;
-        status = BlankEntry();
-        m_state.CurrentEntry = displayed;
-    }
-    LoadEntry();
+    if (!outcome.shown.Succeeded())
+        TellUnread(displayed, outcome.shown);
     ShowEntryPhoto();
-    ComputeTotals();
-    if (!status.Succeeded())
+    // A failed delete is the last word.
+    if (!outcome.deleted.Succeeded())
         Tell(labels::Message::DeleteFailed,
-             {labels::DescribeFailure(status, m_state.LanguageCode)});
+             {labels::DescribeFailure(outcome.deleted, m_state.LanguageCode)});
 }
 
 void MainWindow::OnRestore()
 {
-    const Command command(*this);
-    if (IsDisplayedEntryUnread()) {
+    if (!m_logbook.CanChangeDisplayedEntry()) {
         m_dialogs.Beep();
         return;
     }
-    const int displayed = m_state.CurrentEntry;
-    m_state.CurrentEntry = store::ScratchEntry;
-    LoadEntry();
-    m_state.CurrentEntry = displayed;
-    if (m_unreadEntry == store::ScratchEntry) {
-        // The erased entry could not be read (told): nothing is restored.
-        LoadEntry();
+    files::Status read;
+    const logbook::SaveOutcome saved = m_logbook.Restore(&read);
+    if (!read.Succeeded()) {
+        // The erased entry could not be read: nothing is restored.
+        TellUnread(store::ScratchEntry, read);
         return;
     }
-    // A save that fails has told the user; the restored entry stays on screen.
-    (void)SaveEntry();
-    ComputeTotals();
     ShowEntryPhoto();
+    // A save that fails is told; the restored entry stays on screen.
+    if (!saved.Succeeded())
+        TellSaveFailed(saved);
 }
 
 } // namespace window

@@ -8,17 +8,14 @@ namespace window {
 
 void MainWindow::OnExportCsv()
 {
-    const Command command(*this);
-    // The file holds what the window shows: the displayed entry is saved first.
-    ComputeDuration();
-    if (!SaveEntry())
-        return;
+    // The file holds what the window shows: the displayed entry has been saved by the command.
     const QString target =
         m_dialogs.SaveFile(m_state.AppDir + m_state.LogbookName + QStringLiteral(".csv"),
                            QStringLiteral("CSV (*.csv)"));
     if (target.isEmpty())
         return;
-    const files::Status exported = csv::ExportLogbook(m_store, csv::Header(m_labels), target);
+    const files::Status exported =
+        csv::ExportLogbook(m_logbook.Store(), csv::Header(m_labels), target);
     if (!exported.Succeeded())
         Tell(labels::Message::ExportFailed,
              {labels::DescribeFailure(exported, m_state.LanguageCode)});

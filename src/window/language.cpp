@@ -4,6 +4,7 @@
 #include "files/file_names.h"
 #include "labels/defaults.h"
 #include "photos/picture_box.h"
+#include "platform/dialogs.h"
 #include "platform/launcher.h"
 
 #include <QCheckBox>
@@ -13,13 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace window {
 
 void MainWindow::OnSwitchLanguage()
 {
-    const Command command(*this);
+    // The displayed entry has been saved by the command, at any position: a
+    // switch may open another logbook.
     // The language the file names, or the one shown when the file cannot be read.
     const QString languagePath = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
     labels::LanguageSettings current;
@@ -63,7 +64,7 @@ void MainWindow::OnSwitchLanguage()
             KeepLogbookName(before);
         }
     }
-    ComputeTotals();
+    m_logbook.ComputeTotals();
 }
 
 void MainWindow::KeepLogbookName(const QString& name)
@@ -74,26 +75,41 @@ void MainWindow::KeepLogbookName(const QString& name)
 
 bool MainWindow::OpenOtherLogbook()
 {
-    // The displayed entry is saved into the logbook it belongs to, and the new
-    // logbook shows its entry 1. A save that fails keeps the open logbook.
-    HScroll1->setValue(0);
-    if (HScroll1->value() != 0)
+    // The displayed entry was saved into the logbook it belongs to (the
+    // command saves first); the new logbook shows its entry 1.
+    if (!OpenLogbook(0))
         return false;
-    return OpenLogbook();
+    HScroll2->hide();
+    return true;
 }
 
-void MainWindow::OnEditLabels(bool thenComputeTotals)
+void MainWindow::OnEditLabels()
 {
-    const Command command(*this);
-    HScroll1->setValue(0);
-    if (HScroll1->value() != 0)
-        return; // the displayed entry could not be saved: it stays
+    StartLabelEdit(false);
+}
+
+void MainWindow::OnSettings()
+{
+    StartLabelEdit(true);
+}
+
+void MainWindow::StartLabelEdit(bool thenComputeTotals)
+{
+    // The displayed entry has been saved by the command, whatever its
+    // position; the window then shows entry 1.
+    if (m_logbook.CurrentEntry() != 0) {
+        HScroll2->hide();
+        HScroll2->setValue(0);
+        ShowEntry(0);
+    }
     m_labelEdit.nameBefore = m_state.LogbookName;
     m_labelEdit.thenComputeTotals = thenComputeTotals;
     m_labelEdit.sawDeactivation = false;
     const platform::Launcher::EditorStart started = m_launcher.StartEditor(LabelFilePath(), [this] {
-        if (!m_labelEdit.returnsAtOnce)
+        if (!m_labelEdit.returnsAtOnce) {
+            const Command command(*this);
             FinishLabelEdit();
+        }
     });
     if (!started.started) {
         Tell(labels::Message::EditorFailed, {started.error});
@@ -101,29 +117,28 @@ void MainWindow::OnEditLabels(bool thenComputeTotals)
     }
     m_labelEdit.active = true;
     m_labelEdit.returnsAtOnce = started.returnsAtOnce;
-    SetCommandsEnabled(false);
     EditorWait->show();
+    UpdateControls();
 }
 
 void MainWindow::FinishLabelEdit()
 {
     if (!m_labelEdit.active)
         return;
-    const Command command(*this);
     m_labelEdit.active = false;
     EditorWait->hide();
-    SetCommandsEnabled(true);
+    UpdateControls();
     // A label file that cannot be read keeps the open logbook.
     if (LoadLabels() && m_state.LogbookName != m_labelEdit.nameBefore) {
         // The new logbook is opened before the old one is closed; when it
         // cannot be, the old one stays open and shown.
-        if (!OpenLogbook())
+        if (!OpenOtherLogbook())
             KeepLogbookName(m_labelEdit.nameBefore);
     } else if (m_state.LogbookName != m_labelEdit.nameBefore) {
         KeepLogbookName(m_labelEdit.nameBefore);
     }
     if (m_labelEdit.thenComputeTotals)
-        ComputeTotals();
+        m_logbook.ComputeTotals();
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -133,32 +148,29 @@ void MainWindow::changeEvent(QEvent* event)
         m_labelEdit.returnsAtOnce) {
         if (!isActiveWindow())
             m_labelEdit.sawDeactivation = true;
-        else if (m_labelEdit.sawDeactivation)
+        else if (m_labelEdit.sawDeactivation) {
+            const Command command(*this);
             FinishLabelEdit();
+        }
     }
     QMainWindow::changeEvent(event);
-}
-
-void MainWindow::SetCommandsEnabled(bool enabled)
-{
-    // While the label file is being edited, nothing else runs; the help stays.
-    for (QLineEdit* box : FieldBoxes)
-        box->setEnabled(enabled);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Text12, HScroll1, HScroll2, OpenFile, Efface1, Efface, Rech, Rafrais, ImpT, Check1,
-             Impr, Command2, Command3, Image1, Image2})
-        control->setEnabled(enabled);
-    for (QShortcut* shortcut : m_commandShortcuts)
-        shortcut->setEnabled(enabled);
-    ImpYN->setEnabled(enabled && !ImpT->isChecked());
-    Restore->setEnabled(enabled && Efface1->isChecked());
-    if (enabled)
-        ApplyReadOnly(); // a read-only logbook keeps its writing controls off
 }
 
 void MainWindow::OnHelp()
 {
     m_launcher.ShowHelp(labels::HelpPage(m_state.LanguageCode));
+}
+
+void MainWindow::OnAbout()
+{
+    m_dialogs.ShowAbout(labels::MessageText(labels::Message::AboutTitle, m_state.LanguageCode),
+                        labels::MessageText(labels::Message::AboutText, m_state.LanguageCode,
+                                            {QStringLiteral(VANTORIX_VERSION)}));
+}
+
+void MainWindow::OnQuit()
+{
+    close();
 }
 
 } // namespace window

@@ -293,13 +293,6 @@ void MainWindow::BuildLayout()
     Command3 = button("Command3", Twips(9840, 8160, 1815, 375), QStringLiteral("Configuration"));
     Command3->setFont(commandFont);
 
-    // The configuration menu is never shown: its one item is reached through
-    // Command3. It stays out of a menu bar, whose making costs the start-up.
-    Cfg = new QMenu(QStringLiteral("&Configuration"), this);
-    Cfg->setObjectName(QStringLiteral("Cfg"));
-    CfgEdt = Cfg->addAction(QStringLiteral("&Edition '.cfg'"));
-    CfgEdt->setObjectName(QStringLiteral("CfgEdt"));
-
     // The note shown while the label file is in the editor, in the empty corner above the date.
     EditorWait = new QFrame(canvas);
     EditorWait->setObjectName(QStringLiteral("EditorWait"));

@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 
 #include <utility>
 
@@ -31,64 +30,54 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher,
 {
     m_state.AppDir = startFolder;
     BuildLayout();
-    ConnectActions();
+    CreateCommands();
+    BuildMenuBar();
+    ConnectControls();
 }
 
 // The lock is released with the window, after the last save.
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ConnectActions()
+void MainWindow::ConnectControls()
 {
-    // Changes made by the program raise the same actions as the user's: the
-    // scroll bars through valueChanged and ImpYN through toggled, each only when
-    // the value really changes.
-    connect(HScroll1, &QScrollBar::valueChanged, this, &MainWindow::OnEntryScrolled);
-    connect(HScroll2, &QScrollBar::valueChanged, this, &MainWindow::ShowListedPhoto);
-    connect(ImpYN, &QCheckBox::toggled, this, &MainWindow::OnPrintFlagToggled);
-    connect(ImpT, &QCheckBox::toggled, this, &MainWindow::OnPrintAllToggled);
-    connect(Rafrais, &QPushButton::clicked, this, &MainWindow::OnRefresh);
-    connect(Efface1, &QCheckBox::toggled, this, &MainWindow::ApplyEraseMode);
-    connect(Check1, &QCheckBox::clicked, this, &MainWindow::ShowEntryPhoto);
-    connect(Image1, &photos::PictureBox::clicked, this, &MainWindow::ShowEntryPhoto);
-    connect(Image2, &photos::PictureBox::clicked, this, &MainWindow::OnChooseLogo);
-    connect(OpenFile, &QPushButton::clicked, this, &MainWindow::OnAddPhoto);
-    connect(Efface, &QPushButton::clicked, this, &MainWindow::OnErase);
-    connect(Restore, &QPushButton::clicked, this, &MainWindow::OnRestore);
-    connect(Rech, &QPushButton::clicked, this, &MainWindow::OnSearch);
-    connect(Text12, &QLineEdit::returnPressed, this, &MainWindow::OnSearch);
+    // The boxes show what the model shows; the totals likewise.
+    connect(&m_logbook, &logbook::Logbook::entryShown, this, &MainWindow::FillBoxes);
+    connect(&m_logbook, &logbook::Logbook::totalsChanged, this, &MainWindow::ShowTotals);
 
-    // The usual keys of desktop programs, from anywhere in the window.
-    const auto shortcut = [this](const QKeySequence& keys, void (MainWindow::*action)()) {
-        auto* const s = new QShortcut(keys, this);
-        connect(s, &QShortcut::activated, this, action);
-        m_commandShortcuts.append(s);
+    // The window reacts to what the user does, never to a value the program
+    // sets: a scroll bar's actions (a click, a key, the wheel, the thumb let
+    // go), a button's or a check box's click.
+    connect(HScroll1, &QScrollBar::actionTriggered, this, &MainWindow::OnEntryScrollAction);
+    connect(HScroll2, &QScrollBar::actionTriggered, this, &MainWindow::OnPhotoScrollAction);
+    const auto trigger = [this](QAbstractButton* button, const char* action) {
+        connect(button, &QAbstractButton::clicked, ActionOf(action), &QAction::trigger);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::OnFocusSearch);
-    shortcut(QKeySequence(Qt::Key_F3), &MainWindow::OnSearchAgain);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::OnRefresh);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::OnPrint);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MainWindow::OnPrintPreview);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::OnExportCsv);
-
-    connect(Impr, &QPushButton::clicked, this, &MainWindow::OnPrint);
-    connect(Command2, &QPushButton::clicked, this, &MainWindow::OnSwitchLanguage);
-    connect(Command3, &QPushButton::clicked, this, [this] { OnEditLabels(true); });
-    connect(CfgEdt, &QAction::triggered, this, [this] { OnEditLabels(false); });
-    connect(ReloadNow, &QPushButton::clicked, this, &MainWindow::FinishLabelEdit);
-    connect(Command1, &QPushButton::clicked, this, &MainWindow::OnHelp);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &MainWindow::OnHelp);
+    trigger(ImpYN, "PrintFlag");
+    trigger(ImpT, "PrintAll");
+    trigger(Rafrais, "Refresh");
+    trigger(Efface1, "EraseMode");
+    trigger(Check1, "LivePhotos");
+    trigger(OpenFile, "AddPhoto");
+    trigger(Efface, "Erase");
+    trigger(Restore, "Restore");
+    trigger(Rech, "Search");
+    trigger(Impr, "Print");
+    trigger(Command1, "Help");
+    trigger(Command2, "SwitchLanguage");
+    trigger(Command3, "Settings");
+    connect(Text12, &QLineEdit::returnPressed, ActionOf("Search"), &QAction::trigger);
+    connect(Image1, &photos::PictureBox::clicked, ActionOf("ShowPhoto"), &QAction::trigger);
+    connect(Image2, &photos::PictureBox::clicked, ActionOf("ChooseLogo"), &QAction::trigger);
+    connect(ReloadNow, &QPushButton::clicked, this, [this] {
+        const Command command(*this);
+        FinishLabelEdit();
+    });
     // The print button's menu: printing, the preview and the export.
     Impr->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Impr, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        const QString& language = m_state.LanguageCode;
-        menu.addAction(labels::MessageText(labels::Message::MenuPrint, language), this,
-                       &MainWindow::OnPrint);
-        menu.addAction(labels::MessageText(labels::Message::MenuPrintPreview, language), this,
-                       &MainWindow::OnPrintPreview);
-        menu.addAction(labels::MessageText(labels::Message::MenuExportCsv, language), this,
-                       &MainWindow::OnExportCsv);
+        for (const char* name : {"Print", "PrintPreview", "ExportCsv"})
+            menu.addAction(ActionOf(name));
         menu.exec(Impr->mapToGlobal(at));
     });
 
@@ -99,16 +88,16 @@ void MainWindow::ConnectActions()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_store.IsEntryFileOpen()) {
+    if (m_ended || !m_logbook.IsOpen()) {
         event->accept();
         return;
     }
     // Saved as a move saves it: the duration of times typed just before is computed first.
-    ComputeDuration();
-    const files::Status status = TrySaveEntry();
-    if (status.Succeeded() || m_dialogs.Confirm(labels::MessageText(
-                                  labels::Message::CloseUnsaved, m_state.LanguageCode,
-                                  {labels::DescribeFailure(status, m_state.LanguageCode)}))) {
+    const logbook::SaveOutcome saved =
+        m_logbook.SaveDisplayed(DisplayedEntry(), logbook::Leave::WithDuration);
+    if (saved.Succeeded() || m_dialogs.Confirm(labels::MessageText(
+                                 labels::Message::CloseUnsaved, m_state.LanguageCode,
+                                 {labels::DescribeFailure(saved.status, m_state.LanguageCode)}))) {
         event->accept();
         return;
     }
@@ -117,18 +106,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::SaveBeforeEnd()
 {
-    if (!m_store.IsEntryFileOpen())
+    if (m_ended || !m_logbook.IsOpen())
         return;
-    ComputeDuration();
-    if (TrySaveEntry().Succeeded())
-        return;
+    m_ended = true;
     const store::Entry entry = DisplayedEntry();
+    const logbook::SaveOutcome saved = m_logbook.SaveDisplayed(entry, logbook::Leave::WithDuration);
+    const int position = m_logbook.CurrentEntry();
+    // Whatever a question still open answers, nothing more reaches the files.
+    m_logbook.Close();
+    if (saved.Succeeded())
+        return;
+    const store::Entry typed = m_logbook.WithDuration(entry);
     // Each field under its caption, in the file's own 8-bit text.
     const QStringList captions = csv::Header(m_labels);
-    QStringList lines{captions.first() + QStringLiteral(": ") +
-                      QString::number(m_state.CurrentEntry + 1)};
+    QStringList lines{captions.first() + QStringLiteral(": ") + QString::number(position + 1)};
     for (int k = 1; k <= store::FieldsPerEntry; ++k)
-        lines.append(captions.at(k) + QStringLiteral(": ") + entry.Field(k));
+        lines.append(captions.at(k) + QStringLiteral(": ") + typed.Field(k));
     // Nobody can be told now; the next start tells.
     (void)files::WriteTextLines(RescueFilePath(), lines);
 }
@@ -136,15 +129,15 @@ void MainWindow::SaveBeforeEnd()
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-        !m_labelEdit.active) {
+        !m_labelEdit.active && !m_ended) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int target = -1;
         const bool control = key->modifiers() == Qt::ControlModifier;
         const bool plain = key->modifiers() == Qt::NoModifier;
         if (plain && key->key() == Qt::Key_PageDown)
-            target = HScroll1->value() + 1;
+            target = m_logbook.CurrentEntry() + 1;
         else if (plain && key->key() == Qt::Key_PageUp)
-            target = HScroll1->value() - 1;
+            target = m_logbook.CurrentEntry() - 1;
         else if (control && key->key() == Qt::Key_Home)
             target = HScroll1->minimum();
         else if (control && key->key() == Qt::Key_End)
@@ -152,8 +145,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (target >= 0) {
             // Taking the override keeps the box from using the key for itself.
             event->accept();
-            if (event->type() == QEvent::KeyPress)
-                HScroll1->setValue(std::clamp(target, HScroll1->minimum(), HScroll1->maximum()));
+            if (event->type() == QEvent::KeyPress) {
+                const Command command(*this);
+                GoTo(std::clamp(target, HScroll1->minimum(), HScroll1->maximum()));
+            }
             return true;
         }
     }
@@ -177,11 +172,16 @@ void MainWindow::SetCaption(QWidget* element, const QString& text)
 
 void MainWindow::Tell(labels::Message message, const QStringList& args)
 {
+    if (m_ended)
+        return; // nobody is there to read it
     const QString text = labels::MessageText(message, m_state.LanguageCode, args);
-    if (m_commandDepth > 0)
-        m_heldMessage = text;
-    else
+    const bool failure = !labels::IsNotice(message);
+    if (m_commandDepth == 0) {
         m_dialogs.ShowMessage(text);
+    } else if (failure || !m_heldFailure) {
+        m_heldMessage = text;
+        m_heldFailure = failure;
+    }
 }
 
 MainWindow::Command::Command(MainWindow& window) : m_window(window)
@@ -194,7 +194,9 @@ MainWindow::Command::~Command()
     if (--m_window.m_commandDepth > 0 || m_window.m_heldMessage.isEmpty())
         return;
     const QString text = std::exchange(m_window.m_heldMessage, QString());
-    m_window.m_dialogs.ShowMessage(text);
+    m_window.m_heldFailure = false;
+    if (!m_window.m_ended)
+        m_window.m_dialogs.ShowMessage(text);
 }
 
 } // namespace window

@@ -3,6 +3,7 @@
 
 #include "labels/label_files.h"
 #include "labels/messages.h"
+#include "logbook/logbook.h"
 #include "store/backup.h"
 #include "store/entry_store.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -42,7 +44,8 @@ namespace window {
 class Canvas;
 class Frame;
 
-// Paths end with "/"; the rest as the label files and the navigation set them.
+// Paths end with "/"; the rest as the label files set them. The displayed
+// entry's position and the carried total live in the logbook model.
 struct WindowState
 {
     QString AppDir;
@@ -52,26 +55,25 @@ struct WindowState
     QString LanguageCode;
     QString LogoFile;
     QString LogbookName;
-    QString CarriedTotal;
     QString EraseCaption;
     QString DeleteCaption;
-    int CurrentEntry = 0;
     QStringList PhotoNames;
 };
 
 // The window's procedures live in several files, one concern each:
 //
-//   main_window.cpp   construction, wiring of the controls and keys, closing
+//   main_window.cpp   construction, the widgets bound to the model, keys, closing
+//   commands.cpp      the command table, the dispatcher, the menu bar, enabled states
 //   layout.cpp        the elements: names, positions, colours, fonts
 //   startup.cpp       start-up, the labels, opening a logbook
-//   entry_view.cpp    moving the displayed entry between the store and the boxes
+//   entry_view.cpp    the boxes: filled from the model, handed back to it
 //   navigation.cpp    moving between entries, refreshing, print flags, totals
 //   entry_photos.cpp  the entry's photos, adding a photo, the logo
 //   erase.cpp         erase into the scratch entry, restore, delete
 //   search.cpp        the text search and the blank search
 //   print.cpp         printing, on paper or into a PDF file, and the print preview
 //   export.cpp        the logbook as a CSV file
-//   language.cpp      switching the language, editing the label file, the help
+//   language.cpp      switching the language, editing the label file, the help, about
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -85,11 +87,12 @@ public:
     // logbook could not be opened; a message has told the user why.
     [[nodiscard]] bool Start();
 
-    // Saves the displayed entry when the program is ended from outside (a
-    // signal, the end of the desktop session): as a close saves it, but
-    // without a dialog, since nobody may be there to answer. When the save
-    // fails, the typed entry goes into a text file beside the logbook, and
-    // the next start says where.
+    // The program is ended from outside (a signal, the end of the desktop
+    // session): the displayed entry is saved as a close saves it, but without
+    // a dialog, since nobody may be there to answer. When the save fails, the
+    // typed entry goes into a text file beside the logbook, and the next start
+    // says where. Afterwards nothing more is written and nothing is asked,
+    // whatever question was open: the window closes without a word.
     void SaveBeforeEnd();
 
 protected:
@@ -100,13 +103,42 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // commands.cpp
+    // What a command does with the displayed entry before its handler runs.
+    enum class SaveFirst
+    {
+        No,  // the handler leaves the entry itself, or does not leave it
+        Yes, // saved, its duration computed; when that fails, told, and the command stops
+    };
+    struct CommandSpec
+    {
+        const char* name; // the action's objectName
+        labels::Message caption;
+        QList<QKeySequence> keys;
+        void (MainWindow::*handler)();
+        SaveFirst save;
+        bool writes;          // it may write the logbook's files
+        bool duringLabelEdit; // it stays on while the label file is in the editor
+    };
+    static const std::vector<CommandSpec>& CommandTable();
+    void CreateCommands();
+    void BuildMenuBar();
+    // Runs a command: inside the one-message scope, with its save policy.
+    void Run(const CommandSpec& spec);
+    QAction* ActionOf(const char* name) const;
+    // Every control's enabled state, derived from the model's state and the label edit.
+    void UpdateControls();
+    // The menus' and actions' texts in the current language.
+    void ApplyMenuTexts();
+
     // main_window.cpp
-    void ConnectActions();
+    void ConnectControls();
     void SetCaption(QWidget* element, const QString& text);
     void Tell(labels::Message message, const QStringList& args = {});
     // One command, at most one message: while a Command lives, the messages
-    // that the command and the actions it raises give are held back, and the
-    // last one, the command's own word, is shown when the outermost one ends.
+    // that the command gives are held back, and the last one, the command's
+    // own word, is shown when the outermost one ends. A failure is never
+    // replaced by a notice (a photo name, a renamed copy).
     class Command
     {
     public:
@@ -125,10 +157,8 @@ private:
     // startup.cpp
     // Takes the folder's lock; false, the user told, when another copy has it.
     [[nodiscard]] bool LockFolder();
-    // A logbook that cannot be written can be read, searched, printed and
-    // exported; the boxes and the controls that write are off.
-    void ApplyReadOnly();
-    [[nodiscard]] bool OpenLogbook();
+    // Opens the logbook LogbookName names, showing its entry position first.
+    [[nodiscard]] bool OpenLogbook(int first = 0);
     // False when the label file could not be read (the built-in captions stand in).
     [[nodiscard]] bool LoadLabels();
     void ApplyEraseMode();
@@ -141,36 +171,39 @@ private:
     QString RescueFilePath() const;
 
     // entry_view.cpp
-    // Shows the entry at CurrentEntry; one that cannot be read is told,
-    // shown empty and locked until it is read again.
-    void LoadEntry();
+    // Fills the boxes with the entry the model shows.
+    void FillBoxes(const store::Entry& entry);
+    store::Entry DisplayedEntry() const;
     // Saves the displayed entry; a failure is told. False when it was not saved.
-    [[nodiscard]] bool SaveEntry();
-    // The same without telling: held, when given, says what the file holds after a failure.
-    files::Status TrySaveEntry(store::HeldAfterFailure* held = nullptr);
+    [[nodiscard]] bool SaveDisplayedEntry(logbook::Leave how);
     // The sentence that tells the user what the file holds after a failed save.
     QString HeldText(store::HeldAfterFailure held) const;
-    bool IsDisplayedEntryUnread() const;
-    // Empties the boxes and the entry at CurrentEntry; the caller tells a failure.
-    files::Status BlankEntry();
-    bool IsEntryEmpty() const;
-    // Whether the open logbook's files refuse writing: then nothing is saved.
-    bool IsReadOnly() const;
-    store::Entry DisplayedEntry() const;
+    void TellSaveFailed(const logbook::SaveOutcome& saved);
+    // Shows entry p (no save), with its number, its photo when live, the totals.
+    void ShowEntry(int p);
+    void TellUnread(int p, const files::Status& read);
 
     // navigation.cpp
     // The text of Record for an entry position: its number and a space.
     static QString EntryNumberText(int position);
-    void OnEntryScrolled(int value);
+    // A scroll bar's click, key or wheel, or the thumb let go.
+    void OnEntryScrollAction(int action);
+    // Moves to entry p, the displayed entry saved on leave; a failed save asks
+    // whether to keep editing (the window stays) or discard the change.
+    void GoTo(int p);
     void OnRefresh();
-    void OnPrintFlagToggled();
-    void OnPrintAllToggled(bool checked);
+    void OnPrintFlag();
+    void OnPrintAll();
+    void OnLivePhotos();
+    void OnEraseMode();
+    // The duration the displayed times give, into Text8 (as stored in a read-only logbook).
     void ComputeDuration();
-    void ComputeTotals();
+    void ShowTotals();
 
     // entry_photos.cpp
     void ShowEntryPhoto();
     void ShowListedPhoto();
+    void OnPhotoScrollAction(int action);
     void OnAddPhoto();
     void OnChooseLogo();
     // Shows the photo of a name of the list, its name in Text15; the default
@@ -200,8 +233,6 @@ private:
     // print.cpp
     void OnPrint();
     void OnPrintPreview();
-    // Saves the displayed entry, duration first, and recomputes the totals.
-    [[nodiscard]] bool SaveBeforePrinting();
     // The entries to print, read from the store; nothing, the user told, when they cannot be read.
     std::optional<printing::Printout> GatherPrintout();
 
@@ -210,31 +241,35 @@ private:
 
     // language.cpp
     void OnSwitchLanguage();
-    // The configuration action: entry 1, the label file handed to the editor;
-    // the labels are read again when the user is done (FinishLabelEdit).
-    void OnEditLabels(bool thenComputeTotals);
+    // The configuration action: the label file handed to the editor, from
+    // entry 1; the labels are read again when the user is done (FinishLabelEdit).
+    void OnEditLabels();
+    void OnSettings(); // the same, and the totals once the labels are read again
+    void StartLabelEdit(bool thenComputeTotals);
     void FinishLabelEdit();
-    // Opens the logbook LogbookName names from entry 1, the displayed entry saved first.
+    // Opens the logbook LogbookName names from entry 1, the displayed entry saved before.
     [[nodiscard]] bool OpenOtherLogbook();
     // Keeps the open logbook's name after the labels named another.
     void KeepLogbookName(const QString& name);
-    void SetCommandsEnabled(bool enabled);
     void OnHelp();
+    void OnAbout();
+    void OnQuit();
 
     platform::Dialogs& m_dialogs;
     platform::Launcher& m_launcher;
     std::unique_ptr<QLockFile> m_lock; // held while the window lives
-    store::EntryStore m_store;
+    logbook::Logbook m_logbook;
     WindowState m_state;
     labels::LabelSet m_labels;          // as the last LoadLabels read them
     QSet<QString> m_reportedLabelFiles; // label problems are told once a session
     QSet<QString> m_reportedPhotoNames; // so are photo names outside the photo folder
-    bool m_revertingScroll = false;
-    int m_unreadEntry = -1; // the position whose read failed; its boxes are locked
-    QString m_lastSearch;   // kept for F3: a failed search empties Text12
+    QString m_lastSearch;               // kept for F3: a failed search empties Text12
     int m_commandDepth = 0;
     QString m_heldMessage;
-    QList<QShortcut*> m_commandShortcuts; // off while the label file is edited
+    bool m_heldFailure = false;      // the held message tells a failure, not a notice
+    bool m_ended = false;            // ended from outside: nothing more is written or asked
+    std::vector<QAction*> m_actions; // in the order of the command table
+    QMenu *FileMenu = nullptr, *EditMenu = nullptr, *ViewMenu = nullptr, *HelpMenu = nullptr;
     struct LabelEdit
     {
         bool active = false;
@@ -264,8 +299,7 @@ private:
                 *Rafrais = nullptr, *Impr = nullptr, *Command1 = nullptr, *Command2 = nullptr,
                 *Command3 = nullptr;
     QCheckBox *Efface1 = nullptr, *ImpYN = nullptr, *ImpT = nullptr, *Check1 = nullptr;
-    QMenu* Cfg = nullptr;
-    QAction* CfgEdt = nullptr;
+    QAction* CfgEdt = nullptr; // the label file in the editor, in the File menu
     // Shown while the label file is in the editor.
     QFrame* EditorWait = nullptr;
     QLabel* EditorWaitText = nullptr;

@@ -2,8 +2,6 @@
 #include "window/main_window.h"
 
 #include "platform/dialogs.h"
-#include "totals/time_text.h"
-#include "totals/totals.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,84 +14,105 @@ QString MainWindow::EntryNumberText(int position)
     return QString::number(position + 1) + QLatin1Char(' ');
 }
 
-void MainWindow::OnEntryScrolled(int value)
+void MainWindow::OnEntryScrollAction(int action)
 {
-    if (m_revertingScroll)
+    // While the thumb is dragged nothing moves: the entry changes where it is
+    // let go (the bar then raises one more move, with the thumb up).
+    if (action == QAbstractSlider::SliderMove && HScroll1->isSliderDown())
+        return;
+    if (m_ended || m_labelEdit.active)
         return;
     const Command command(*this);
+    GoTo(HScroll1->sliderPosition());
+    // The bar takes the position of the entry shown: the target, or the entry
+    // kept when its save failed.
+    HScroll1->setSliderPosition(m_logbook.CurrentEntry());
+}
+
+void MainWindow::GoTo(int p)
+{
+    if (p == m_logbook.CurrentEntry())
+        return;
     const bool browsing = HScroll2->isVisible();
     const int photoShown = HScroll2->value();
     HScroll2->hide();
     HScroll2->setValue(0);
     ComputeDuration();
-    store::HeldAfterFailure held = store::HeldAfterFailure::OldEntry;
-    if (const files::Status saved = TrySaveEntry(&held);
-        !saved.Succeeded() &&
-        m_dialogs.Choose(labels::MessageText(labels::Message::SaveFailedOnLeave,
-                                             m_state.LanguageCode,
-                                             {labels::DescribeFailure(saved, m_state.LanguageCode),
-                                              HeldText(held)}),
-                         labels::MessageText(labels::Message::KeepEditing, m_state.LanguageCode),
-                         labels::MessageText(labels::Message::DiscardEdit, m_state.LanguageCode))) {
-        // Kept: the entry being left stays on screen with its edits and its
-        // photo browser; the scroll bar goes back to it without running this
-        // action again. Discarded: the move goes on, and the entry reads back
-        // as the file holds it.
-        m_revertingScroll = true;
-        HScroll1->setValue(m_state.CurrentEntry);
-        m_revertingScroll = false;
-        HScroll2->setVisible(browsing);
-        HScroll2->setValue(photoShown);
-        return;
+    const logbook::SaveOutcome saved =
+        m_logbook.SaveDisplayed(DisplayedEntry(), logbook::Leave::WithDuration);
+    if (!saved.Succeeded()) {
+        const bool keep = m_dialogs.Choose(
+            labels::MessageText(labels::Message::SaveFailedOnLeave, m_state.LanguageCode,
+                                {labels::DescribeFailure(saved.status, m_state.LanguageCode),
+                                 HeldText(saved.held)}),
+            labels::MessageText(labels::Message::KeepEditing, m_state.LanguageCode),
+            labels::MessageText(labels::Message::DiscardEdit, m_state.LanguageCode));
+        if (keep || m_ended) {
+            // The entry being left stays on screen with its edits and its photo browser.
+            HScroll1->setValue(m_logbook.CurrentEntry());
+            HScroll2->setVisible(browsing);
+            HScroll2->setValue(photoShown);
+            return;
+        }
+        // Discarded: the move goes on, and the entry reads back as the file holds it.
     }
-    m_state.CurrentEntry = value;
-    Record->setText(EntryNumberText(value));
-    LoadEntry();
-    if (Check1->isChecked())
-        ShowEntryPhoto();
-    ComputeTotals();
+    ShowEntry(p);
 }
 
 void MainWindow::OnRefresh()
 {
-    const Command command(*this);
+    // A save that fails is told; the totals show what the file holds.
     ComputeDuration();
-    // A save that fails has told the user; the totals show what the file holds.
-    (void)SaveEntry();
-    ComputeTotals();
+    const logbook::SaveOutcome saved =
+        m_logbook.SaveDisplayed(DisplayedEntry(), logbook::Leave::WithDuration);
+    m_logbook.ComputeTotals();
+    ShowEntryPhoto();
+    if (!saved.Succeeded())
+        TellSaveFailed(saved);
+}
+
+void MainWindow::OnPrintFlag()
+{
+    // The flag is saved with the entry's texts; a save that fails is told and
+    // the box keeps its state on screen.
+    const logbook::SaveOutcome saved = m_logbook.SetPrintFlag(DisplayedEntry(), ImpYN->isChecked());
+    if (!saved.Succeeded())
+        TellSaveFailed(saved);
+}
+
+void MainWindow::OnPrintAll()
+{
+    // Either way, every single selection for printing is cleared.
+    logbook::SaveOutcome flagSaved;
+    store::Entry shown = DisplayedEntry();
+    ImpYN->setChecked(false);
+    const files::Status reset = m_logbook.ClearPrintFlags(shown, &flagSaved);
+    if (!flagSaved.Succeeded())
+        TellSaveFailed(flagSaved);
+    if (!reset.Succeeded())
+        Tell(labels::Message::SettingNotSaved,
+             {labels::DescribeFailure(reset, m_state.LanguageCode)});
+}
+
+void MainWindow::OnLivePhotos()
+{
     ShowEntryPhoto();
 }
 
-void MainWindow::OnPrintFlagToggled()
+void MainWindow::OnEraseMode()
 {
-    // A save that fails has told the user; the box keeps its state on screen.
-    (void)SaveEntry();
-}
-
-void MainWindow::OnPrintAllToggled(bool checked)
-{
-    const Command command(*this);
-    ImpYN->setEnabled(!checked);
-    ImpYN->setChecked(false);
-    const files::Status status = m_store.ResetPrintFlags();
-    if (!status.Succeeded())
-        Tell(labels::Message::SettingNotSaved,
-             {labels::DescribeFailure(status, m_state.LanguageCode)});
+    ApplyEraseMode();
 }
 
 void MainWindow::ComputeDuration()
 {
-    // A logbook opened read-only shows its durations as stored.
-    if (IsReadOnly())
-        return;
-    Text8->setText(totals::ComputeDuration(Text2->text(), Text3->text()));
+    Text8->setText(m_logbook.WithDuration(DisplayedEntry()).Field(store::DurationField));
 }
 
-void MainWindow::ComputeTotals()
+void MainWindow::ShowTotals()
 {
-    const totals::Totals sums = totals::ComputeTotals(m_store, m_state.CarriedTotal);
-    Total->setText(sums.total);
-    Text14->setText(sums.grandTotal);
+    Total->setText(m_logbook.Totals().total);
+    Text14->setText(m_logbook.Totals().grandTotal);
 }
 
 } // namespace window

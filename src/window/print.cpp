@@ -33,17 +33,6 @@ bool IsCompletePdf(const QString& path)
 
 } // namespace
 
-bool MainWindow::SaveBeforePrinting()
-{
-    // The displayed entry is saved as a move saves it, its duration first, and
-    // the total line counts it.
-    ComputeDuration();
-    if (!SaveEntry())
-        return false;
-    ComputeTotals();
-    return true;
-}
-
 std::optional<printing::Printout> MainWindow::GatherPrintout()
 {
     printing::Printout printout;
@@ -53,7 +42,7 @@ std::optional<printing::Printout> MainWindow::GatherPrintout()
     printout.withTotal = ImpT->isChecked();
     printout.totalText = Total->text();
     std::vector<store::Entry> entries;
-    const files::Status read = m_store.ReadEntries(0, store::EntryCapacity, entries);
+    const files::Status read = m_logbook.Store().ReadEntries(0, store::EntryCapacity, entries);
     if (!read.Succeeded()) {
         Tell(labels::Message::LogbookUnread, {labels::DescribeFailure(read, m_state.LanguageCode)});
         return std::nullopt;
@@ -69,9 +58,8 @@ std::optional<printing::Printout> MainWindow::GatherPrintout()
 
 void MainWindow::OnPrint()
 {
-    const Command command(*this);
-    if (!SaveBeforePrinting())
-        return;
+    // The displayed entry has been saved by the command, its duration first,
+    // and the total line counts it.
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Vantorix - ") + m_state.LogbookName);
     printer.setPageSize(QPageSize(QPageSize::A4)); // the default page; the dialog can change it
@@ -129,9 +117,6 @@ void MainWindow::OnPrint()
 
 void MainWindow::OnPrintPreview()
 {
-    const Command command(*this);
-    if (!SaveBeforePrinting())
-        return;
     const std::optional<printing::Printout> printout = GatherPrintout();
     if (!printout)
         return;

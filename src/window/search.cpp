@@ -1,7 +1,6 @@
 // Finding the next entry that holds a text, or the first blank entry.
 #include "window/main_window.h"
 
-#include "files/windows1252.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -9,84 +8,47 @@
 #include <QScrollBar>
 
 namespace window {
-namespace {
-
-// Fields 1 to 12 are searched: not the duration, field 14 or the photo list.
-constexpr int SearchedFields = 12;
-
-// Whether a searched field of position p, turned to capitals, holds capitals.
-bool Holds(const store::EntrySpan& span, int p, const QString& capitals, QString& buffer)
-{
-    for (int k = 1; k <= SearchedFields; ++k) {
-        buffer.clear();
-        files::AppendCapitals(span.FieldBytes(p, k), buffer);
-        if (buffer.contains(capitals))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void MainWindow::OnSearch()
 {
-    const Command command(*this);
-    // The entry being left is saved as a move saves it, its duration first.
-    ComputeDuration();
-    if (!SaveEntry())
-        return;
-    const int start = HScroll1->value();
+    // The displayed entry has been saved, as a move saves it, by the command.
     const QString text = Text12->text();
     if (!text.isEmpty())
         m_lastSearch = text;
-
-    // The scan reads the entries from the store with one read, not one by one
-    // through the boxes; the entries it passes over are neither shown nor written.
-    const int first = text.isEmpty() ? 1 : start + 1;
-    const int end = store::EntryCapacity;
-    store::EntrySpan span;
-    if (first < end) {
-        const files::Status read = m_store.ReadSpan(first, end - first, span);
-        if (!read.Succeeded()) {
-            Tell(labels::Message::LogbookUnread,
-                 {labels::DescribeFailure(read, m_state.LanguageCode)});
-            return;
-        }
-    }
-
-    int found = -1;
-    if (text.isEmpty()) {
-        // The first blank entry from entry 2 on; entry 400 when none is blank.
-        found = end - 1;
-        for (int p = first; p < end; ++p) {
-            if (span.IsBlank(p)) {
-                found = p;
-                break;
-            }
-        }
-    } else {
-        const QString capitals = text.toUpper();
-        QString buffer;
-        for (int p = first; p < end && found < 0; ++p) {
-            if (Holds(span, p, capitals, buffer))
-                found = p;
-        }
-    }
-
-    if (found < 0) {
+    const store::Entry shown = DisplayedEntry();
+    const logbook::SearchOutcome outcome =
+        text.isEmpty() ? m_logbook.SearchBlank(shown) : m_logbook.SearchText(text, shown);
+    using Result = logbook::SearchOutcome::Result;
+    switch (outcome.result) {
+    case Result::NotSaved:
+        TellSaveFailed(outcome.saved);
+        return;
+    case Result::NotRead:
+        Tell(labels::Message::LogbookUnread,
+             {labels::DescribeFailure(outcome.read, m_state.LanguageCode)});
+        return;
+    case Result::NotFound:
         m_dialogs.Beep();
         Text12->clear();
-        LoadEntry();
+        if (!outcome.read.Succeeded())
+            TellUnread(m_logbook.CurrentEntry(), outcome.read);
         return;
+    case Result::Full:
+        // No blank entry is left: the window stays where it was.
+        m_dialogs.Beep();
+        Tell(labels::Message::LogbookFull, {QString::number(store::EntryCapacity)});
+        return;
+    case Result::Found:
+        break;
     }
-    m_state.CurrentEntry = found;
-    LoadEntry();
-    // A move raises the navigation action: the found entry's duration is
-    // computed and saved, and the totals follow.
-    HScroll1->setValue(found);
-    Record->setText(EntryNumberText(found));
+    HScroll2->hide();
+    HScroll2->setValue(0);
+    if (!outcome.read.Succeeded())
+        TellUnread(outcome.position, outcome.read);
     if (Check1->isChecked())
         ShowEntryPhoto();
+    if (!outcome.saved.Succeeded())
+        TellSaveFailed(outcome.saved);
 }
 
 void MainWindow::OnSearchAgain()

@@ -3,12 +3,12 @@
 
 #include "files/file_names.h"
 #include "labels/defaults.h"
+#include "labels/folder_labels.h"
 #include "labels/label_files.h"
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "store/backup.h"
-#include "totals/totals.h"
 #include "window/canvas.h"
 #include "window/frame.h"
 
@@ -68,7 +68,7 @@ bool MainWindow::Start()
     setWindowIcon(QIcon(files::IsExistingFile(icon) ? icon : labels::BuiltInIconPath()));
 
     const files::Status flags =
-        m_store.OpenPrintFlagFile(files::PathInFolder(m_state.AppDir, m_state.BaseName + ".IMP"));
+        m_logbook.OpenPrintFlagFile(files::PathInFolder(m_state.AppDir, m_state.BaseName + ".IMP"));
     if (!flags.Succeeded()) {
         Tell(labels::Message::StoreUnopened,
              {labels::DescribeFailure(flags, m_state.LanguageCode)});
@@ -81,7 +81,7 @@ bool MainWindow::Start()
         !rescued.isEmpty())
         Tell(labels::Message::EntryRescued, {QDir::toNativeSeparators(rescued)});
     // A copy a day in BACKUP; one that cannot be made is told, and the program goes on.
-    if (!m_store.IsEntryFileReadOnly() && !m_store.IsPrintFlagFileReadOnly()) {
+    if (!m_logbook.IsReadOnly()) {
         const files::Status backup = store::MakeDailyBackup(LogbookFiles(), QDate::currentDate());
         if (!backup.Succeeded())
             Tell(labels::Message::BackupFailed,
@@ -92,8 +92,8 @@ bool MainWindow::Start()
 
 store::LogbookFiles MainWindow::LogbookFiles() const
 {
-    return {m_state.AppDir, m_state.LogbookName, m_store.EntryFilePath(),
-            m_store.PrintFlagFilePath()};
+    return {m_state.AppDir, m_state.LogbookName, m_logbook.Store().EntryFilePath(),
+            m_logbook.Store().PrintFlagFilePath()};
 }
 
 QString MainWindow::RescueFilePath() const
@@ -117,96 +117,28 @@ void MainWindow::SetCreditLine()
 
 bool MainWindow::LoadLabels()
 {
-    const QString languagePath = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
-    labels::LanguageSettings language;
-    const files::Status languageRead = labels::ReadLanguageFile(languagePath, language);
-    if (!languageRead.Succeeded()) {
-        language = {QStringLiteral("F"), QString()};
-        if (!m_reportedLabelFiles.contains(languagePath)) {
-            m_reportedLabelFiles.insert(languagePath);
-            Tell(labels::Message::LanguageFileUnread,
-                 {labels::DescribeFailure(languageRead, language.languageCode)});
+    labels::FolderLabels folder =
+        labels::ReadFolderLabels(m_state.AppDir, labels::MissingFiles::Install);
+    m_state.LanguageCode = folder.languageCode;
+    m_state.LogoFile = folder.logoFile;
+    // Each problem of the folder's files is told once a session.
+    for (const labels::Notice& notice : folder.notices) {
+        if (!m_reportedLabelFiles.contains(notice.key)) {
+            m_reportedLabelFiles.insert(notice.key);
+            Tell(notice.message, notice.args);
         }
     }
-    m_state.LanguageCode = language.languageCode;
-    m_state.LogoFile = language.logoFile;
 
     // A logo that is missing or unreadable leaves the logo box empty.
     if (m_state.LogoFile.isEmpty() || !IsInPhotoFolder(m_state.LogoFile) ||
         !Image2->ShowPicture(files::PathInFolder(m_state.PhotoDir, m_state.LogoFile)))
         Image2->RemovePicture();
 
-    QString labelPath = LabelFilePath();
-    labels::LabelSet values;
-    files::Status labelRead =
-        labels::ReadLabelFile(labelPath, labels::BuiltInLabels(m_state.LanguageCode), values);
-    if (!labelRead.Succeeded()) {
-        // The built-in captions name a logbook the user never named: never
-        // open one without a word. The other language's label file stands in
-        // when it can be read (the window then speaks that language; the
-        // language file is left as it is).
-        const QString missing = labelPath;
-        const QString other =
-            m_state.LanguageCode == QLatin1String("F") ? QStringLiteral("E") : QStringLiteral("F");
-        const QString otherPath =
-            files::FindInFolder(m_state.AppDir, labels::LabelFileName(m_state.BaseName, other));
-        labels::LabelSet otherValues;
-        if (!otherPath.isEmpty() &&
-            labels::ReadLabelFile(otherPath, labels::BuiltInLabels(other), otherValues)
-                .Succeeded()) {
-            m_state.LanguageCode = other;
-            labelPath = otherPath;
-            values = otherValues;
-            labelRead = files::Status::Success();
-            if (!m_reportedLabelFiles.contains(missing)) {
-                m_reportedLabelFiles.insert(missing);
-                Tell(labels::Message::LabelFileReplaced,
-                     {QDir::toNativeSeparators(missing), QDir::toNativeSeparators(otherPath)});
-            }
-        } else if (labelRead.problem == files::Problem::Missing &&
-                   labels::InstallDefaults(m_state.AppDir).Succeeded()) {
-            // Neither: the shipped file is installed (nothing is overwritten).
-            labelPath = LabelFilePath();
-            labelRead = labels::ReadLabelFile(labelPath,
-                                              labels::BuiltInLabels(m_state.LanguageCode), values);
-            const QStringList logbooks =
-                QDir(m_state.AppDir).entryList({QStringLiteral("*.DON")}, QDir::Files, QDir::Name);
-            const QString named = labels::EntryFileName(values.Line(labels::LogbookNameLine));
-            if (!logbooks.isEmpty() && !logbooks.contains(named, Qt::CaseInsensitive) &&
-                !m_reportedLabelFiles.contains(missing)) {
-                m_reportedLabelFiles.insert(missing);
-                Tell(labels::Message::LabelFileInstalled,
-                     {QDir::toNativeSeparators(missing), logbooks.join(QStringLiteral(", "))});
-            }
-        }
-    }
-    if (!m_reportedLabelFiles.contains(labelPath)) {
-        if (!labelRead.Succeeded()) {
-            m_reportedLabelFiles.insert(labelPath);
-            Tell(labels::Message::LabelFileUnread,
-                 {labels::DescribeFailure(labelRead, m_state.LanguageCode)});
-        } else if (values.valuesCut > 0) {
-            m_reportedLabelFiles.insert(labelPath);
-            Tell(labels::Message::LabelValuesCut,
-                 {QDir::toNativeSeparators(labelPath), QString::number(labels::MaxLabelValue)});
-        } else if (values.linesFound < labels::LabelLineCount) {
-            m_reportedLabelFiles.insert(labelPath);
-            Tell(labels::Message::LabelFileShort,
-                 {QDir::toNativeSeparators(labelPath), QString::number(values.linesFound),
-                  QString::number(labels::LabelLineCount)});
-        }
-    }
-
+    const labels::LabelSet& values = folder.values;
     m_labels = values;
-    m_state.LogbookName = values.Line(labels::LogbookNameLine);
+    m_state.LogbookName = folder.logbookName;
     SetCaption(Label3, m_state.LogbookName);
-    m_state.CarriedTotal = values.Line(labels::CarriedTotalLine);
-    if (!totals::IsReadableCarriedTotal(m_state.CarriedTotal) &&
-        !m_reportedLabelFiles.contains(labelPath + QStringLiteral(":2"))) {
-        m_reportedLabelFiles.insert(labelPath + QStringLiteral(":2"));
-        Tell(labels::Message::CarriedTotalUnread,
-             {labels::Shortened(m_state.CarriedTotal), QDir::toNativeSeparators(labelPath)});
-    }
+    m_logbook.SetCarriedTotal(values.Line(labels::CarriedTotalLine));
     m_state.EraseCaption = values.Line(labels::EraseCaptionLine);
     m_state.DeleteCaption = values.Line(labels::DeleteCaptionLine);
     Efface->setText(Efface1->isChecked() ? m_state.EraseCaption : m_state.DeleteCaption);
@@ -222,14 +154,14 @@ bool MainWindow::LoadLabels()
     EditorWaitText->setText(
         labels::MessageText(labels::Message::EditorWaiting, m_state.LanguageCode));
     ReloadNow->setText(labels::MessageText(labels::Message::ReloadNow, m_state.LanguageCode));
-    return labelRead.Succeeded();
+    ApplyMenuTexts();
+    return folder.labelRead.Succeeded();
 }
 
 void MainWindow::ApplyEraseMode()
 {
-    const bool restorable = Efface1->isChecked();
-    Efface->setText(restorable ? m_state.EraseCaption : m_state.DeleteCaption);
-    Restore->setEnabled(restorable);
+    Efface->setText(Efface1->isChecked() ? m_state.EraseCaption : m_state.DeleteCaption);
+    UpdateControls();
 }
 
 bool MainWindow::LockFolder()
@@ -245,7 +177,7 @@ bool MainWindow::LockFolder()
     if (m_lock->error() != QLockFile::LockFailedError) {
         // A folder that cannot hold a lock (read-only media, a protected
         // folder) is opened for reading only.
-        m_store.OpenOnlyForReading();
+        m_logbook.OpenOnlyForReading();
         return true;
     }
     qint64 pid = 0;
@@ -265,73 +197,40 @@ bool MainWindow::LockFolder()
     return false;
 }
 
-void MainWindow::ApplyReadOnly()
+bool MainWindow::OpenLogbook(int first)
 {
-    // Nothing can be saved: nothing can be changed, and no save is ever tried.
-    // The same holds for a displayed entry that could not be read.
-    const bool readOnly = IsReadOnly();
-    const bool locked = readOnly || IsDisplayedEntryUnread();
-    for (QLineEdit* box : FieldBoxes) {
-        if (box != Text8)
-            box->setReadOnly(locked);
-    }
-    for (QWidget* control : std::initializer_list<QWidget*>{ImpT, Efface1, Image2})
-        control->setEnabled(!readOnly);
-    for (QWidget* control : std::initializer_list<QWidget*>{Efface, OpenFile})
-        control->setEnabled(!locked);
-    ImpYN->setEnabled(!locked && !ImpT->isChecked());
-    Restore->setEnabled(!locked && Efface1->isChecked());
-    setWindowTitle(
-        readOnly ? QStringLiteral("Vantorix - ") +
-                       labels::MessageText(labels::Message::ReadOnlyTitle, m_state.LanguageCode)
-                 : QStringLiteral("Vantorix"));
-}
-
-bool MainWindow::OpenLogbook()
-{
-    // A label file saved as UTF-8 was read as Windows-1252 by older versions,
-    // and the logbook they made is named so: that one is opened, not a new one.
-    const QString older = m_labels.olderLogbookName;
-    if (!older.isEmpty() && older != m_state.LogbookName &&
-        files::FindInFolder(m_state.AppDir, labels::EntryFileName(m_state.LogbookName)).isEmpty() &&
-        labels::IsUsableLogbookName(older) &&
-        !files::FindInFolder(m_state.AppDir, labels::EntryFileName(older)).isEmpty()) {
-        Tell(labels::Message::OlderLogbookName,
-             {labels::Shortened(older), labels::Shortened(m_state.LogbookName)});
-        KeepLogbookName(older);
-    }
     if (!labels::IsUsableLogbookName(m_state.LogbookName)) {
         const QString labelFile = LabelFilePath();
         Tell(labels::Message::BadLogbookName,
              {labels::Shortened(m_state.LogbookName), QDir::toNativeSeparators(labelFile)});
         return false;
     }
-    const files::Status opened = m_store.OpenEntryFile(
-        files::PathInFolder(m_state.AppDir, labels::EntryFileName(m_state.LogbookName)));
+    // The logbook that is open stays open until the new one is.
+    files::Status read;
+    const files::Status opened = m_logbook.OpenEntryFile(
+        files::PathInFolder(m_state.AppDir, labels::EntryFileName(m_state.LogbookName)), first,
+        &read);
     if (!opened.Succeeded()) {
         Tell(labels::Message::StoreUnopened,
              {labels::DescribeFailure(opened, m_state.LanguageCode)});
         return false;
     }
+    const store::EntryStore& store = m_logbook.Store();
     // Said once, naming the entry file when it is one that refuses writing.
-    if (IsReadOnly())
+    if (m_logbook.IsReadOnly())
         Tell(labels::Message::StoreReadOnly,
-             {QDir::toNativeSeparators(m_store.IsEntryFileReadOnly()
-                                           ? m_store.EntryFilePath()
-                                           : m_store.PrintFlagFilePath())});
+             {QDir::toNativeSeparators(store.IsEntryFileReadOnly() ? store.EntryFilePath()
+                                                                   : store.PrintFlagFilePath())});
     // A short file (cut by a copy, made elsewhere) is opened as it is; its
     // missing entries read as blank. The user hears of it before editing.
     constexpr qint64 EntryBytes = store::FieldsPerEntry * store::RecordSize;
-    if (const qint64 size = QFileInfo(m_store.EntryFilePath()).size();
+    if (const qint64 size = QFileInfo(store.EntryFilePath()).size();
         size < store::EntryCapacity * EntryBytes)
-        Tell(labels::Message::EntryFileShort, {QDir::toNativeSeparators(m_store.EntryFilePath()),
-                                               QString::number(size / EntryBytes)});
-
-    ApplyReadOnly();
-    m_state.CurrentEntry = HScroll1->value();
-    Record->setText(EntryNumberText(m_state.CurrentEntry));
-    LoadEntry();
-    ComputeTotals();
+        Tell(labels::Message::EntryFileShort,
+             {QDir::toNativeSeparators(store.EntryFilePath()), QString::number(size / EntryBytes)});
+    if (!read.Succeeded())
+        TellUnread(first, read);
+    UpdateControls();
     ShowEntryPhoto();
     return true;
 }

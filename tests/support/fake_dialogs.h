@@ -33,6 +33,10 @@ public:
         return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
     }
     void Beep() override { ++beeps; }
+    void ShowAbout(const QString& title, const QString& text) override
+    {
+        abouts.append(title + QLatin1Char('\n') + text);
+    }
 
     // The printer "chosen" is a PDF file at the next path of printerAnswers; an
     // empty path, or none left, cancels the dialog.
@@ -83,6 +87,7 @@ public:
     QStringList openFileAnswers; // the paths "chosen", in turn; empty: cancelled
     QStringList openFileFolders;
     int beeps = 0;
+    QStringList abouts;          // title and text of each About box
     QStringList saveFileAnswers; // the paths "chosen", in turn; empty: cancelled
     QStringList saveFileSuggestions;
     QStringList printerAnswers;

@@ -59,6 +59,20 @@ struct WindowFixture
         "Text17", "Text18", "Text19", "Text7", "Text8", "Text9",  "Text10"};
 };
 
+// Moves a scroll bar as the user does: the thumb put at value, then let go.
+inline void ScrollTo(QScrollBar* bar, int value)
+{
+    bar->setSliderPosition(value);
+    bar->triggerAction(QAbstractSlider::SliderMove);
+}
+
+// Ticks or unticks a check box as a click does, when its state differs.
+inline void SetChecked(QAbstractButton* box, bool checked)
+{
+    if (box->isChecked() != checked)
+        box->click();
+}
+
 // Types text into a widget key by key, any character included (keyClicks takes ASCII only).
 inline void Type(QWidget* widget, const QString& text)
 {

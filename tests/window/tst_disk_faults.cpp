@@ -44,7 +44,7 @@ void Run(WindowFixture& f, Command command)
     switch (command) {
     case Command::LeaveEditedEntry:
         QTest::keyClicks(f.Box("Text7"), "typed");
-        f.Bar("HScroll1")->setValue(2);
+        test::ScrollTo(f.Bar("HScroll1"), 2);
         break;
     case Command::ClickPrintFlag:
         f.Check("ImpYN")->click();
@@ -64,7 +64,7 @@ void Run(WindowFixture& f, Command command)
         click("Rech");
         break;
     case Command::Print:
-        f.Check("ImpT")->setChecked(true);
+        test::SetChecked(f.Check("ImpT"), true);
         f.dialogs.printerAnswers = {f.Folder() + "out.pdf"};
         click("Impr");
         break;
@@ -142,7 +142,7 @@ void DiskFaultsTest::faultIsToldAndDamagesNothing()
         QSKIP("this machine cannot make a file refuse writing");
 
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     const QByteArray entriesBefore = test::ReadBytes(entryFile);
     const QByteArray flagsBefore = test::ReadBytes(flagFile);
     {
@@ -168,12 +168,12 @@ void DiskFaultsTest::writeCutShortTellsWhatTheFileHolds()
     const QString entryFile = f.Folder() + "Journal.DON";
     QVERIFY(test::WriteBytes(entryFile, Logbook()));
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     f.Box("Text7")->setText("changed notes");
     f.Box("Text9")->setText("changed free text");
     // The disk fails in the middle of the entry's records, after field 12.
     files::Seams().cutWrite = [](const QString&, qint64, qint64) { return 12 * 109 + 50; };
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     files::Seams().cutWrite = nullptr;
     QCOMPARE(f.dialogs.questions.size(), 1);
     QVERIFY2(f.dialogs.questions.first().contains("une partie de ses champs"),
@@ -184,7 +184,7 @@ void DiskFaultsTest::writeCutShortTellsWhatTheFileHolds()
     QCOMPARE(test::ReadBytes(entryFile).left(15 * 109), Logbook().left(15 * 109));
     QCOMPARE(test::ReadBytes(entryFile).mid(2 * 15 * 109), Logbook().mid(2 * 15 * 109));
     // Kept editing: once the disk works again, the whole entry is saved.
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     QCOMPARE(test::StoredField(f.Folder(), 1, 14), QString("changed free text"));
 }
 
@@ -194,17 +194,17 @@ void DiskFaultsTest::discardingAFailedEditMovesOn()
     const QString entryFile = f.Folder() + "Journal.DON";
     QVERIFY(test::WriteBytes(entryFile, Logbook()));
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     f.dialogs.chooseFirst = false; // discard the change
     {
         test::FileSizeLimit full(15 * 109);
         QTest::keyClicks(f.Box("Text7"), "lost on purpose");
-        f.Bar("HScroll1")->setValue(2);
+        test::ScrollTo(f.Bar("HScroll1"), 2);
         QCOMPARE(f.Box("Record")->text(), QString("3 "));
         QCOMPARE(f.Box("Text1")->text(), QString("third"));
         // Browsing on while the disk is still full writes nothing and asks nothing.
-        f.Bar("HScroll1")->setValue(1);
-        f.Bar("HScroll1")->setValue(0);
+        test::ScrollTo(f.Bar("HScroll1"), 1);
+        test::ScrollTo(f.Bar("HScroll1"), 0);
     }
     QCOMPARE(f.dialogs.questions.size(), 1);
     QCOMPARE(f.dialogs.choices.first(),
@@ -223,7 +223,7 @@ void DiskFaultsTest::unreadEntryIsNeverSavedOver()
     files::Seams().failRead = [](const QString& path, qint64 offset) {
         return path.endsWith("Journal.DON") && offset >= 15 * 109 && offset < 2 * 15 * 109;
     };
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     files::Seams().failRead = nullptr;
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("La page 2 n'a pas pu être lue"));
@@ -235,13 +235,13 @@ void DiskFaultsTest::unreadEntryIsNeverSavedOver()
     QVERIFY(!f.Check("ImpYN")->isEnabled());
     QTest::keyClicks(f.Box("Text1"), "x");
     f.Find<QPushButton>("Rafrais")->click();
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     QVERIFY(f.window->close());
     f.window.reset();
     QCOMPARE(test::ReadBytes(entryFile), Logbook());
     // Read again, the entry is back and can be changed.
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(f.Box("Text1")->text(), QString("second"));
     QVERIFY(!f.Box("Text1")->isReadOnly());
 }
@@ -256,8 +256,8 @@ void DiskFaultsTest::shortEntryFileIsToldOnce()
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("pages entières : 3 sur 400"));
     // Browsing past the end reads blank entries and neither writes nor tells.
-    f.Bar("HScroll1")->setValue(10);
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 10);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(f.Box("Text1")->text(), QString("second"));
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), cut);

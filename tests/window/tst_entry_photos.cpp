@@ -96,12 +96,12 @@ void EntryPhotosTest::browsingTheList()
     f.Box("Text10")->setText("gone.jpg,green.jpg,blue.jpg,");
     f.Find<photos::PictureBox>("Image1")->clicked();
     QScrollBar* const photos = f.Bar("HScroll2");
-    photos->setValue(1);
+    test::ScrollTo(photos, 1);
     QVERIFY(test::Near(CentreOf(image), Qt::green));
     QCOMPARE(f.Box("Text15")->text(), QString("green.jpg"));
-    photos->setValue(2);
+    test::ScrollTo(photos, 2);
     QVERIFY(test::Near(CentreOf(image), Qt::blue));
-    photos->setValue(3); // the empty name after the last comma
+    test::ScrollTo(photos, 3); // the empty name after the last comma
     QVERIFY(test::Near(CentreOf(image), Grey));
     QCOMPARE(f.Box("Text15")->text(), QString());
     // The list grows shorter while the bar stands past its end: the default photo.
@@ -112,7 +112,7 @@ void EntryPhotosTest::browsingTheList()
     QVERIFY(test::Near(CentreOf(image), Qt::red));
     QCOMPARE(f.Box("Text15")->text(), QString("red.jpg"));
     // Moving to another entry hides the bar.
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QVERIFY(!photos->isVisible());
 }
 
@@ -129,10 +129,10 @@ void EntryPhotosTest::failedSaveKeepsThePhotoBrowser()
     f.dialogs.messages.clear(); // the short file was told
     f.Box("Text10")->setText("red.jpg,blue.jpg");
     f.Find<photos::PictureBox>("Image1")->clicked();
-    f.Bar("HScroll2")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll2"), 1);
     {
         test::FileSizeLimit full(logbook.size());
-        f.Bar("HScroll1")->setValue(1);
+        test::ScrollTo(f.Bar("HScroll1"), 1);
     }
     QCOMPARE(f.dialogs.questions.size(), 1); // kept editing
     QCOMPARE(f.Bar("HScroll1")->value(), 0);
@@ -178,8 +178,8 @@ void EntryPhotosTest::missingDefaultPhotoLeavesBoxEmpty()
     f.Box("Text10")->setText("gone.jpg");
     f.Find<photos::PictureBox>("Image1")->clicked();
     QVERIFY(f.Find<photos::PictureBox>("Image1")->Picture().isNull());
-    f.Bar("HScroll1")->setValue(1);
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     QVERIFY(f.Find<photos::PictureBox>("Image1")->Picture().isNull());
     QVERIFY(f.dialogs.messages.isEmpty());
 }
@@ -189,15 +189,15 @@ void EntryPhotosTest::photosFollowNavigationOnlyWhenChecked()
     WindowFixture f;
     StartWithPhotos(f);
     auto* const image = f.Find<photos::PictureBox>("Image1");
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     f.Box("Text10")->setText("red.jpg");
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     f.Box("Text10")->setText("blue.jpg");
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QVERIFY(test::Near(CentreOf(image), Qt::red));
     f.Check("Check1")->click(); // unchecked: the photo stays
     QVERIFY(test::Near(CentreOf(image), Qt::red));
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     QVERIFY(test::Near(CentreOf(image), Qt::red));
     f.Check("Check1")->click(); // checked again: this entry's photo
     QVERIFY(test::Near(CentreOf(image), Qt::blue));

@@ -55,7 +55,7 @@ void EraseTest::eraseThenRestoreElsewhere()
 {
     WindowFixture f;
     StartWithThreeEntries(f);
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QVERIFY(f.Check("ImpYN")->isChecked());
     Click(f, "Efface");
     QVERIFY(f.IsEntryEmpty());
@@ -67,7 +67,7 @@ void EraseTest::eraseThenRestoreElsewhere()
     QCOMPARE(f.Box("Total")->text(), QString(" 1:30"));
     QCOMPARE(f.Box("Record")->text(), QString("2 "));
 
-    f.Bar("HScroll1")->setValue(19);
+    test::ScrollTo(f.Bar("HScroll1"), 19);
     Click(f, "Restore");
     QCOMPARE(f.Box("Text1")->text(), QString("second"));
     QVERIFY(f.Check("ImpYN")->isChecked());
@@ -77,7 +77,7 @@ void EraseTest::eraseThenRestoreElsewhere()
     QCOMPARE(StoredField(f.Folder(), 1, 1), QString());
     QCOMPARE(f.Box("Total")->text(), QString(" 3:30"));
     // The scratch entry keeps its copy: it can be restored once more.
-    f.Bar("HScroll1")->setValue(20);
+    test::ScrollTo(f.Bar("HScroll1"), 20);
     Click(f, "Restore");
     QCOMPARE(StoredField(f.Folder(), 20, 1), QString("second"));
     QVERIFY(f.dialogs.messages.isEmpty());
@@ -88,9 +88,9 @@ void EraseTest::onlyTheLastErasedEntryIsRestored()
     WindowFixture f;
     StartWithThreeEntries(f);
     Click(f, "Efface");
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     Click(f, "Efface");
-    f.Bar("HScroll1")->setValue(10);
+    test::ScrollTo(f.Bar("HScroll1"), 10);
     Click(f, "Restore");
     QCOMPARE(StoredField(f.Folder(), 10, 1), QString("third"));
 }
@@ -154,10 +154,10 @@ void EraseTest::deleteThenRestoreGivesBlankEntry()
     StartWithThreeEntries(f);
     Click(f, "Efface"); // entry 1 into the scratch entry
     f.Check("Efface1")->click();
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     Click(f, "Efface");
     f.Check("Efface1")->click();
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(f.Box("Text1")->text(), QString("second"));
     Click(f, "Restore");
     QVERIFY(f.IsEntryEmpty());
@@ -180,7 +180,7 @@ void EraseTest::deleteLeavesTheLastPositionBlank()
         full[p] = {QStringLiteral("e%1").arg(p + 1)};
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes(full)));
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(displayed);
+    test::ScrollTo(f.Bar("HScroll1"), displayed);
     f.Check("Efface1")->click();
     Click(f, "Efface");
     QCOMPARE(StoredField(f.Folder(), 398, 1), displayed == 0 ? QString("e400") : QString("e399"));

@@ -205,7 +205,7 @@ void FilesFromAnywhereTest::carriedTotalTooLargeToHold()
     QVERIFY2(f.dialogs.messages.size() == 1, qPrintable(f.dialogs.messages.join("\n")));
     QVERIFY(f.dialogs.messages.first().contains("0:00"));
     // Told once: moving on recomputes the totals without another word.
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(f.dialogs.messages.size(), 1);
 }
 
@@ -248,7 +248,7 @@ void FilesFromAnywhereTest::pastedLineBreaksBecomeSpaces()
     QVERIFY(f.Start());
     f.Box("Text7")->insert("first line\r\nsecond\nthird");
     QCOMPARE(f.Box("Text7")->text(), QString("first line  second third"));
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(test::StoredField(f.Folder(), 0, 12), QString("first line  second third"));
 }
 

@@ -31,7 +31,9 @@ void RunCommand(window::MainWindow& w, QRandomGenerator& random, int i)
     const auto box = [&w](const char* name) { return w.findChild<QLineEdit*>(name); };
     const auto button = [&w](const char* name) { return w.findChild<QPushButton*>(name); };
     const auto check = [&w](const char* name) { return w.findChild<QCheckBox*>(name); };
-    const auto move = [&] { w.findChild<QScrollBar*>("HScroll1")->setValue(random.bounded(12)); };
+    const auto move = [&] {
+        test::ScrollTo(w.findChild<QScrollBar*>("HScroll1"), random.bounded(12));
+    };
     static constexpr const char* Editable[] = {"Text1", "Text4", "Text7", "Text9", "Text16"};
     switch (random.bounded(8)) {
     case 0:
@@ -46,17 +48,17 @@ void RunCommand(window::MainWindow& w, QRandomGenerator& random, int i)
         check("ImpYN")->click();
         break;
     case 4:
-        check("Efface1")->setChecked(true);
+        test::SetChecked(check("Efface1"), true);
         button("Efface")->click();
         break;
     case 5:
-        check("Efface1")->setChecked(true);
+        test::SetChecked(check("Efface1"), true);
         button("Restore")->click();
         break;
     case 6:
-        check("Efface1")->setChecked(false);
+        test::SetChecked(check("Efface1"), false);
         button("Efface")->click();
-        check("Efface1")->setChecked(true);
+        test::SetChecked(check("Efface1"), true);
         break;
     default:
         box("Text12")->setText(QStringLiteral("w"));

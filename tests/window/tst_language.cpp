@@ -141,7 +141,7 @@ void LanguageTest::otherLabelFileNamingAnotherLogbook()
         QVERIFY(
             test::WriteBytes(f.Folder() + "Travels.DON", test::LogbookBytes({{0, {"abroad"}}})));
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(3);
+    test::ScrollTo(f.Bar("HScroll1"), 3);
     QTest::keyClicks(f.Box("Text1"), "fourth");
     f.Find<QPushButton>("Command2")->click();
     QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("E 23"));
@@ -166,7 +166,7 @@ void LanguageTest::editedLabelFileOpensTheLogbookItNames()
     QVERIFY(f.Start());
     const EditorVariable editor(
         Editor(f, "sed -i -e '1s/.*/Voyages ; name\\r/' -e '2s/.*/10:00\\r/' \"$1\""));
-    f.Bar("HScroll1")->setValue(4);
+    test::ScrollTo(f.Bar("HScroll1"), 4);
     QTest::keyClicks(f.Box("Text1"), "fifth");
     f.Find<QPushButton>("Command3")->click();
     // Entry 1 is shown while the editor has the file; nothing else can run.
@@ -202,8 +202,8 @@ void LanguageTest::logbookThatCannotBeOpenedKeepsTheOldOne()
     QCOMPARE(f.Box("Text1")->text(), QString("kept"));
     QVERIFY(!QFileInfo::exists(f.Folder() + "../outside.DON"));
     // The old logbook is still the open one.
-    f.Bar("HScroll1")->setValue(1);
-    f.Bar("HScroll1")->setValue(0);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    test::ScrollTo(f.Bar("HScroll1"), 0);
     QCOMPARE(f.Box("Text1")->text(), QString("kept"));
 }
 

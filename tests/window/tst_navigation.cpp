@@ -46,7 +46,7 @@ void NavigationTest::movingStoresDurationAndTotal()
     f.Box("Text2")->setFocus();
     QTest::keyClicks(f.Box("Text2"), "08:15");
     QTest::keyClicks(f.Box("Text3"), "10:05");
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(StoredField(f, 0, 2), QString("08:15"));
     QCOMPARE(StoredField(f, 0, 13), QString("01:50"));
     QCOMPARE(f.Box("Record")->text(), QString("2 "));
@@ -55,7 +55,7 @@ void NavigationTest::movingStoresDurationAndTotal()
     // A second entry crossing midnight adds its two hours.
     QTest::keyClicks(f.Box("Text2"), "23:00");
     QTest::keyClicks(f.Box("Text3"), "01:00");
-    f.Bar("HScroll1")->setValue(0);
+    test::ScrollTo(f.Bar("HScroll1"), 0);
     QCOMPARE(StoredField(f, 1, 13), QString("02:00"));
     QCOMPARE(f.Box("Total")->text(), QString(" 3:50"));
     QCOMPARE(f.Box("Text8")->text(), QString("01:50"));
@@ -87,7 +87,7 @@ void NavigationTest::movingToTheSameValueSavesNothing()
     QVERIFY(f.Start());
     const QByteArray before = test::ReadBytes(f.Folder() + "Journal.DON");
     QTest::keyClicks(f.Box("Text1"), "edit");
-    f.Bar("HScroll1")->setValue(0);
+    test::ScrollTo(f.Bar("HScroll1"), 0);
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), before);
     QCOMPARE(f.Box("Text1")->text(), QString("edit"));
 }
@@ -120,7 +120,7 @@ void NavigationTest::entryKeysWorkFromAnyBox()
     QFETCH(int, entry);
     WindowFixture f;
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(start);
+    test::ScrollTo(f.Bar("HScroll1"), start);
     QLineEdit* const target = f.Box(box);
     QTest::keyClicks(f.Box("Text4"), "typed");
     QTest::keyClick(target, key, modifiers);
@@ -180,14 +180,14 @@ void NavigationTest::printFlagClickSaves()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(4);
+    test::ScrollTo(f.Bar("HScroll1"), 4);
     QTest::keyClicks(f.Box("Text1"), "fifth");
     f.Check("ImpYN")->click();
     QCOMPARE(Flags(f).mid(8, 2), QByteArray("\x01\x00", 2));
     QCOMPARE(StoredField(f, 4, 1), QString("fifth"));
-    f.Bar("HScroll1")->setValue(0);
+    test::ScrollTo(f.Bar("HScroll1"), 0);
     QVERIFY(!f.Check("ImpYN")->isChecked());
-    f.Bar("HScroll1")->setValue(4);
+    test::ScrollTo(f.Bar("HScroll1"), 4);
     QVERIFY(f.Check("ImpYN")->isChecked());
 }
 
@@ -195,9 +195,9 @@ void NavigationTest::printAllClearsEverySelection()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(4);
+    test::ScrollTo(f.Bar("HScroll1"), 4);
     f.Check("ImpYN")->click();
-    f.Bar("HScroll1")->setValue(9);
+    test::ScrollTo(f.Bar("HScroll1"), 9);
     f.Check("ImpYN")->click();
     QCOMPARE(Flags(f).mid(18, 2), QByteArray("\x01\x00", 2));
 
@@ -209,7 +209,7 @@ void NavigationTest::printAllClearsEverySelection()
     QVERIFY(f.Check("ImpYN")->isEnabled());
     QVERIFY(!f.Check("ImpYN")->isChecked());
     QCOMPARE(Flags(f).left(800), QByteArray(800, '\0'));
-    f.Bar("HScroll1")->setValue(4);
+    test::ScrollTo(f.Bar("HScroll1"), 4);
     QVERIFY(!f.Check("ImpYN")->isChecked());
 }
 
@@ -222,7 +222,7 @@ void NavigationTest::failedSaveKeepsTheEntryOnScreen()
     QTest::keyClicks(f.Box("Text7"), "not lost");
     {
         test::FileSizeLimit full(109);
-        f.Bar("HScroll1")->setValue(1);
+        test::ScrollTo(f.Bar("HScroll1"), 1);
     }
     // One question, no message: keep editing (the answer given) or discard.
     QVERIFY(f.dialogs.messages.isEmpty());
@@ -233,7 +233,7 @@ void NavigationTest::failedSaveKeepsTheEntryOnScreen()
     QCOMPARE(f.Box("Record")->text(), QString("1 "));
     QCOMPARE(f.Box("Text7")->text(), QString("not lost"));
     // Once the disk has room the move goes through and the entry is stored.
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(f.Box("Record")->text(), QString("2 "));
     QCOMPARE(StoredField(f, 0, 12), QString("not lost"));
 }

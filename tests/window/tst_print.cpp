@@ -63,7 +63,7 @@ void PrintTest::selectedEntriesFourToAPage()
 {
     WindowFixture f;
     StartWithSelection(f);
-    f.Bar("HScroll1")->setValue(2);
+    test::ScrollTo(f.Bar("HScroll1"), 2);
     const QByteArray logbook = test::ReadBytes(f.Folder() + "Journal.DON");
     const QByteArray flags = test::ReadBytes(f.Folder() + "Vantorix.IMP");
     f.dialogs.printerAnswers = {f.Folder() + "out.pdf"};

@@ -67,7 +67,7 @@ void SearchTest::textSearch()
     QFETCH(int, found);
     WindowFixture f;
     StartWithEntries(f);
-    f.Bar("HScroll1")->setValue(start);
+    test::ScrollTo(f.Bar("HScroll1"), start);
     f.Box("Text12")->setText(text);
     f.Find<QPushButton>("Rech")->click();
     const int shown = found < 0 ? start : found;
@@ -89,7 +89,9 @@ void SearchTest::blankSearch_data()
     QList<int> all;
     for (int p = 0; p < 400; ++p)
         all.append(p);
-    QTest::newRow("none blank: entry 400") << all << 399;
+    // A full logbook has no place for a new entry: the window stays where it
+    // was, with a beep and a word.
+    QTest::newRow("none blank: stays, told full") << all << 30;
 }
 
 void SearchTest::blankSearch()
@@ -102,12 +104,16 @@ void SearchTest::blankSearch()
         entries[p] = Only(3, "12:00");
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes(entries)));
     QVERIFY(f.Start());
-    f.Bar("HScroll1")->setValue(30);
+    test::ScrollTo(f.Bar("HScroll1"), 30);
     f.Find<QPushButton>("Rech")->click();
     QCOMPARE(f.Bar("HScroll1")->value(), found);
     QCOMPARE(f.Box("Record")->text(), QString::number(found + 1) + " ");
     QCOMPARE(f.Box("Text3")->text(), filled.contains(found) ? QString("12:00") : QString());
-    QCOMPARE(f.dialogs.beeps, 0);
+    const bool full = filled.size() == 400;
+    QCOMPARE(f.dialogs.beeps, full ? 1 : 0);
+    QCOMPARE(f.dialogs.messages.size(), full ? 1 : 0);
+    if (full)
+        QVERIFY(f.dialogs.messages.first().contains("400"));
 }
 
 void SearchTest::searchSavesTheDisplayedEntryWithItsDuration()
@@ -148,7 +154,7 @@ void SearchTest::searchKeys()
     QCOMPARE(f.Bar("HScroll1")->value(), 9);
     QCOMPARE(f.dialogs.beeps, 1);
     QVERIFY(search->text().isEmpty());
-    f.Bar("HScroll1")->setValue(0);
+    test::ScrollTo(f.Bar("HScroll1"), 0);
     QTest::keyClick(f.Box("Text1"), Qt::Key_F3); // F3 remembers the text the box lost
     QCOMPARE(f.Bar("HScroll1")->value(), 7);
 

@@ -331,10 +331,10 @@ void StartupTest::readOnlyLogbookIsToldOnce()
                             !f.Find<QPushButton>("Efface")->isEnabled() &&
                             !f.Find<QPushButton>("OpenFile")->isEnabled();
     const QString title = f.window->windowTitle();
-    f.Bar("HScroll1")->setValue(1);
+    test::ScrollTo(f.Bar("HScroll1"), 1);
     const QString second = f.Box("Text1")->text();
     f.Box("Text12")->setText("kept");
-    f.Bar("HScroll1")->setValue(0);
+    test::ScrollTo(f.Bar("HScroll1"), 0);
     f.Find<QPushButton>("Rech")->click();
     const bool closed = f.window->close();
     const QStringList messages = f.dialogs.messages;

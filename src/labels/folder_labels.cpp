@@ -1,0 +1,110 @@
+// Reading a working folder's language file and label file, and naming its logbook.
+#include "labels/folder_labels.h"
+
+#include "files/file_names.h"
+#include "labels/defaults.h"
+#include "totals/totals.h"
+
+#include <QDir>
+
+namespace labels {
+
+QString FindEntryFile(const QString& appDir, const QString& logbookName)
+{
+    if (!IsUsableLogbookName(logbookName))
+        return {};
+    return files::FindInFolder(appDir, EntryFileName(logbookName));
+}
+
+FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing)
+{
+    FolderLabels result;
+    const auto tell = [&result](Message message, QStringList args, QString key) {
+        result.notices.append({message, std::move(args), std::move(key)});
+    };
+
+    const QString languagePath = files::PathInFolder(appDir, LanguageFileName);
+    LanguageSettings language;
+    const files::Status languageRead = ReadLanguageFile(languagePath, language);
+    if (!languageRead.Succeeded()) {
+        language = {QStringLiteral("F"), QString()};
+        tell(Message::LanguageFileUnread, {DescribeFailure(languageRead, language.languageCode)},
+             languagePath);
+    }
+    result.languageCode = language.languageCode;
+    result.logoFile = language.logoFile;
+
+    const auto labelPathOf = [&appDir](const QString& code) {
+        return files::PathInFolder(appDir, LabelFileName(BaseName, code));
+    };
+    QString labelPath = labelPathOf(result.languageCode);
+    LabelSet values;
+    files::Status labelRead = ReadLabelFile(labelPath, BuiltInLabels(result.languageCode), values);
+    if (!labelRead.Succeeded()) {
+        // The built-in captions name a logbook the user never named: never
+        // open one without a word. The other language's label file stands in
+        // when it can be read (the window then speaks that language; the
+        // language file is left as it is).
+        const QString absent = labelPath;
+        const QString other =
+            result.languageCode == QLatin1String("F") ? QStringLiteral("E") : QStringLiteral("F");
+        const QString otherPath = files::FindInFolder(appDir, LabelFileName(BaseName, other));
+        LabelSet otherValues;
+        if (!otherPath.isEmpty() &&
+            ReadLabelFile(otherPath, BuiltInLabels(other), otherValues).Succeeded()) {
+            result.languageCode = other;
+            labelPath = otherPath;
+            values = otherValues;
+            labelRead = files::Status::Success();
+            tell(Message::LabelFileReplaced,
+                 {QDir::toNativeSeparators(absent), QDir::toNativeSeparators(otherPath)}, absent);
+        } else if (missing == MissingFiles::Install &&
+                   labelRead.problem == files::Problem::Missing &&
+                   InstallDefaults(appDir).Succeeded()) {
+            // Neither: the shipped file is installed (nothing is overwritten).
+            labelPath = labelPathOf(result.languageCode);
+            labelRead = ReadLabelFile(labelPath, BuiltInLabels(result.languageCode), values);
+            const QStringList logbooks =
+                QDir(appDir).entryList({QStringLiteral("*.DON")}, QDir::Files, QDir::Name);
+            const QString named = EntryFileName(values.Line(LogbookNameLine));
+            if (!logbooks.isEmpty() && !logbooks.contains(named, Qt::CaseInsensitive))
+                tell(Message::LabelFileInstalled,
+                     {QDir::toNativeSeparators(absent), logbooks.join(QStringLiteral(", "))},
+                     absent);
+        }
+    }
+    if (!labelRead.Succeeded())
+        tell(Message::LabelFileUnread, {DescribeFailure(labelRead, result.languageCode)},
+             labelPath);
+    else if (values.valuesCut > 0)
+        tell(Message::LabelValuesCut,
+             {QDir::toNativeSeparators(labelPath), QString::number(MaxLabelValue)}, labelPath);
+    else if (values.linesFound < LabelLineCount)
+        tell(Message::LabelFileShort,
+             {QDir::toNativeSeparators(labelPath), QString::number(values.linesFound),
+              QString::number(LabelLineCount)},
+             labelPath);
+
+    const QString carried = values.Line(CarriedTotalLine);
+    if (!totals::IsReadableCarriedTotal(carried))
+        tell(Message::CarriedTotalUnread, {Shortened(carried), QDir::toNativeSeparators(labelPath)},
+             labelPath + QStringLiteral(":2"));
+
+    // A label file saved as UTF-8 was read as Windows-1252 by older versions,
+    // and the logbook they made is named so: that one is the folder's logbook.
+    result.logbookName = values.Line(LogbookNameLine);
+    const QString older = values.olderLogbookName;
+    if (!older.isEmpty() && older != result.logbookName &&
+        FindEntryFile(appDir, result.logbookName).isEmpty() &&
+        !FindEntryFile(appDir, older).isEmpty()) {
+        tell(Message::OlderLogbookName, {Shortened(older), Shortened(result.logbookName)},
+             labelPath + QStringLiteral(":1"));
+        result.logbookName = older;
+    }
+    result.labelPath = labelPath;
+    result.values = values;
+    result.labelRead = labelRead;
+    return result;
+}
+
+} // namespace labels

@@ -1,0 +1,271 @@
+// The open logbook and the rules of the commands on its entries.
+#include "logbook/logbook.h"
+
+#include "files/windows1252.h"
+#include "totals/time_text.h"
+
+#include <utility>
+
+namespace logbook {
+namespace {
+
+// Fields 1 to 12 are searched: not the duration, field 14 or the photo list.
+constexpr int SearchedFields = 12;
+
+// Whether a searched field of position p, turned to capitals, holds capitals.
+bool Holds(const store::EntrySpan& span, int p, const QString& capitals, QString& buffer)
+{
+    for (int k = 1; k <= SearchedFields; ++k) {
+        buffer.clear();
+        files::AppendCapitals(span.FieldBytes(p, k), buffer);
+        if (buffer.contains(capitals))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Logbook::Logbook(QObject* parent) : QObject(parent) {}
+
+bool Logbook::IsReadOnly() const
+{
+    return m_store.IsEntryFileReadOnly() || m_store.IsPrintFlagFileReadOnly();
+}
+
+files::Status Logbook::OpenPrintFlagFile(const QString& path)
+{
+    return m_store.OpenPrintFlagFile(path);
+}
+
+files::Status Logbook::OpenEntryFile(const QString& path, int first, files::Status* read)
+{
+    const files::Status opened = m_store.OpenEntryFile(path);
+    if (!opened.Succeeded())
+        return opened;
+    const files::Status shown = Show(first);
+    if (read)
+        *read = shown;
+    ComputeTotals();
+    return opened;
+}
+
+void Logbook::Close()
+{
+    m_store.CloseEntryFile();
+}
+
+void Logbook::SetCarriedTotal(const QString& carriedTotal)
+{
+    m_carriedTotal = carriedTotal;
+}
+
+void Logbook::ComputeTotals()
+{
+    m_totals = totals::ComputeTotals(m_store, m_carriedTotal);
+    emit totalsChanged();
+}
+
+store::Entry Logbook::WithDuration(const store::Entry& shown) const
+{
+    store::Entry entry = shown;
+    // A logbook opened read-only shows its durations as stored.
+    if (!IsReadOnly())
+        entry.Field(store::DurationField) = totals::ComputeDuration(shown.Field(2), shown.Field(3));
+    return entry;
+}
+
+SaveOutcome Logbook::Write(int p, const store::Entry& entry)
+{
+    SaveOutcome outcome;
+    outcome.status = m_store.WriteEntry(p, entry, &outcome.held);
+    outcome.wrote = outcome.status.Succeeded();
+    return outcome;
+}
+
+SaveOutcome Logbook::SaveDisplayed(const store::Entry& shown, Leave how)
+{
+    if (!CanChangeDisplayedEntry() || !IsOpen())
+        return {};
+    const store::Entry entry = how == Leave::WithDuration ? WithDuration(shown) : shown;
+    if (entry == m_loaded)
+        return {};
+    SaveOutcome outcome = Write(m_current, entry);
+    if (outcome.Succeeded())
+        m_loaded = entry;
+    return outcome;
+}
+
+files::Status Logbook::Show(int p)
+{
+    store::Entry entry;
+    const files::Status read = m_store.ReadEntry(p, entry);
+    m_current = p;
+    // An entry that cannot be read is shown empty and cannot be changed:
+    // saving the empty boxes would put blanks over what the file holds.
+    m_unread = !read.Succeeded();
+    m_loaded = m_unread ? store::Entry() : entry;
+    emit entryShown(m_loaded);
+    return read;
+}
+
+SaveOutcome Logbook::SetPrintFlag(const store::Entry& shown, bool printed)
+{
+    store::Entry entry = shown;
+    entry.printFlag = printed ? 1 : 0;
+    return SaveDisplayed(entry, Leave::AsShown);
+}
+
+files::Status Logbook::ClearPrintFlags(const store::Entry& shown, SaveOutcome* flagSaved)
+{
+    SaveOutcome saved;
+    if (shown.printFlag != 0)
+        saved = SetPrintFlag(shown, false);
+    if (flagSaved)
+        *flagSaved = saved;
+    const files::Status reset = m_store.ResetPrintFlags();
+    if (reset.Succeeded() && saved.Succeeded())
+        m_loaded.printFlag = 0;
+    return reset;
+}
+
+files::Status Logbook::Erase(const store::Entry& shown, SaveOutcome* kept)
+{
+    // The boxes as displayed are what can be restored; when they cannot be
+    // kept, nothing is erased.
+    SaveOutcome scratch;
+    if (CanChangeDisplayedEntry())
+        scratch = Write(store::ScratchEntry, shown);
+    if (kept)
+        *kept = scratch;
+    if (!scratch.Succeeded() || !CanChangeDisplayedEntry())
+        return files::Status::Success();
+    const files::Status blanked = m_store.WriteBlankEntry(m_current);
+    if (blanked.Succeeded()) {
+        m_loaded = store::Entry();
+        emit entryShown(m_loaded);
+    } else {
+        // The window shows what the file holds.
+        (void)Show(m_current);
+    }
+    ComputeTotals();
+    return blanked;
+}
+
+SaveOutcome Logbook::Restore(files::Status* read)
+{
+    if (!CanChangeDisplayedEntry()) {
+        if (read)
+            *read = files::Status::Success();
+        return {};
+    }
+    store::Entry scratch;
+    const files::Status scratchRead = m_store.ReadEntry(store::ScratchEntry, scratch);
+    if (read)
+        *read = scratchRead;
+    if (!scratchRead.Succeeded())
+        return {};
+    // It is written over the displayed position, whatever that holds; a save
+    // that fails leaves the restored entry on screen, to be saved on leave.
+    const SaveOutcome saved = Write(m_current, scratch);
+    if (saved.Succeeded())
+        m_loaded = scratch;
+    emit entryShown(scratch);
+    ComputeTotals();
+    return saved;
+}
+
+DeleteOutcome Logbook::Delete(const std::function<files::Status()>& backup)
+{
+    DeleteOutcome outcome;
+    if (!CanChangeDisplayedEntry())
+        return outcome;
+    // Without a copy of the files as they were, nothing is deleted.
+    outcome.backup = backup();
+    if (!outcome.backup.Succeeded())
+        return outcome;
+    // A delete that fails stops there, the last erased entry kept; the window
+    // then shows what the file holds.
+    outcome.deleted = m_store.DeleteEntry(m_current);
+    if (outcome.deleted.Succeeded())
+        outcome.deleted = m_store.WriteBlankEntry(store::ScratchEntry);
+    outcome.shown = Show(m_current);
+    ComputeTotals();
+    return outcome;
+}
+
+SearchOutcome Logbook::Land(int found, SearchOutcome outcome)
+{
+    outcome.result = SearchOutcome::Result::Found;
+    outcome.position = found;
+    const int from = m_current;
+    outcome.read = Show(found);
+    // Landing on another entry is a move: the found entry's duration is
+    // computed and saved (an old entry may lack it), from what was just read.
+    if (found != from && outcome.read.Succeeded()) {
+        const SaveOutcome settled = SaveDisplayed(m_loaded, Leave::WithDuration);
+        if (!settled.Succeeded())
+            outcome.saved = settled;
+        else if (settled.wrote)
+            emit entryShown(m_loaded);
+    }
+    ComputeTotals();
+    return outcome;
+}
+
+SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown)
+{
+    SearchOutcome outcome;
+    outcome.saved = SaveDisplayed(shown, Leave::WithDuration);
+    if (!outcome.saved.Succeeded()) {
+        outcome.result = SearchOutcome::Result::NotSaved;
+        return outcome;
+    }
+    // The scan reads the entries after the displayed one with one read; the
+    // entries it passes over are neither shown nor written.
+    const int first = m_current + 1;
+    store::EntrySpan span;
+    if (first < store::EntryCapacity) {
+        outcome.read = m_store.ReadSpan(first, store::EntryCapacity - first, span);
+        if (!outcome.read.Succeeded()) {
+            outcome.result = SearchOutcome::Result::NotRead;
+            return outcome;
+        }
+    }
+    const QString capitals = text.toUpper();
+    QString buffer;
+    for (int p = first; p < store::EntryCapacity; ++p) {
+        if (Holds(span, p, capitals, buffer))
+            return Land(p, outcome);
+    }
+    // Nothing found: the displayed entry shows again as the file holds it.
+    outcome.result = SearchOutcome::Result::NotFound;
+    outcome.read = Show(m_current);
+    return outcome;
+}
+
+SearchOutcome Logbook::SearchBlank(const store::Entry& shown)
+{
+    SearchOutcome outcome;
+    outcome.saved = SaveDisplayed(shown, Leave::WithDuration);
+    if (!outcome.saved.Succeeded()) {
+        outcome.result = SearchOutcome::Result::NotSaved;
+        return outcome;
+    }
+    constexpr int First = 1;
+    store::EntrySpan span;
+    outcome.read = m_store.ReadSpan(First, store::EntryCapacity - First, span);
+    if (!outcome.read.Succeeded()) {
+        outcome.result = SearchOutcome::Result::NotRead;
+        return outcome;
+    }
+    for (int p = First; p < store::EntryCapacity; ++p) {
+        if (span.IsBlank(p))
+            return Land(p, outcome);
+    }
+    // A full logbook: no place for a new entry, and nothing found.
+    outcome.result = SearchOutcome::Result::Full;
+    return outcome;
+}
+
+} // namespace logbook

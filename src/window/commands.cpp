@@ -1,0 +1,202 @@
+// The window's commands, declared once: the table, the dispatcher that runs
+// them, the menu bar, and the enabled state of every control.
+#include "window/main_window.h"
+
+#include "photos/picture_box.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace window {
+namespace {
+
+using M = labels::Message;
+
+// The menu a command appears in, when any.
+enum class MenuOf
+{
+    None,
+    File,
+    Edit,
+    View,
+    Help,
+};
+
+struct Placement
+{
+    const char* name;
+    MenuOf menu;
+    std::optional<M> caption;
+    bool separatorBefore = false;
+};
+
+// The menu bar, in order: the commands it shows and their texts.
+const Placement MenuItems[] = {
+    {"Print", MenuOf::File, M::MenuPrint},
+    {"PrintPreview", MenuOf::File, M::MenuPrintPreview},
+    {"ExportCsv", MenuOf::File, M::MenuExportCsv, true},
+    {"CfgEdt", MenuOf::File, M::MenuEditLabels, true},
+    {"Quit", MenuOf::File, M::MenuQuit, true},
+    {"Find", MenuOf::Edit, M::MenuFind},
+    {"FindNext", MenuOf::Edit, M::MenuFindNext},
+    {"Refresh", MenuOf::Edit, M::MenuRefresh, true},
+    {"SwitchLanguage", MenuOf::View, M::MenuSwitchLanguage},
+    {"Help", MenuOf::Help, M::MenuHelpContents},
+    {"About", MenuOf::Help, M::MenuAbout, true},
+};
+
+} // namespace
+
+const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
+{
+    using K = QKeySequence;
+    constexpr auto Yes = SaveFirst::Yes;
+    constexpr auto No = SaveFirst::No;
+    // name, caption (menus), keys, handler, save first, writes, on during the label edit
+    // clang-format off
+    static const std::vector<CommandSpec> table = {
+        {"Print",          M::MenuPrint,         {K(Qt::CTRL | Qt::Key_P)},             &MainWindow::OnPrint,          Yes, true,  false},
+        {"PrintPreview",   M::MenuPrintPreview,  {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, &MainWindow::OnPrintPreview,   Yes, true,  false},
+        {"ExportCsv",      M::MenuExportCsv,     {K(Qt::CTRL | Qt::Key_E)},             &MainWindow::OnExportCsv,      Yes, true,  false},
+        {"CfgEdt",         M::MenuEditLabels,    {},                                    &MainWindow::OnEditLabels,     Yes, true,  false},
+        {"Settings",       M::MenuEditLabels,    {},                                    &MainWindow::OnSettings,       Yes, true,  false},
+        {"Quit",           M::MenuQuit,          {K(Qt::CTRL | Qt::Key_Q)},             &MainWindow::OnQuit,           No,  true,  false},
+        {"Find",           M::MenuFind,          {K(Qt::CTRL | Qt::Key_F)},             &MainWindow::OnFocusSearch,    No,  false, false},
+        {"FindNext",       M::MenuFindNext,      {K(Qt::Key_F3)},                       &MainWindow::OnSearchAgain,    Yes, true,  false},
+        {"Search",         M::MenuFind,          {},                                    &MainWindow::OnSearch,         Yes, true,  false},
+        {"Refresh",        M::MenuRefresh,       {K(Qt::CTRL | Qt::Key_S)},             &MainWindow::OnRefresh,        No,  true,  false},
+        {"SwitchLanguage", M::MenuSwitchLanguage, {},                                   &MainWindow::OnSwitchLanguage, Yes, true,  false},
+        {"Help",           M::MenuHelpContents,  {K(Qt::Key_F1)},                       &MainWindow::OnHelp,           No,  false, true},
+        {"About",          M::MenuAbout,         {},                                    &MainWindow::OnAbout,          No,  false, true},
+        {"PrintFlag",      M::MenuPrint,         {},                                    &MainWindow::OnPrintFlag,      No,  true,  false},
+        {"PrintAll",       M::MenuPrint,         {},                                    &MainWindow::OnPrintAll,       No,  true,  false},
+        {"EraseMode",      M::MenuEdit,          {},                                    &MainWindow::OnEraseMode,      No,  false, false},
+        {"Erase",          M::MenuEdit,          {},                                    &MainWindow::OnErase,          No,  true,  false},
+        {"Restore",        M::MenuEdit,          {},                                    &MainWindow::OnRestore,        No,  true,  false},
+        {"AddPhoto",       M::MenuEdit,          {},                                    &MainWindow::OnAddPhoto,       No,  true,  false},
+        {"ShowPhoto",      M::MenuView,          {},                                    &MainWindow::ShowEntryPhoto,   No,  false, false},
+        {"LivePhotos",     M::MenuView,          {},                                    &MainWindow::OnLivePhotos,     No,  false, false},
+        {"ChooseLogo",     M::MenuView,          {},                                    &MainWindow::OnChooseLogo,     No,  false, false},
+    };
+    // clang-format on
+    return table;
+}
+
+void MainWindow::CreateCommands()
+{
+    for (const CommandSpec& spec : CommandTable()) {
+        auto* const action = new QAction(this);
+        action->setObjectName(QLatin1String(spec.name));
+        action->setShortcuts(spec.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // Keys work from anywhere in the window, the menu bar's or not.
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, &spec] { Run(spec); });
+        m_actions.push_back(action);
+    }
+    CfgEdt = ActionOf("CfgEdt");
+}
+
+void MainWindow::BuildMenuBar()
+{
+    QMenuBar* const bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    FileMenu = bar->addMenu(QString());
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    EditMenu = bar->addMenu(QString());
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    ViewMenu = bar->addMenu(QString());
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    HelpMenu = bar->addMenu(QString());
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    for (const Placement& item : MenuItems) {
+        QMenu* const menu = item.menu == MenuOf::File   ? FileMenu
+                            : item.menu == MenuOf::Edit ? EditMenu
+                            : item.menu == MenuOf::View ? ViewMenu
+                                                        : HelpMenu;
+        if (item.separatorBefore)
+            menu->addSeparator();
+        menu->addAction(ActionOf(item.name));
+    }
+    ApplyMenuTexts();
+    // The form keeps its size; the window grows by the menu bar's height alone.
+    resize(width(), height() + bar->sizeHint().height());
+}
+
+void MainWindow::ApplyMenuTexts()
+{
+    const QString& language = m_state.LanguageCode;
+    FileMenu->setTitle(labels::MessageText(M::MenuFile, language));
+    EditMenu->setTitle(labels::MessageText(M::MenuEdit, language));
+    ViewMenu->setTitle(labels::MessageText(M::MenuView, language));
+    HelpMenu->setTitle(labels::MessageText(M::MenuHelp, language));
+    for (std::size_t i = 0; i < m_actions.size(); ++i)
+        m_actions[i]->setText(labels::MessageText(CommandTable()[i].caption, language));
+}
+
+QAction* MainWindow::ActionOf(const char* name) const
+{
+    const auto& table = CommandTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (qstrcmp(table[i].name, name) == 0)
+            return m_actions[i];
+    }
+    qFatal("no command named %s", name);
+}
+
+void MainWindow::Run(const CommandSpec& spec)
+{
+    // Ended from outside, nothing runs; while the label file is in the
+    // editor, only the commands that stay on.
+    if (m_ended || (m_labelEdit.active && !spec.duringLabelEdit))
+        return;
+    if (!m_logbook.IsOpen() && spec.writes)
+        return;
+    const Command command(*this);
+    if (spec.save == SaveFirst::Yes) {
+        ComputeDuration();
+        if (!SaveDisplayedEntry(logbook::Leave::WithDuration))
+            return;
+        m_logbook.ComputeTotals();
+    }
+    (this->*spec.handler)();
+    UpdateControls();
+}
+
+void MainWindow::UpdateControls()
+{
+    // Nothing can be saved in a read-only logbook: nothing can be changed, and
+    // no save is ever tried. The same holds for a displayed entry that could
+    // not be read. While the label file is edited, nothing else runs but the help.
+    const bool editing = m_labelEdit.active;
+    const bool readOnly = m_logbook.IsReadOnly();
+    const bool locked = readOnly || m_logbook.IsDisplayedEntryUnread();
+    for (QLineEdit* box : FieldBoxes) {
+        box->setEnabled(!editing);
+        if (box != Text8)
+            box->setReadOnly(locked);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Text12, HScroll1, HScroll2, Rech, Rafrais, Check1, Impr, Command2, Command3, Image1})
+        control->setEnabled(!editing);
+    for (QWidget* control : std::initializer_list<QWidget*>{ImpT, Efface1, Image2})
+        control->setEnabled(!editing && !readOnly);
+    for (QWidget* control : std::initializer_list<QWidget*>{Efface, OpenFile})
+        control->setEnabled(!editing && !locked);
+    ImpYN->setEnabled(!editing && !locked && !ImpT->isChecked());
+    Restore->setEnabled(!editing && !locked && Efface1->isChecked());
+    const auto& table = CommandTable();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        m_actions[i]->setEnabled(!editing || table[i].duringLabelEdit);
+    setWindowTitle(
+        readOnly ? QStringLiteral("Vantorix - ") +
+                       labels::MessageText(labels::Message::ReadOnlyTitle, m_state.LanguageCode)
+                 : QStringLiteral("Vantorix"));
+}
+
+} // namespace window
