@@ -44,7 +44,9 @@ int main(int argc, char* argv[])
     QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &window,
                      [&window] {
                          window.SaveBeforeEnd();
-                         QApplication::quit();
+                         // Every event loop ends, a question's included: the
+                         // window asks nothing more once the entry is saved or rescued.
+                         QApplication::exit(0);
                      });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager&) { window.SaveBeforeEnd(); });

@@ -67,6 +67,9 @@ void QtLauncher::ShowHelp(const QUrl& page)
     if (!m_help) {
         m_help = std::make_unique<QTextBrowser>();
         m_help->setObjectName(QStringLiteral("HelpBrowser"));
+        // The help never keeps the program running: closing the logbook
+        // window ends it, and releases the folder's lock.
+        m_help->setAttribute(Qt::WA_QuitOnClose, false);
         m_help->setWindowTitle(QStringLiteral("Vantorix"));
         // Links inside the help stay in it; links to the web open in the browser.
         m_help->setOpenExternalLinks(true);

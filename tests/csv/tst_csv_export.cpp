@@ -216,6 +216,8 @@ void CsvExportTest::commandLine_data()
         << "empty" << QStringList{"--export-csv", "OUT"} << 1 << "LANGLOGO.CFG";
     QTest::newRow("the named logbook is missing")
         << "missing logbook" << QStringList{"--export-csv", "OUT"} << 1 << "Journal.DON";
+    QTest::newRow("a UTF-8 label file beside the logbook older versions named")
+        << "older name" << QStringList{"--export-csv", "OUT"} << 0 << "";
     QTest::newRow("target folder missing")
         << "logbook" << QStringList{"--export-csv", "OUT/none/x.csv"} << 1 << "x.csv";
 }
@@ -232,6 +234,17 @@ void CsvExportTest::commandLine()
         MakeLogbookFolder(work.path());
     if (folder == "missing logbook")
         QVERIFY(QFile::remove(work.filePath("Journal.DON")));
+    if (folder == "older name") {
+        // Line 1 says "Plongée" in UTF-8; older versions read it as Windows-1252
+        // and made the logbook "PlongÃ©e", which the window opens.
+        QByteArray labels = test::ReadBytes(work.filePath("Vantorix_E.CFG"));
+        labels = "Plong\xC3\xA9"
+                 "e ; name" +
+                 labels.mid(labels.indexOf("\r\n"));
+        QVERIFY(test::WriteBytes(work.filePath("Vantorix_E.CFG"), labels));
+        QVERIFY(QFile::rename(work.filePath("Journal.DON"),
+                              work.filePath(QString::fromUtf8("PlongÃ©e.DON"))));
+    }
     const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden);
     const QByteArray logbook = test::ReadBytes(work.filePath("Journal.DON"));
     for (QString& argument : arguments)

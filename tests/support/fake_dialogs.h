@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <functional>
+
 class FakeDialogs final : public platform::Dialogs
 {
 public:
@@ -20,6 +22,8 @@ public:
     {
         questions.append(question);
         choices.append({first, second});
+        if (duringQuestion)
+            duringQuestion();
         return chooseFirst;
     }
     QString OpenFile(const QString& startFolder) override
@@ -84,7 +88,8 @@ public:
     bool confirmAnswer = false;
     QList<QStringList> choices; // the two buttons of each Choose
     bool chooseFirst = true;
-    QStringList openFileAnswers; // the paths "chosen", in turn; empty: cancelled
+    std::function<void()> duringQuestion; // runs while Choose waits for its answer
+    QStringList openFileAnswers;          // the paths "chosen", in turn; empty: cancelled
     QStringList openFileFolders;
     int beeps = 0;
     QStringList abouts;          // title and text of each About box

@@ -29,6 +29,7 @@ enum class Command
     Search,
     Print,
     Close,
+    RefreshNamingOutsidePhoto,
 };
 
 // The logbook of every row: the second entry is the one displayed when the fault strikes.
@@ -68,6 +69,11 @@ void Run(WindowFixture& f, Command command)
         f.dialogs.printerAnswers = {f.Folder() + "out.pdf"};
         click("Impr");
         break;
+    case Command::RefreshNamingOutsidePhoto:
+        QTest::keyClicks(f.Box("Text7"), "typed");
+        f.Box("Text10")->setText("../x.jpg");
+        click("Rafrais");
+        break;
     case Command::Close:
         QTest::keyClicks(f.Box("Text7"), "typed");
         f.dialogs.confirmAnswer = false; // do not close and lose the edit
@@ -88,6 +94,7 @@ private slots:
     void discardingAFailedEditMovesOn();
     void unreadEntryIsNeverSavedOver();
     void shortEntryFileIsToldOnce();
+    void endedDuringAQuestionSavesOrRescuesThenAsksNothing();
 };
 
 void DiskFaultsTest::faultIsToldAndDamagesNothing_data()
@@ -103,6 +110,7 @@ void DiskFaultsTest::faultIsToldAndDamagesNothing_data()
     QTest::newRow("full disk: restore") << Fault::FullDisk << Command::Restore << "n'a pas été enregistrée";
     QTest::newRow("full disk: delete") << Fault::FullDisk << Command::Delete << "BACKUP";
     QTest::newRow("full disk: close") << Fault::FullDisk << Command::Close << "Fermer quand même";
+    QTest::newRow("full disk: refresh, a photo named outside") << Fault::FullDisk << Command::RefreshNamingOutsidePhoto << "n'a pas été enregistrée";
     QTest::newRow("read-only file: leave") << Fault::ReadOnlyFile << Command::LeaveEditedEntry << "lecture seule";
     QTest::newRow("read-only file: close") << Fault::ReadOnlyFile << Command::Close << "lecture seule";
     QTest::newRow("read-only folder: leave") << Fault::ReadOnlyFolder << Command::LeaveEditedEntry << "lecture seule";
@@ -233,6 +241,11 @@ void DiskFaultsTest::unreadEntryIsNeverSavedOver()
     QVERIFY(!f.Find<QPushButton>("Efface")->isEnabled());
     QVERIFY(!f.Find<QPushButton>("Restore")->isEnabled());
     QVERIFY(!f.Check("ImpYN")->isEnabled());
+    // The erase box ticked off and on again does not unlock Restore.
+    f.Check("Efface1")->click();
+    f.Check("Efface1")->click();
+    QVERIFY(!f.Find<QPushButton>("Restore")->isEnabled());
+    QVERIFY(!f.Find<QPushButton>("Efface")->isEnabled());
     QTest::keyClicks(f.Box("Text1"), "x");
     f.Find<QPushButton>("Rafrais")->click();
     test::ScrollTo(f.Bar("HScroll1"), 2);
@@ -261,6 +274,32 @@ void DiskFaultsTest::shortEntryFileIsToldOnce()
     QCOMPARE(f.Box("Text1")->text(), QString("second"));
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), cut);
+}
+
+void DiskFaultsTest::endedDuringAQuestionSavesOrRescuesThenAsksNothing()
+{
+    WindowFixture f;
+    const QString entryFile = f.Folder() + "Journal.DON";
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    QVERIFY(f.Start());
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    QTest::keyClicks(f.Box("Text7"), "typed");
+    // The program is ended from outside while it asks whether to keep the edit.
+    f.dialogs.duringQuestion = [&f] { f.window->SaveBeforeEnd(); };
+    // The logbook's disk fails (the rescue file beside it can still be written).
+    files::Seams().cutWrite = [](const QString&, qint64, qint64) { return 0; };
+    const auto undo = qScopeGuard([] { files::Seams().cutWrite = nullptr; });
+    test::ScrollTo(f.Bar("HScroll1"), 2);
+    // Nothing more is asked, and the window closes without a word.
+    QVERIFY(f.window->close());
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(test::ReadBytes(entryFile), Logbook());
+    const QByteArray rescued = test::ReadBytes(f.Folder() + "Journal-unsaved-entry.txt");
+    QVERIFY2(rescued.contains("typed"), rescued.constData());
+    // Whatever the question's answer, the edit stays out of the file: it is in the rescue file.
+    f.window.reset();
+    QCOMPARE(test::ReadBytes(entryFile), Logbook());
 }
 
 QTEST_MAIN(DiskFaultsTest)

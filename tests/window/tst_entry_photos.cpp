@@ -45,6 +45,7 @@ private slots:
     void photosFollowNavigationOnlyWhenChecked();
     void addPhoto_data();
     void addPhoto();
+    void renamedCopyAndFailedSaveTellTheFailure();
     void addPhotoRefused_data();
     void addPhotoRefused();
     void failedCopyChangesNothing();
@@ -250,6 +251,28 @@ void EntryPhotosTest::addPhoto()
     const bool copied = chosen.startsWith("outside/") && !chosen.contains("copy of green");
     QCOMPARE(QDir(f.Folder() + "PHOTOS").entryList(QDir::Files).size(),
              photosBefore + (copied ? 1 : 0));
+}
+
+void EntryPhotosTest::renamedCopyAndFailedSaveTellTheFailure()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    QVERIFY(QDir(f.Folder()).mkpath("outside"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "outside/blue.jpg", Qt::magenta));
+    test::ScrollTo(f.Bar("HScroll1"), 10);
+    const QByteArray before = test::ReadBytes(f.Folder() + "Journal.DON");
+    f.dialogs.openFileAnswers = {f.Folder() + "outside/blue.jpg"};
+    {
+        // The picture can be copied; the entry, far into its file, cannot be saved.
+        test::FileSizeLimit full(8 * 1024);
+        f.Find<QPushButton>("OpenFile")->click();
+    }
+    // One click, one message: the failed save, not the free name of the copy.
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY2(f.dialogs.messages.first().contains("n'a pas été enregistrée"),
+             qPrintable(f.dialogs.messages.first()));
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), before);
+    QCOMPARE(f.Box("Text10")->text(), QString("blue-2.jpg"));
 }
 
 void EntryPhotosTest::addPhotoRefused_data()

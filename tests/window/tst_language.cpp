@@ -61,6 +61,7 @@ private slots:
     void missingLabelFileKeepsEverything();
     void otherLabelFileNamingAnotherLogbook_data();
     void otherLabelFileNamingAnotherLogbook();
+    void editedLabelFileOpensTheLogbookItNames_data();
     void editedLabelFileOpensTheLogbookItNames();
     void logbookThatCannotBeOpenedKeepsTheOldOne();
     void editorThatCannotStartChangesNothing();
@@ -126,13 +127,16 @@ void LanguageTest::missingLabelFileKeepsEverything()
 void LanguageTest::otherLabelFileNamingAnotherLogbook_data()
 {
     QTest::addColumn<bool>("exists");
-    QTest::newRow("that exists: it is opened") << true;
-    QTest::newRow("that does not exist: nothing is created") << false;
+    QTest::addColumn<int>("edited"); // the position of the entry typed into before the switch
+    QTest::newRow("that exists: it is opened") << true << 3;
+    QTest::newRow("that exists, from entry 1: its edit is saved") << true << 0;
+    QTest::newRow("that does not exist: nothing is created") << false << 3;
 }
 
 void LanguageTest::otherLabelFileNamingAnotherLogbook()
 {
     QFETCH(bool, exists);
+    QFETCH(int, edited);
     WindowFixture f;
     QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
     QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", LabelFile("Journal", "0:00", "F")));
@@ -141,12 +145,13 @@ void LanguageTest::otherLabelFileNamingAnotherLogbook()
         QVERIFY(
             test::WriteBytes(f.Folder() + "Travels.DON", test::LogbookBytes({{0, {"abroad"}}})));
     QVERIFY(f.Start());
-    test::ScrollTo(f.Bar("HScroll1"), 3);
+    test::ScrollTo(f.Bar("HScroll1"), edited);
     QTest::keyClicks(f.Box("Text1"), "fourth");
     f.Find<QPushButton>("Command2")->click();
     QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("E 23"));
     if (exists) {
-        QCOMPARE(test::StoredField(f.Folder(), 3, 1), QString("fourth"));
+        // The edit went into the logbook it was typed in, whatever its entry.
+        QCOMPARE(test::StoredField(f.Folder(), edited, 1), QString("fourth"));
         QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Travels"));
         QCOMPARE(f.Bar("HScroll1")->value(), 0);
         QCOMPARE(f.Box("Text1")->text(), QString("abroad"));
@@ -160,18 +165,26 @@ void LanguageTest::otherLabelFileNamingAnotherLogbook()
     }
 }
 
+void LanguageTest::editedLabelFileOpensTheLogbookItNames_data()
+{
+    QTest::addColumn<int>("edited"); // the position of the entry typed into before the edit
+    QTest::newRow("from entry 5") << 4;
+    QTest::newRow("from entry 1: its edit is saved") << 0;
+}
+
 void LanguageTest::editedLabelFileOpensTheLogbookItNames()
 {
+    QFETCH(int, edited);
     WindowFixture f;
     QVERIFY(f.Start());
     const EditorVariable editor(
         Editor(f, "sed -i -e '1s/.*/Voyages ; name\\r/' -e '2s/.*/10:00\\r/' \"$1\""));
-    test::ScrollTo(f.Bar("HScroll1"), 4);
+    test::ScrollTo(f.Bar("HScroll1"), edited);
     QTest::keyClicks(f.Box("Text1"), "fifth");
     f.Find<QPushButton>("Command3")->click();
     // Entry 1 is shown while the editor has the file; nothing else can run.
     QCOMPARE(f.Bar("HScroll1")->value(), 0);
-    QCOMPARE(test::StoredField(f.Folder(), 4, 1), QString("fifth"));
+    QCOMPARE(test::StoredField(f.Folder(), edited, 1), QString("fifth"));
     QVERIFY(!f.Box("Text1")->isEnabled());
     QVERIFY(!f.Bar("HScroll1")->isEnabled());
     QVERIFY(!f.Find<QPushButton>("Rech")->isEnabled());
@@ -184,7 +197,7 @@ void LanguageTest::editedLabelFileOpensTheLogbookItNames()
     QVERIFY(f.IsEntryEmpty());
     QCOMPARE(f.Box("Total")->text(), QString(" 0:00"));
     QCOMPARE(f.Box("Text14")->text(), QString(" 10:00"));
-    QCOMPARE(test::StoredField(f.Folder(), 4, 1, "Journal"), QString("fifth"));
+    QCOMPARE(test::StoredField(f.Folder(), edited, 1, "Journal"), QString("fifth"));
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
@@ -245,6 +258,8 @@ void LanguageTest::helpInTheCurrentLanguage()
     QTextBrowser* help = HelpWindow();
     QVERIFY(help);
     QCOMPARE(help->source(), QUrl("qrc:/help/help_F.html"));
+    // Closing the logbook window ends the program, the help open or not.
+    QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(
         help->toPlainText().contains(QString::fromUtf8("Les 28 lignes du fichier de libellés")));
     f.Find<QPushButton>("Command2")->click();

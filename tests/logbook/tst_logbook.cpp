@@ -1,0 +1,328 @@
+// The logbook model's rules, without widgets: each command in each state of
+// the logbook, and what reaches the files.
+#include "files/test_seams.h"
+#include "logbook/logbook.h"
+#include "support/file_faults.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+enum class State
+{
+    Normal,
+    ReadOnly,    // the folder could not be locked: the files are opened for reading only
+    Unread,      // the displayed entry's read failed
+    FailingDisk, // every record write of the logbook fails
+};
+
+enum class Command
+{
+    LeaveEdited,
+    PrintFlag,
+    ClearPrintFlags,
+    Erase,
+    Restore,
+    Delete,
+    SearchText,
+    SearchBlank,
+};
+
+constexpr qsizetype EntryBytes = 15 * 109;
+
+// An entry file of 401 entries with the given fields at some positions.
+QByteArray Entries(const QMap<int, QStringList>& fieldsAt)
+{
+    QByteArray bytes(401 * EntryBytes, '\0');
+    for (auto it = fieldsAt.begin(); it != fieldsAt.end(); ++it) {
+        for (int k = 0; k < it.value().size(); ++k) {
+            const QByteArray text = it.value().at(k).toLatin1();
+            const qsizetype at = it.key() * EntryBytes + k * 109;
+            bytes[at] = static_cast<char>(text.size());
+            bytes.replace(at + 2, text.size(), text);
+        }
+    }
+    return bytes;
+}
+
+QByteArray Logbook()
+{
+    return Entries({{0, {"first"}},
+                    {1, {"second", "08:00", "09:30"}},
+                    {2, {"third"}},
+                    {5, {"sixth", "10:00", "11:00"}},
+                    {400, {"erased before"}}});
+}
+
+store::Entry Edited(const logbook::Logbook& model)
+{
+    store::Entry entry = model.LoadedEntry();
+    entry.Field(12) = QStringLiteral("typed");
+    return entry;
+}
+
+struct Folder
+{
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+} // namespace
+
+class LogbookTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        files::Seams().failRead = nullptr;
+        files::Seams().cutWrite = nullptr;
+    }
+    void commandInEachState_data();
+    void commandInEachState();
+    void leaveWritesOnlyWhatChangedSinceShown();
+    void searchLandsAsAMoveReadingTheFoundEntryOnce();
+    void fullLogbookHasNoBlankEntry();
+    void eraseRestoreDelete();
+};
+
+void LogbookTest::commandInEachState_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("changes"); // whether the files change
+    QTest::addColumn<bool>("fails");   // whether the outcome tells a failure
+
+    const std::pair<const char*, Command> commands[] = {
+        {"leave an edited entry", Command::LeaveEdited},
+        {"print flag", Command::PrintFlag},
+        {"clear the print flags", Command::ClearPrintFlags},
+        {"erase", Command::Erase},
+        {"restore", Command::Restore},
+        {"delete", Command::Delete},
+        {"search a text", Command::SearchText},
+        {"search a blank entry", Command::SearchBlank},
+    };
+    for (const auto& [name, command] : commands) {
+        const bool clear = command == Command::ClearPrintFlags;
+        // Every command changes a normal logbook: the searches too, since the
+        // entry they leave lacks its duration.
+        QTest::addRow("normal: %s", name) << State::Normal << command << true << false;
+        // Nothing is written; only clearing the flags, which one flag refuses, says so.
+        QTest::addRow("read-only: %s", name) << State::ReadOnly << command << false << clear;
+        // The unread entry is never written; the text search saves the duration
+        // of the entry it finds, and the flags of other entries are cleared.
+        QTest::addRow("unread entry: %s", name)
+            << State::Unread << command << (command == Command::SearchText || clear) << false;
+        QTest::addRow("failing disk: %s", name) << State::FailingDisk << command << false << true;
+    }
+}
+
+void LogbookTest::commandInEachState()
+{
+    QFETCH(State, state);
+    QFETCH(Command, command);
+    QFETCH(bool, changes);
+    QFETCH(bool, fails);
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    const QString flagFile = folder.Path("Vantorix.IMP");
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    QByteArray flags(802, '\0');
+    flags[2 * 2] = 1; // entry 3 is selected for printing
+    QVERIFY(test::WriteBytes(flagFile, flags));
+
+    logbook::Logbook model;
+    if (state == State::ReadOnly)
+        model.OpenOnlyForReading();
+    QVERIFY(model.OpenPrintFlagFile(flagFile).Succeeded());
+    if (state == State::Unread)
+        files::Seams().failRead = [](const QString& path, qint64 offset) {
+            return path.endsWith("Journal.DON") && offset == EntryBytes;
+        };
+    files::Status read;
+    QVERIFY(model.OpenEntryFile(entryFile, 1, &read).Succeeded());
+    files::Seams().failRead = nullptr;
+    QCOMPARE(read.Succeeded(), state != State::Unread);
+    QCOMPARE(model.CanChangeDisplayedEntry(),
+             state == State::Normal || state == State::FailingDisk);
+    if (state == State::FailingDisk) {
+        // The disk fails only for the logbook's record writes; the copy before a delete is made.
+        files::Seams().cutWrite = [](const QString&, qint64, qint64) { return 0; };
+    }
+
+    const QByteArray entriesBefore = test::ReadBytes(entryFile);
+    const QByteArray flagsBefore = test::ReadBytes(flagFile);
+    bool failed = false;
+    switch (command) {
+    case Command::LeaveEdited:
+        failed = !model.SaveDisplayed(Edited(model), logbook::Leave::WithDuration).Succeeded();
+        break;
+    case Command::PrintFlag:
+        failed = !model.SetPrintFlag(model.LoadedEntry(), true).Succeeded();
+        break;
+    case Command::ClearPrintFlags: {
+        logbook::SaveOutcome flagSaved;
+        failed = !model.ClearPrintFlags(model.LoadedEntry(), &flagSaved).Succeeded() ||
+                 !flagSaved.Succeeded();
+        break;
+    }
+    case Command::Erase: {
+        logbook::SaveOutcome kept;
+        failed = !model.Erase(Edited(model), &kept).Succeeded() || !kept.Succeeded();
+        break;
+    }
+    case Command::Restore: {
+        files::Status scratchRead;
+        failed = !model.Restore(&scratchRead).Succeeded() || !scratchRead.Succeeded();
+        break;
+    }
+    case Command::Delete: {
+        const logbook::DeleteOutcome outcome =
+            model.Delete([] { return files::Status::Success(); });
+        failed = !outcome.backup.Succeeded() || !outcome.deleted.Succeeded();
+        break;
+    }
+    case Command::SearchText: {
+        const logbook::SearchOutcome outcome = model.SearchText("SIXTH", model.LoadedEntry());
+        failed = !outcome.saved.Succeeded() || !outcome.read.Succeeded();
+        if (!failed)
+            QCOMPARE(outcome.position, 5);
+        break;
+    }
+    case Command::SearchBlank: {
+        const logbook::SearchOutcome outcome = model.SearchBlank(model.LoadedEntry());
+        failed = !outcome.saved.Succeeded() || !outcome.read.Succeeded();
+        if (!failed)
+            QCOMPARE(outcome.position, 3);
+        break;
+    }
+    }
+    files::Seams().cutWrite = nullptr;
+    QCOMPARE(failed, fails);
+    const bool changed =
+        test::ReadBytes(entryFile) != entriesBefore || test::ReadBytes(flagFile) != flagsBefore;
+    QCOMPARE(changed, changes);
+}
+
+void LogbookTest::leaveWritesOnlyWhatChangedSinceShown()
+{
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
+
+    // Another program changes the displayed entry on disk: leaving it unedited writes nothing.
+    const QByteArray changedElsewhere = Entries({{0, {"changed elsewhere"}}});
+    QVERIFY(test::WriteBytes(entryFile, changedElsewhere));
+    const logbook::SaveOutcome untouched =
+        model.SaveDisplayed(model.LoadedEntry(), logbook::Leave::WithDuration);
+    QVERIFY(untouched.Succeeded());
+    QVERIFY(!untouched.wrote);
+    QCOMPARE(test::ReadBytes(entryFile), changedElsewhere);
+
+    // An old entry whose times lack their duration gets it when left, as browsing always did.
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    QVERIFY(model.Show(1).Succeeded());
+    const logbook::SaveOutcome browsed =
+        model.SaveDisplayed(model.LoadedEntry(), logbook::Leave::WithDuration);
+    QVERIFY(browsed.wrote);
+    QCOMPARE(model.LoadedEntry().Field(13), QString("01:30"));
+    // Left again as it is now shown: nothing more to write.
+    QVERIFY(!model.SaveDisplayed(model.LoadedEntry(), logbook::Leave::WithDuration).wrote);
+}
+
+void LogbookTest::searchLandsAsAMoveReadingTheFoundEntryOnce()
+{
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    QMap<int, QStringList> entries = {{5, {"sixth", "10:00", "11:00"}}};
+    entries[7] = {"seventh", "10:00", "10:30", "", "", "", "", "", "", "", "", "", "00:30"};
+    QVERIFY(test::WriteBytes(entryFile, Entries(entries)));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 6).Succeeded());
+    int recordReads = 0;
+    int flagReads = 0;
+    files::Seams().failRead = [&](const QString& path, qint64 offset) {
+        if (path.endsWith("Journal.DON") && offset == 7 * EntryBytes)
+            ++recordReads;
+        if (path.endsWith("Vantorix.IMP") && offset == 7 * 2)
+            ++flagReads;
+        return false;
+    };
+    // From entry 1 the scan reads entries 2 to 400 in one read that starts at
+    // entry 2; the found entry 8 is then read once, to be shown, and no more.
+    QVERIFY(model.Show(0).Succeeded());
+    recordReads = flagReads = 0;
+    logbook::SearchOutcome outcome = model.SearchText("seventh", model.LoadedEntry());
+    files::Seams().failRead = nullptr;
+    QCOMPARE(outcome.result, logbook::SearchOutcome::Result::Found);
+    QCOMPARE(model.CurrentEntry(), 7);
+    QCOMPARE(recordReads, 1);
+    QCOMPARE(flagReads, 1);
+
+    // An entry found without its duration gets it, saved as a move to it would.
+    QVERIFY(model.Show(0).Succeeded());
+    outcome = model.SearchText("SIXTH", model.LoadedEntry());
+    QCOMPARE(model.CurrentEntry(), 5);
+    QCOMPARE(model.LoadedEntry().Field(13), QString("01:00"));
+    QCOMPARE(QByteArray(test::ReadBytes(entryFile).mid(5 * EntryBytes + 12 * 109 + 2, 5)),
+             QByteArray("01:00"));
+    QCOMPARE(model.Totals().total, QString(" 1:30"));
+}
+
+void LogbookTest::fullLogbookHasNoBlankEntry()
+{
+    Folder folder;
+    QMap<int, QStringList> all;
+    for (int p = 0; p < 400; ++p)
+        all[p] = {"x"};
+    QVERIFY(test::WriteBytes(folder.Path("Journal.DON"), Entries(all)));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(folder.Path("Journal.DON"), 30).Succeeded());
+    const logbook::SearchOutcome outcome = model.SearchBlank(model.LoadedEntry());
+    QCOMPARE(outcome.result, logbook::SearchOutcome::Result::Full);
+    QCOMPARE(model.CurrentEntry(), 30);
+}
+
+void LogbookTest::eraseRestoreDelete()
+{
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 1).Succeeded());
+    // Erased with its unsaved edit, restored elsewhere.
+    logbook::SaveOutcome kept;
+    QVERIFY(model.Erase(Edited(model), &kept).Succeeded());
+    QVERIFY(model.LoadedEntry() == store::Entry());
+    QVERIFY(model.Show(2).Succeeded());
+    files::Status read;
+    QVERIFY(model.Restore(&read).Succeeded());
+    QCOMPARE(model.LoadedEntry().Field(1), QString("second"));
+    QCOMPARE(model.LoadedEntry().Field(12), QString("typed"));
+    // Deleted: the later entries move up, the scratch entry becomes blank.
+    QVERIFY(model.Show(0).Succeeded());
+    const logbook::DeleteOutcome deleted = model.Delete([] { return files::Status::Success(); });
+    QVERIFY(deleted.deleted.Succeeded());
+    QCOMPARE(model.LoadedEntry().Field(1), QString()); // entry 2 was erased
+    QVERIFY(model.Show(1).Succeeded());
+    QCOMPARE(model.LoadedEntry().Field(1), QString("second"));
+    QVERIFY(model.Restore(&read).Succeeded());
+    QCOMPARE(model.LoadedEntry(), store::Entry());
+    // A delete whose copy cannot be made changes nothing.
+    const QByteArray before = test::ReadBytes(entryFile);
+    const logbook::DeleteOutcome refused =
+        model.Delete([] { return files::Status::Failure(files::Problem::CannotWrite, "BACKUP"); });
+    QVERIFY(!refused.backup.Succeeded());
+    QCOMPARE(test::ReadBytes(entryFile), before);
+}
+
+QTEST_GUILESS_MAIN(LogbookTest)
+#include "tst_logbook.moc"
