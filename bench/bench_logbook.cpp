@@ -3,6 +3,7 @@
 //   bench_logbook --memory               peak memory of showing a 4000 x 3000 JPEG, in kB
 //                                        above the started window, each way in a fresh process
 #include "csv/csv_export.h"
+#include "files/test_seams.h"
 #include "full_logbook.h"
 #include "labels/defaults.h"
 #include "photos/picture_box.h"
@@ -228,6 +229,41 @@ void FailedSearch(benchmark::State& state)
     }
 }
 BENCHMARK(FailedSearch)->Unit(benchmark::kMicrosecond);
+
+// A text that entry 201 alone holds, searched from entry 1 in the real window,
+// then back to entry 1; counts the reads of the found entry's records.
+void FoundSearch(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    platform::QtLauncher launcher;
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
+        return;
+    window::MainWindow& window = *started;
+    auto* const text = window.findChild<QLineEdit*>(QStringLiteral("Text12"));
+    auto* const search = window.findChild<QPushButton*>(QStringLiteral("Rech"));
+    auto* const entries = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    constexpr qint64 FoundAt = 200LL * store::FieldsPerEntry * store::RecordSize;
+    qint64 foundReads = 0;
+    files::Seams().failRead = [&foundReads](const QString& path, qint64 offset) {
+        if (offset == FoundAt && path.endsWith(QLatin1String(".DON")))
+            ++foundReads;
+        return false;
+    };
+    qint64 searches = 0;
+    for (auto _ : state) {
+        text->setText(QStringLiteral("entry 201"));
+        search->click();
+        state.PauseTiming();
+        MoveTo(*entries, 0);
+        state.ResumeTiming();
+        ++searches;
+    }
+    files::Seams().failRead = nullptr;
+    state.counters["found entry reads"] =
+        benchmark::Counter(static_cast<double>(foundReads) / static_cast<double>(searches));
+}
+BENCHMARK(FoundSearch)->Unit(benchmark::kMicrosecond);
 
 // The same scan the way the entries are shown one by one: a read of each entry,
 // every searched field turned to capitals.

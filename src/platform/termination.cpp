@@ -1,4 +1,4 @@
-// The self-pipe that turns SIGTERM and SIGHUP into an event.
+// The self-pipe that turns SIGTERM, SIGHUP and SIGINT into an event.
 #include "platform/termination.h"
 
 #include <QSocketNotifier>
@@ -13,6 +13,9 @@ namespace platform {
 
 #ifdef Q_OS_UNIX
 namespace {
+
+// SIGQUIT is left alone: it keeps its meaning, an immediate end with a core dump.
+constexpr int WatchedSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 int g_sockets[2] = {-1, -1}; // the handler writes to [0], the event loop reads [1]
 
@@ -41,16 +44,16 @@ TerminationWatch::TerminationWatch(QObject* parent) : QObject(parent)
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (const int signal : WatchedSignals)
+        ::sigaction(signal, &action, nullptr);
 #endif
 }
 
 TerminationWatch::~TerminationWatch()
 {
 #ifdef Q_OS_UNIX
-    ::signal(SIGTERM, SIG_DFL);
-    ::signal(SIGHUP, SIG_DFL);
+    for (const int signal : WatchedSignals)
+        ::signal(signal, SIG_DFL);
 #endif
 }
 

@@ -1,4 +1,5 @@
-// The end of the program asked for from outside: SIGTERM and SIGHUP, received in the event loop.
+// The end of the program asked for from outside: SIGTERM, SIGHUP and SIGINT, received in the event
+// loop.
 #pragma once
 
 #include <QObject>
@@ -8,11 +9,11 @@ class QSocketNotifier;
 namespace platform {
 
 // A shutdown without a session manager sends SIGTERM; closing the terminal the
-// program was started from sends SIGHUP. Both end the program without closing
-// its window, so the window would not save. The signal handler only writes a
-// byte to a socket; the event loop reads it and emits terminationRequested,
-// where the files can be written safely. On Windows the end of the session
-// reaches the window's close instead, and this watches nothing.
+// program was started from sends SIGHUP; Ctrl+C there sends SIGINT. Each ends the program without
+// closing its window, so the window would not save. The signal handler only writes a byte to a
+// socket; the event loop reads it and emits terminationRequested, where the files can be written
+// safely. On Windows the end of the session reaches the window's close instead, and this watches
+// nothing.
 class TerminationWatch : public QObject
 {
     Q_OBJECT

@@ -29,11 +29,9 @@ QString NumberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-} // namespace
-
-double ReadNumber(QStringView text)
+// The general reading, for numbers with a decimal point or many digits.
+double ReadAnyNumber(QStringView text)
 {
-    // Blanks are skipped wherever they stand, so " 1 234" reads as 1234.
     QString number;
     bool seenDigitOrPoint = false;
     bool seenPoint = false;
@@ -58,6 +56,40 @@ double ReadNumber(QStringView text)
     bool ok = false;
     const double value = number.toDouble(&ok);
     return ok ? value : 0.0;
+}
+
+} // namespace
+
+double ReadNumber(QStringView text)
+{
+    // Blanks are skipped wherever they stand, so " 1 234" reads as 1234.
+    // Whole numbers (every stored duration: two-digit hours and minutes) are
+    // read here without making a text: the totals read 800 of them at each move.
+    constexpr int ExactDigits = 15; // whole numbers below 10^15 are exact in a double
+    qint64 whole = 0;
+    int digits = 0;
+    bool signSeen = false;
+    bool negative = false;
+    for (const QChar c : text) {
+        if (IsBlank(c))
+            continue;
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && !signSeen && digits == 0) {
+            signSeen = true;
+            negative = c == QLatin1Char('-');
+        } else if (c.unicode() >= u'0' && c.unicode() <= u'9') {
+            if (++digits > ExactDigits)
+                return ReadAnyNumber(text);
+            whole = whole * 10 + (c.unicode() - u'0');
+        } else if (c == QLatin1Char('.')) {
+            return ReadAnyNumber(text);
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    const double value = static_cast<double>(whole);
+    return negative ? -value : value;
 }
 
 double RoundHalfEven(double value)

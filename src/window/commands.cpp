@@ -160,9 +160,12 @@ void MainWindow::Run(const CommandSpec& spec)
     const Command command(*this);
     if (spec.save == SaveFirst::Yes) {
         ComputeDuration();
-        if (!SaveDisplayedEntry(logbook::Leave::WithDuration))
+        const logbook::SaveOutcome saved = SaveDisplayedEntry(logbook::Leave::WithDuration);
+        if (!saved.Succeeded())
             return;
-        m_logbook.ComputeTotals();
+        // The totals count what was just saved.
+        if (saved.wrote)
+            m_logbook.ComputeTotals();
     }
     (this->*spec.handler)();
     UpdateControls();

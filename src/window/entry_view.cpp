@@ -37,12 +37,12 @@ void MainWindow::FillBoxes(const store::Entry& entry)
     UpdateControls();
 }
 
-bool MainWindow::SaveDisplayedEntry(logbook::Leave how)
+logbook::SaveOutcome MainWindow::SaveDisplayedEntry(logbook::Leave how)
 {
     const logbook::SaveOutcome saved = m_logbook.SaveDisplayed(DisplayedEntry(), how);
     if (!saved.Succeeded())
         TellSaveFailed(saved);
-    return saved.Succeeded();
+    return saved;
 }
 
 void MainWindow::TellSaveFailed(const logbook::SaveOutcome& saved)

@@ -174,8 +174,8 @@ private:
     // Fills the boxes with the entry the model shows.
     void FillBoxes(const store::Entry& entry);
     store::Entry DisplayedEntry() const;
-    // Saves the displayed entry; a failure is told. False when it was not saved.
-    [[nodiscard]] bool SaveDisplayedEntry(logbook::Leave how);
+    // Saves the displayed entry; a failure is told.
+    logbook::SaveOutcome SaveDisplayedEntry(logbook::Leave how);
     // The sentence that tells the user what the file holds after a failed save.
     QString HeldText(store::HeldAfterFailure held) const;
     void TellSaveFailed(const logbook::SaveOutcome& saved);

@@ -29,6 +29,7 @@ private slots:
     void fieldBytes();
     void entryRoundTripAndFillerKept();
     void printFlagWrittenAsSixteenBits();
+    void printFlagCutAfterItsFirstByteReadsAlikeEverywhere();
     void blankEntryZeroesWholeRecords();
     void shortFilesReadEmptyAndGrowWithZeros();
     void damagedLengthReadsFirst107Bytes();
@@ -149,6 +150,33 @@ void EntryStoreTest::printFlagWrittenAsSixteenBits()
     QVERIFY(entries.ResetPrintFlags().Succeeded());
     QCOMPARE(entries.ReadPrintFlag(4), 0);
     QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")).left(800), QByteArray(800, '\0'));
+}
+
+void EntryStoreTest::printFlagCutAfterItsFirstByteReadsAlikeEverywhere()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    entries.CloseEntryFile();
+    // The flag file ends after the low byte of position 5's record.
+    QByteArray flags(11, '\0');
+    flags[10] = 1;
+    QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), flags));
+    EntryStore reread;
+    QVERIFY(
+        reread.OpenForReading(dir.filePath("Book.DON"), dir.filePath("Vantorix.IMP")).Succeeded());
+    QCOMPARE(reread.ReadPrintFlag(5), 1);
+    Entry entry;
+    QVERIFY(reread.ReadEntry(5, entry).Succeeded());
+    QCOMPARE(entry.printFlag, 1);
+    store::EntrySpan span;
+    QVERIFY(reread.ReadSpan(4, 2, span).Succeeded());
+    QCOMPARE(span.PrintFlag(5), 1);
+    QCOMPARE(span.PrintFlag(4), 0);
+    std::vector<Entry> several;
+    QVERIFY(reread.ReadEntries(5, 2, several).Succeeded());
+    QCOMPARE(several.at(0).printFlag, 1);
+    QCOMPARE(several.at(1).printFlag, 0);
 }
 
 void EntryStoreTest::blankEntryZeroesWholeRecords()

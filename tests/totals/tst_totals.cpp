@@ -36,6 +36,9 @@ void TotalsTest::readNumber_data()
     QTest::newRow("decimal point") << "2.5h" << 2.5;
     QTest::newRow("point first") << ".5" << 0.5;
     QTest::newRow("second point stops") << "1.2.3" << 1.2;
+    QTest::newRow("sixteen digits") << "1234567890123456" << 1234567890123456.0;
+    QTest::newRow("sign after digits stops") << "12-3" << 12.0;
+    QTest::newRow("second sign stops") << "+-4" << 0.0;
     QTest::newRow("no number") << "ab" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("lone sign") << "-" << 0.0;
@@ -129,6 +132,7 @@ void TotalsTest::formatHoursMinutes_data()
     QTest::newRow("twelve five") << 12.0 << 5.0 << " 12:05";
     QTest::newRow("zero") << 0.0 << 0.0 << " 0:00";
     QTest::newRow("minutes carry") << 1.0 << 135.0 << " 3:15";
+    QTest::newRow("nine minutes: one leading zero") << 1.0 << 9.0 << " 1:09";
     QTest::newRow("ten minutes") << 0.0 << 10.0 << " 0:10";
     QTest::newRow("many hours") << 12345.0 << 59.0 << " 12345:59";
     QTest::newRow("negative hours") << -3.0 << 0.0 << "-3:00";

@@ -30,6 +30,7 @@ private slots:
     void closeSavesTheEdit();
     void closeStoresTheDurationOfTimesTypedJustBefore();
     void failedSaveOnCloseKeepsTheEdit();
+    void endedBySignalSavesTheEdit_data();
     void endedBySignalSavesTheEdit();
     void failedSaveAtTheEndIsKeptInAFile();
     void readOnlyLogbookIsToldOnce();
@@ -268,8 +269,17 @@ void StartupTest::failedSaveOnCloseKeepsTheEdit()
              QByteArray("\x0C\x00unsaved note", 14));
 }
 
+void StartupTest::endedBySignalSavesTheEdit_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM: a shutdown") << SIGTERM;
+    QTest::newRow("SIGHUP: the terminal closed") << SIGHUP;
+    QTest::newRow("SIGINT: Ctrl+C in the terminal") << SIGINT;
+}
+
 void StartupTest::endedBySignalSavesTheEdit()
 {
+    QFETCH(int, signal);
     WindowFixture f;
     QVERIFY(f.Start());
     QTest::keyClicks(f.Box("Text2"), "10:00");
@@ -280,7 +290,7 @@ void StartupTest::endedBySignalSavesTheEdit()
         f.window->SaveBeforeEnd();
         ended = true;
     });
-    ::raise(SIGTERM);
+    ::raise(signal);
     QTRY_VERIFY(ended);
     QCOMPARE(test::StoredField(f.Folder(), 0, 2), QString("10:00"));
     QCOMPARE(test::StoredField(f.Folder(), 0, 13), QString("00:30"));
