@@ -9,14 +9,16 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QSessionManager>
 
 int main(int argc, char* argv[])
 {
     // The tasks without a window come first: no display is needed for them.
-    if (const std::optional<int> exitCode = RunCommandLine(argc, argv))
-        return *exitCode;
+    const CommandLine commandLine = ParseCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
 
     platform::FontWarmUp fonts;
     QApplication app(argc, argv);
@@ -24,7 +26,14 @@ int main(int argc, char* argv[])
     fonts.Wait();
 
     platform::QtDialogs dialogs;
-    // A folder deleted under the program would make it take the root for its folder.
+    // The folder given, made when missing, or the current one. A folder
+    // deleted under the program would make it take the root for its folder.
+    if (!commandLine.folder.isEmpty() &&
+        (!QDir().mkpath(commandLine.folder) || !QDir::setCurrent(commandLine.folder))) {
+        dialogs.ShowMessage(
+            labels::MessageText(labels::Message::WorkingFolderMissing, QStringLiteral("F")));
+        return 1;
+    }
     const QString folder = files::WorkingFolder();
     if (folder.isEmpty()) {
         dialogs.ShowMessage(

@@ -1,6 +1,9 @@
 // File lookup without regard to case, for folders copied from Windows.
 #include "files/file_names.h"
 
+#include <QFile>
+#include <filesystem>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -48,6 +51,72 @@ bool IsExistingFile(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
+}
+
+FileKind KindOf(const QString& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path native = QFile::encodeName(path).toStdString();
+    const fs::file_status own = fs::symlink_status(native, error);
+    if (error || own.type() == fs::file_type::not_found)
+        return FileKind::Missing;
+    const fs::file_status target = fs::status(native, error);
+    if (fs::is_symlink(own) && (error || target.type() == fs::file_type::not_found))
+        return FileKind::DanglingLink;
+    switch (target.type()) {
+    case fs::file_type::regular:
+        return FileKind::RegularFile;
+    case fs::file_type::directory:
+        return FileKind::Folder;
+    case fs::file_type::fifo:
+        return FileKind::Fifo;
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return FileKind::Device;
+    case fs::file_type::socket:
+        return FileKind::Socket;
+    default:
+        return FileKind::Other;
+    }
+}
+
+QString KindWord(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Missing:
+    case FileKind::RegularFile:
+        break;
+    case FileKind::Folder:
+        return QStringLiteral("folder");
+    case FileKind::DanglingLink:
+        return QStringLiteral("dangling-link");
+    case FileKind::Fifo:
+        return QStringLiteral("fifo");
+    case FileKind::Device:
+        return QStringLiteral("device");
+    case FileKind::Socket:
+        return QStringLiteral("socket");
+    case FileKind::Other:
+        return QStringLiteral("other");
+    }
+    return {};
+}
+
+Status RegularFileOrMissing(const QString& path)
+{
+    const FileKind kind = KindOf(path);
+    if (kind == FileKind::Missing || kind == FileKind::RegularFile)
+        return Status::Success();
+    return Status::Failure(Problem::NotAFile, path, KindWord(kind));
+}
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                                  QFile::encodeName(b).toStdString(), error);
+    return !error && same;
 }
 
 bool IsPlainFileName(const QString& name)

@@ -1,6 +1,8 @@
 // File names in the working folder: lookup without regard to case, and which names are safe.
 #pragma once
 
+#include "files/status.h"
+
 #include <QString>
 
 namespace files {
@@ -22,6 +24,32 @@ QString PathInFolder(const QString& folder, const QString& name);
 
 // Whether a path names an existing plain file (a folder is not one).
 bool IsExistingFile(const QString& path);
+
+// What a path names, links followed; a link to nothing is told apart.
+enum class FileKind
+{
+    Missing,
+    RegularFile,
+    Folder,
+    DanglingLink,
+    Fifo,
+    Device,
+    Socket,
+    Other,
+};
+FileKind KindOf(const QString& path);
+// The word that Status::reason carries for a kind that is not a regular file.
+QString KindWord(FileKind kind);
+
+// Success when path is missing or a regular file (through links): the only
+// things the program opens, creates or replaces. Otherwise a NotAFile
+// failure whose reason is the kind's word ("fifo", "folder"...): a FIFO would
+// hang the program, a link to nothing would create a file elsewhere.
+Status RegularFileOrMissing(const QString& path);
+
+// Whether two paths name the same file (through links, or another case on a
+// file system that ignores it); false when either does not exist.
+bool IsSameFile(const QString& a, const QString& b);
 
 // Whether name can name a file inside the working folder on Windows and Linux
 // alike: not empty, no folder part, no "." or "..", none of the characters or

@@ -16,6 +16,8 @@ enum class Problem
     TooLong,      // a text is longer than its record can hold
     Missing,      // the file does not exist
     NotATextFile, // not a regular file, or larger than a text file of the program can be
+    NotAFile,     // a folder, a FIFO, a device, a socket or a link to nothing: reason says which
+    ProgramFile,  // an output would replace one of the program's own files
 };
 
 // Marked [[nodiscard]]: a status left unread is a failure nobody hears of;

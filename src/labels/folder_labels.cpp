@@ -5,7 +5,11 @@
 #include "labels/defaults.h"
 #include "totals/totals.h"
 
+#include "store/backup.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace labels {
 
@@ -105,6 +109,56 @@ FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing)
     result.values = values;
     result.labelRead = labelRead;
     return result;
+}
+
+namespace {
+
+// The names of the program's own files in the working folder.
+bool IsProgramFileName(const QString& name)
+{
+    static const QRegularExpression own(
+        QStringLiteral("^(.*\\.(DON|IMP|LCK)|LANGLOGO\\.CFG|%1_.*\\.CFG|.*-unsaved-entry\\.txt)$")
+            .arg(QRegularExpression::escape(BaseName)),
+        QRegularExpression::CaseInsensitiveOption);
+    return own.match(name).hasMatch();
+}
+
+} // namespace
+
+files::Status CheckOutputTarget(const QString& appDir, const QString& target)
+{
+    if (files::Status kind = files::RegularFileOrMissing(target); !kind.Succeeded())
+        return kind;
+    const auto refused = [&target] {
+        return files::Status::Failure(files::Problem::ProgramFile, target);
+    };
+    const QFileInfo info(target);
+    // Anything in the copies' or the photos' folder, however it is reached.
+    QStringList guarded;
+    for (const QString& name : {store::BackupFolderName, PhotoFolderName}) {
+        const QString folder = files::FindInFolder(appDir, name);
+        if (!folder.isEmpty())
+            guarded.append(folder);
+    }
+    for (QDir folder = info.absoluteDir();;) {
+        for (const QString& kept : guarded) {
+            if (files::IsSameFile(folder.absolutePath(), kept))
+                return refused();
+        }
+        if (!folder.cdUp())
+            break;
+    }
+    const bool inWorkingFolder = files::IsSameFile(info.absolutePath(), appDir);
+    if (!info.exists())
+        return inWorkingFolder && IsProgramFileName(info.fileName()) ? refused()
+                                                                     : files::Status::Success();
+    // The same file as one of the working folder's own, through any name.
+    for (const QFileInfo& own :
+         QDir(appDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IsProgramFileName(own.fileName()) && files::IsSameFile(own.filePath(), target))
+            return refused();
+    }
+    return files::Status::Success();
 }
 
 } // namespace labels

@@ -52,3 +52,15 @@ FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing);
 QString FindEntryFile(const QString& appDir, const QString& logbookName);
 
 } // namespace labels
+
+namespace labels {
+
+// Whether an export or a printout may be written at target: a regular file or
+// a new one, and none of the program's own files of the working folder (the
+// entry files of every logbook, the print flags, the label and language
+// files, the lock, anything in BACKUP or PHOTOS), judged by the file itself
+// (another name, another case, a link) and, for a new file in the working
+// folder, by a name the program would take for one of its own.
+files::Status CheckOutputTarget(const QString& appDir, const QString& target);
+
+} // namespace labels

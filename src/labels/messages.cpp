@@ -203,6 +203,8 @@ Texts TextsOf(Message message)
     case Message::PrintFailed:
         return {u"L'impression vers %1 a échoué ; elle n'est pas complète.",
                 u"Printing to %1 failed; the printout is not complete."};
+    case Message::PrintRefused:
+        return {u"Rien n'a été imprimé : %1.", u"Nothing was printed: %1."};
     case Message::NothingToPrint:
         return {u"Aucune page n'est choisie pour l'impression : cochez « Imprimer » sur les "
                 u"pages voulues, ou « Imprimer tout ».",
@@ -287,18 +289,31 @@ Texts TextsOf(Message message)
         return {u"Le dossier %1 n'est pas un dossier de journal : %2.",
                 u"The folder %1 is not a logbook folder: %2."};
     case Message::CommandLineHelp:
-        return {u"Utilisation : %1 [--export-csv FICHIER]\n"
-                u"  (sans option)         ouvre le journal du dossier courant dans sa fenêtre\n"
-                u"  --export-csv FICHIER  écrit les pages du journal du dossier courant dans "
-                u"FICHIER (CSV, UTF-8),\n"
-                u"                        sans fenêtre ; rien n'est modifié dans le dossier\n"
+        return {u"Utilisation : %1 [DOSSIER] [--export-csv FICHIER]\n"
+                u"  DOSSIER               le dossier du journal (créé s'il manque) ; sans lui, "
+                u"le dossier courant\n"
+                u"  (sans option)         ouvre le journal du dossier dans sa fenêtre\n"
+                u"  --export-csv FICHIER  écrit les pages du journal dans FICHIER (CSV, UTF-8), "
+                u"sans fenêtre ;\n"
+                u"                        - pour la sortie standard ; rien n'est modifié dans le "
+                u"dossier\n"
+                u"  --version             affiche la version\n"
                 u"  --help                affiche cette aide\n",
-                u"Usage: %1 [--export-csv FILE]\n"
-                u"  (no option)         opens the logbook of the current folder in its window\n"
-                u"  --export-csv FILE   writes the entries of the current folder's logbook to "
-                u"FILE (CSV, UTF-8),\n"
-                u"                      without a window; nothing in the folder is changed\n"
+                u"Usage: %1 [FOLDER] [--export-csv FILE]\n"
+                u"  FOLDER              the logbook's folder (made when missing); without it, the "
+                u"current folder\n"
+                u"  (no option)         opens the folder's logbook in its window\n"
+                u"  --export-csv FILE   writes the logbook's entries to FILE (CSV, UTF-8), "
+                u"without a window;\n"
+                u"                      - for standard output; nothing in the folder is changed\n"
+                u"  --version           shows the version\n"
                 u"  --help              shows this help\n"};
+    case Message::CommandLineUnknownOption:
+        return {u"option inconnue %1", u"unknown option %1"};
+    case Message::CommandLineMissingValue:
+        return {u"il manque la valeur de l'option (%1)", u"the option lacks its value (%1)"};
+    case Message::CommandLineFolders:
+        return {u"un seul dossier à la fois (donnés : %1)", u"one folder at a time (given: %1)"};
     case Message::CommandLineMistake:
         return {u"%1 : %2. Voir %1 --help.", u"%1: %2. See %1 --help."};
     }
@@ -330,6 +345,14 @@ Texts TextsOf(files::Problem problem)
                 u"%1 is not an ordinary text file of at most 1 MB"};
     case files::Problem::Missing:
         return {u"le fichier %1 est introuvable", u"the file %1 is missing"};
+    case files::Problem::NotAFile:
+        return {u"%1 n'est pas un fichier ordinaire : c'est %2",
+                u"%1 is not an ordinary file: it is %2"};
+    case files::Problem::ProgramFile:
+        return {u"%1 est un des fichiers du programme (un journal, ses libellés, ses copies ou "
+                u"ses photos) : choisissez un autre fichier",
+                u"%1 is one of the program's own files (a logbook, its labels, its copies or "
+                u"its photos): choose another file"};
     }
     return {u"", u""};
 }
@@ -337,6 +360,21 @@ Texts TextsOf(files::Problem problem)
 QString Choose(const Texts& texts, const QString& languageCode)
 {
     return QString::fromUtf16(languageCode == QLatin1String("F") ? texts.french : texts.english);
+}
+
+// What a path is when it is not an ordinary file, from the word a status carries.
+QString KindText(const QString& word, const QString& languageCode)
+{
+    const Texts texts =
+        word == QLatin1String("folder") ? Texts{u"un dossier", u"a folder"}
+        : word == QLatin1String("dangling-link")
+            ? Texts{u"un lien vers un fichier qui n'existe pas",
+                    u"a link to a file that does not exist"}
+        : word == QLatin1String("fifo")   ? Texts{u"un tube nommé (FIFO)", u"a named pipe (FIFO)"}
+        : word == QLatin1String("device") ? Texts{u"un périphérique", u"a device"}
+        : word == QLatin1String("socket") ? Texts{u"une prise réseau (socket)", u"a socket"}
+                                          : Texts{u"un fichier spécial", u"a special file"};
+    return Choose(texts, languageCode);
 }
 
 } // namespace
@@ -388,6 +426,8 @@ QString DescribeFailure(const files::Status& status, const QString& languageCode
         return {};
     const QString file = Shortened(QDir::toNativeSeparators(status.path), 200);
     const QString clause = Choose(TextsOf(status.problem), languageCode);
+    if (status.problem == files::Problem::NotAFile)
+        return clause.arg(file, KindText(status.reason, languageCode));
     QString text = status.problem == files::Problem::TooLong
                        ? clause.arg(file, QString::number(store::FieldWidth))
                        : clause.arg(file);

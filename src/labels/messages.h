@@ -53,6 +53,7 @@ enum class Message
     EntryRescued,         // %1 the file that keeps it
     LogbookUnread,        // %1 what went wrong
     PrintFailed,          // %1 where the printout went: a file or a printer
+    PrintRefused,         // %1 why (DescribeFailure)
     NothingToPrint,
     Printing, // the progress of a printout
     CancelButton,
@@ -64,11 +65,14 @@ enum class Message
     EditorFailed,        // %1 why
     EditorWaiting,
     ReloadNow,
-    ExportFailed,       // %1 what went wrong
-    NotALogbookFolder,  // %1 the folder, %2 what it lacks
-    CommandLineHelp,    // %1 the program's name
-    CommandLineMistake, // %1 the program's name, %2 what was wrong
-    LogbookFull,        // %1 the number of entries
+    ExportFailed,             // %1 what went wrong
+    NotALogbookFolder,        // %1 the folder, %2 what it lacks
+    CommandLineHelp,          // %1 the program's name
+    CommandLineMistake,       // %1 the program's name, %2 what was wrong
+    CommandLineFolders,       // %1 the folders given
+    CommandLineUnknownOption, // %1 the option
+    CommandLineMissingValue,  // %1 the option and its value's name
+    LogbookFull,              // %1 the number of entries
     MenuFile,
     MenuEdit,
     MenuView,

@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "csv/csv_export.h"
+#include "labels/folder_labels.h"
 #include "platform/dialogs.h"
 
 namespace window {
@@ -14,6 +15,13 @@ void MainWindow::OnExportCsv()
                            QStringLiteral("CSV (*.csv)"));
     if (target.isEmpty())
         return;
+    // Never onto the logbook, its labels, copies or photos, nor anything but a file.
+    if (const files::Status allowed = labels::CheckOutputTarget(m_state.AppDir, target);
+        !allowed.Succeeded()) {
+        Tell(labels::Message::ExportFailed,
+             {labels::DescribeFailure(allowed, m_state.LanguageCode)});
+        return;
+    }
     const files::Status exported =
         csv::ExportLogbook(m_logbook.Store(), csv::Header(m_labels), target);
     if (!exported.Succeeded())

@@ -1,6 +1,7 @@
 // Printing the selected entries, or all of them, on paper, into a PDF file or in a preview.
 #include "window/main_window.h"
 
+#include "labels/folder_labels.h"
 #include "platform/dialogs.h"
 #include "printing/printed_logbook.h"
 #include "window/frame.h"
@@ -78,6 +79,15 @@ void MainWindow::OnPrint()
     // is complete: a cancelled or failed printout leaves no file behind.
     const QString target =
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    // A PDF file never replaces the logbook, its labels, copies or photos, nor anything but a file.
+    if (!target.isEmpty()) {
+        if (const files::Status allowed = labels::CheckOutputTarget(m_state.AppDir, target);
+            !allowed.Succeeded()) {
+            Tell(labels::Message::PrintRefused,
+                 {labels::DescribeFailure(allowed, m_state.LanguageCode)});
+            return;
+        }
+    }
     QString partial;
     if (!target.isEmpty()) {
         QTemporaryFile temporary(QFileInfo(target).absolutePath() +

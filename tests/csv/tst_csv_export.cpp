@@ -218,6 +218,33 @@ void CsvExportTest::commandLine_data()
         << "missing logbook" << QStringList{"--export-csv", "OUT"} << 1 << "Journal.DON";
     QTest::newRow("a UTF-8 label file beside the logbook older versions named")
         << "older name" << QStringList{"--export-csv", "OUT"} << 0 << "";
+    QTest::newRow("option and value in one argument")
+        << "logbook" << QStringList{"--export-csv=OUT"} << 0 << "";
+    QTest::newRow("standard output")
+        << "logbook" << QStringList{"--export-csv", "-"} << 0 << "2026-01-02";
+    QTest::newRow("Qt's own options let through")
+        << "logbook" << QStringList{"-session", "1234", "-style", "fusion", "--export-csv", "OUT"}
+        << 0 << "";
+    QTest::newRow("the folder given, not the current one")
+        << "logbook elsewhere" << QStringList{"WORK", "--export-csv", "OUT"} << 0 << "";
+    QTest::newRow("version") << "logbook" << QStringList{"--version"} << 0 << "Vantorix 1.";
+    QTest::newRow("unknown option")
+        << "logbook" << QStringList{"--exportcsv", "OUT"} << 2 << "--exportcsv";
+    QTest::newRow("two folders") << "logbook" << QStringList{"a", "b", "--export-csv", "OUT"} << 2
+                                 << "a, b";
+    QTest::newRow("onto the open logbook")
+        << "logbook" << QStringList{"--export-csv", "WORK/Journal.DON"} << 1
+        << "Journal.DON is one of the program's own files";
+    QTest::newRow("onto a new file named like a logbook")
+        << "logbook" << QStringList{"--export-csv", "WORK/journal.don"} << 1 << "own files";
+    QTest::newRow("onto the label file through a link")
+        << "logbook" << QStringList{"--export-csv", "LINK"} << 1 << "own files";
+    QTest::newRow("into the copies' folder")
+        << "logbook" << QStringList{"--export-csv", "WORK/BACKUP/x.csv"} << 1 << "own files";
+    QTest::newRow("onto a folder")
+        << "logbook" << QStringList{"--export-csv", "WORK/PHOTOS/.."} << 1 << "it is a folder";
+    QTest::newRow("onto a pipe") << "logbook" << QStringList{"--export-csv", "/dev/stdout"} << 1
+                                 << "not an ordinary file";
     QTest::newRow("target folder missing")
         << "logbook" << QStringList{"--export-csv", "OUT/none/x.csv"} << 1 << "x.csv";
 }
@@ -232,6 +259,7 @@ void CsvExportTest::commandLine()
     QTemporaryDir elsewhere;
     if (folder != "empty")
         MakeLogbookFolder(work.path());
+    QVERIFY(QDir(work.path()).mkpath("BACKUP") && QDir(work.path()).mkpath("PHOTOS"));
     if (folder == "missing logbook")
         QVERIFY(QFile::remove(work.filePath("Journal.DON")));
     if (folder == "older name") {
@@ -247,11 +275,16 @@ void CsvExportTest::commandLine()
     }
     const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden);
     const QByteArray logbook = test::ReadBytes(work.filePath("Journal.DON"));
-    for (QString& argument : arguments)
+    const QByteArray labelFile = test::ReadBytes(work.filePath("Vantorix_E.CFG"));
+    QVERIFY(QFile::link(work.filePath("Vantorix_E.CFG"), elsewhere.filePath("link.csv")));
+    for (QString& argument : arguments) {
         argument.replace("OUT", elsewhere.filePath("out.csv"));
+        argument.replace("LINK", elsewhere.filePath("link.csv"));
+        argument.replace("WORK", work.path());
+    }
 
     QProcess program;
-    program.setWorkingDirectory(work.path());
+    program.setWorkingDirectory(folder == "logbook elsewhere" ? elsewhere.path() : work.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -268,6 +301,8 @@ void CsvExportTest::commandLine()
     // The logbook folder is never changed.
     QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), logbook);
+    QCOMPARE(test::ReadBytes(work.filePath("Vantorix_E.CFG")), labelFile);
+    QVERIFY(QDir(work.filePath("BACKUP")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CsvExportTest)

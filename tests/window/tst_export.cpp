@@ -1,6 +1,9 @@
 // Exporting the open logbook as CSV from the window.
 #include "support/window_fixture.h"
 
+#include <QAction>
+#include <QDirIterator>
+#include <QPushButton>
 #include <QtTest>
 
 using test::WindowFixture;
@@ -12,6 +15,8 @@ class ExportTest : public QObject
 private slots:
     void exportSavesTheDisplayedEntryFirst();
     void cancelledOrFailedExportChangesNothing();
+    void outputOntoTheProgramsOwnFilesIsRefused_data();
+    void outputOntoTheProgramsOwnFilesIsRefused();
 };
 
 void ExportTest::exportSavesTheDisplayedEntryFirst()
@@ -48,6 +53,62 @@ void ExportTest::cancelledOrFailedExportChangesNothing()
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("out.csv"));
     QVERIFY(QDir(f.Folder()).entryList({"*.csv"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void ExportTest::outputOntoTheProgramsOwnFilesIsRefused_data()
+{
+    QTest::addColumn<bool>("pdf");       // a printout into a PDF file, or the CSV export
+    QTest::addColumn<QString>("target"); // relative to the working folder
+    QTest::addColumn<QString>("told");
+    // clang-format off
+    QTest::newRow("CSV onto the open logbook") << false << "Journal.DON" << "fichiers du programme";
+    QTest::newRow("CSV onto the print flags, another case") << false << "vantorix.imp" << "fichiers du programme";
+    QTest::newRow("CSV onto the language file through a link") << false << "link.csv" << "fichiers du programme";
+    QTest::newRow("CSV into the copies' folder") << false << "BACKUP/x.csv" << "fichiers du programme";
+    QTest::newRow("CSV onto a folder") << false << "PHOTOS" << "c'est un dossier";
+    QTest::newRow("PDF onto the label file") << true << "Vantorix_F.CFG" << "fichiers du programme";
+    QTest::newRow("PDF onto the lock") << true << "Vantorix.LCK" << "fichiers du programme";
+    QTest::newRow("PDF into the photos' folder") << true << "PHOTOS/print.pdf" << "fichiers du programme";
+    // clang-format on
+}
+
+void ExportTest::outputOntoTheProgramsOwnFilesIsRefused()
+{
+    QFETCH(bool, pdf);
+    QFETCH(QString, target);
+    QFETCH(QString, told);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(QFile::link(f.Folder() + "LANGLOGO.CFG", f.Folder() + "link.csv"));
+    QTest::keyClicks(f.Box("Text1"), "typed");
+    const auto snapshot = [&f] {
+        QStringList state;
+        QDirIterator it(f.Folder(), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            state.append(path + ":" + QString::number(qHash(test::ReadBytes(path))));
+        }
+        state.sort();
+        return state;
+    };
+    test::SetChecked(f.Check("ImpT"), true);
+    f.Find<QPushButton>("Rafrais")->click(); // the typed entry saved first
+    const QStringList before = snapshot();
+    if (pdf) {
+        f.dialogs.printerAnswers = {f.Folder() + target};
+        f.Find<QPushButton>("Impr")->click();
+    } else {
+        f.dialogs.saveFileAnswers = {f.Folder() + target};
+        f.window->findChild<QAction*>("ExportCsv")->trigger();
+    }
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY2(f.dialogs.messages.first().contains(told), qPrintable(f.dialogs.messages.first()));
+    // Nothing is written, nothing replaced.
+    QCOMPARE(snapshot(), before);
+    // The window still writes into the logbook it shows.
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("typed"));
 }
 
 QTEST_MAIN(ExportTest)
