@@ -89,6 +89,17 @@ Texts TextsOf(Message message)
     case Message::AlreadyOpen:
         return {u"Le journal du dossier %1 est déjà ouvert dans une autre fenêtre de Vantorix.",
                 u"The logbook of the folder %1 is already open in another Vantorix window."};
+    case Message::LockNotAFile:
+        return {u"Le verrou du dossier ne peut pas être posé : %2. Supprimez %1 pour que le "
+                u"journal puisse à nouveau être modifié ; en attendant, il est ouvert en lecture "
+                u"seule.",
+                u"The folder's lock cannot be taken: %2. Remove %1 so that the logbook can be "
+                u"changed again; meanwhile it is opened for reading only."};
+    case Message::LockBrokenTakenOver:
+        return {u"Le verrou %1 était illisible (laissé par une coupure de courant ou un arrêt "
+                u"brutal) : le programme l'a repris.",
+                u"The lock %1 could not be read (left by a power cut or a crash): the program "
+                u"has taken it over."};
     case Message::LockedElsewhere:
         return {u"Le journal semble ouvert sur l'ordinateur « %1 » (un dossier synchronisé ou "
                 u"copié). S'il n'y est plus ouvert, voulez-vous l'ouvrir ici ?",
@@ -365,16 +376,20 @@ QString Choose(const Texts& texts, const QString& languageCode)
 // What a path is when it is not an ordinary file, from the word a status carries.
 QString KindText(const QString& word, const QString& languageCode)
 {
-    const Texts texts =
-        word == QLatin1String("folder") ? Texts{u"un dossier", u"a folder"}
-        : word == QLatin1String("dangling-link")
-            ? Texts{u"un lien vers un fichier qui n'existe pas",
-                    u"a link to a file that does not exist"}
-        : word == QLatin1String("fifo")   ? Texts{u"un tube nommé (FIFO)", u"a named pipe (FIFO)"}
-        : word == QLatin1String("device") ? Texts{u"un périphérique", u"a device"}
-        : word == QLatin1String("socket") ? Texts{u"une prise réseau (socket)", u"a socket"}
-                                          : Texts{u"un fichier spécial", u"a special file"};
-    return Choose(texts, languageCode);
+    static const std::pair<const char*, Texts> kinds[] = {
+        {"folder", {u"un dossier", u"a folder"}},
+        {"dangling-link",
+         {u"un lien vers un fichier qui n'existe pas", u"a link to a file that does not exist"}},
+        {"link", {u"un lien symbolique", u"a symbolic link"}},
+        {"fifo", {u"un tube nommé (FIFO)", u"a named pipe (FIFO)"}},
+        {"device", {u"un périphérique", u"a device"}},
+        {"socket", {u"une prise réseau (socket)", u"a socket"}},
+    };
+    for (const auto& [name, texts] : kinds) {
+        if (word == QLatin1String(name))
+            return Choose(texts, languageCode);
+    }
+    return Choose({u"un fichier spécial", u"a special file"}, languageCode);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ enum class Message
     ReadOnlyTitle,
     AlreadyOpen,       // %1 the folder
     LockedElsewhere,   // %1 the other machine
+    LockNotAFile,      // %1 the lock's path, %2 what it is (DescribeFailure)
+    LockBrokenTakenOver, // %1 the lock's path
     SaveFailed,        // %1 what went wrong, %2 what the logbook holds now (Held...)
     SaveFailedOnLeave, // the same, as a question: keep editing or discard
     KeepEditing,

@@ -33,6 +33,11 @@ files::Status CopyWhole(const QString& from, const QString& to)
     QFile source(from);
     if (!source.exists())
         return files::Status::Success(); // a logbook without a print-flag file yet
+    // Never a FIFO or a device: reading one would hang or never end.
+    if (files::Status kind = files::RegularFileOrMissing(from); !kind.Succeeded())
+        return kind;
+    if (files::Status kind = files::RegularFileOrMissing(to); !kind.Succeeded())
+        return kind;
     if (!source.open(QIODevice::ReadOnly))
         return files::Status::Failure(files::Problem::CannotRead, from, source.errorString());
     const QByteArray bytes = source.readAll();
@@ -59,10 +64,9 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
     files::Status status = BackupFolder(logbook.appDir, folder);
     if (!status.Succeeded())
         return status;
-    // The dated copies of this logbook, newest first.
+    // The dated copies of this logbook, by the exact names the program gives them.
     const QRegularExpression dated(QStringLiteral("^%1-(\\d{4}-\\d{2}-\\d{2})\\.DON$")
-                                       .arg(QRegularExpression::escape(logbook.logbookName)),
-                                   QRegularExpression::CaseInsensitiveOption);
+                                       .arg(QRegularExpression::escape(logbook.logbookName)));
     QList<QDate> dates;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         const QRegularExpressionMatch match = dated.match(name);
@@ -72,10 +76,11 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
                 dates.append(date);
         }
     }
-    std::sort(dates.begin(), dates.end(), std::greater<>());
-    if (!dates.isEmpty() && dates.first() >= today)
+    // A copy is due when there is none of today's date. Copies dated after
+    // today (a clock that was once wrong) are kept, and neither stand for
+    // today's nor push it out of the newest ten.
+    if (dates.contains(today))
         return files::Status::Success();
-
     const QString stem =
         folder + logbook.logbookName + QLatin1Char('-') + today.toString(Qt::ISODate);
     status = CopyPair(logbook, stem);
@@ -83,12 +88,17 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
         return status;
     if (made)
         *made = true;
-    dates.prepend(today);
-    for (qsizetype i = DailyBackupsKept; i < dates.size(); ++i) {
+    QList<QDate> past{today};
+    for (const QDate& date : dates) {
+        if (date < today)
+            past.append(date);
+    }
+    std::sort(past.begin(), past.end(), std::greater<>());
+    for (qsizetype i = DailyBackupsKept; i < past.size(); ++i) {
         const QString old =
-            folder + logbook.logbookName + QLatin1Char('-') + dates[i].toString(Qt::ISODate);
-        QFile::remove(files::PathInFolder(folder, QFileInfo(old).fileName() + ".DON"));
-        QFile::remove(files::PathInFolder(folder, QFileInfo(old).fileName() + ".IMP"));
+            folder + logbook.logbookName + QLatin1Char('-') + past[i].toString(Qt::ISODate);
+        QFile::remove(old + QStringLiteral(".DON"));
+        QFile::remove(old + QStringLiteral(".IMP"));
     }
     return status;
 }

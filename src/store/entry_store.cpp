@@ -1,6 +1,8 @@
 // The entry file and the print-flag file.
 #include "store/entry_store.h"
 
+#include "files/file_names.h"
+
 #include "files/test_seams.h"
 #include "files/text_file.h"
 #include "files/windows1252.h"
@@ -24,6 +26,10 @@ qint64 RecordOffset(int p, int k)
 Status OpenRecordFile(QFile& file, const QString& path, bool& readOnly, qint64& lengthBefore,
                       bool onlyForReading)
 {
+    // Only a regular file is opened or created: a FIFO would hang the
+    // program, a link to nothing would create a file somewhere else.
+    if (Status kind = files::RegularFileOrMissing(path); !kind.Succeeded())
+        return kind;
     file.close();
     file.setFileName(path);
     lengthBefore = QFileInfo(path).size();
@@ -75,6 +81,8 @@ Status EntryStore::OpenEntryFile(const QString& path)
 {
     // A new logbook is made whole under a temporary name and renamed into
     // place: 401 blank entries, or no file at all. Their flags become 0.
+    if (Status kind = files::RegularFileOrMissing(path); !kind.Succeeded())
+        return kind;
     const QFileInfo info(path);
     if (!m_onlyForReading && (!info.exists() || (info.isFile() && info.size() == 0))) {
         const Status made = files::WriteWholeFile(path, QByteArray(EntryFileSize, '\0'));
@@ -110,6 +118,10 @@ Status EntryStore::OpenForReading(const QString& entryPath, const QString& flagP
     m_flags.close();
     m_entriesReadOnly = m_flagsReadOnly = true;
     m_entries.setFileName(entryPath);
+    if (Status kind = files::RegularFileOrMissing(entryPath); !kind.Succeeded())
+        return kind;
+    if (Status kind = files::RegularFileOrMissing(flagPath); !kind.Succeeded())
+        return kind;
     if (!QFileInfo(entryPath).isFile())
         return Status::Failure(Problem::Missing, entryPath);
     if (!m_entries.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -268,6 +268,7 @@ private:
     QString m_heldMessage;
     bool m_heldFailure = false;      // the held message tells a failure, not a notice
     bool m_ended = false;            // ended from outside: nothing more is written or asked
+    bool m_readOnlyTold = false;     // the user knows the logbook is read-only
     std::vector<QAction*> m_actions; // in the order of the command table
     QMenu *FileMenu = nullptr, *EditMenu = nullptr, *ViewMenu = nullptr, *HelpMenu = nullptr;
     struct LabelEdit

@@ -13,6 +13,7 @@
 #include "window/frame.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -24,6 +25,7 @@
 #include <QSysInfo>
 
 #include <array>
+#include <utility>
 
 namespace window {
 namespace {
@@ -40,6 +42,14 @@ bool MainWindow::Start()
     m_state.BaseName = labels::BaseName;
     hide();
     m_state.AppDir = files::WithTrailingSeparator(m_state.AppDir);
+    // The folder's language speaks from the first message on, the lock's included.
+    labels::LanguageSettings language;
+    m_state.LanguageCode =
+        labels::ReadLanguageFile(files::PathInFolder(m_state.AppDir, labels::LanguageFileName),
+                                 language)
+                .Succeeded()
+            ? language.languageCode
+            : QStringLiteral("F");
     if (!LockFolder())
         return false;
 
@@ -169,8 +179,25 @@ bool MainWindow::LockFolder()
     // One running copy a folder: a second one would save its stale copy of an
     // entry over what the first saved. The lock of a running copy never goes
     // stale; that of a copy that died on this machine is taken over.
-    m_lock =
-        std::make_unique<QLockFile>(m_state.AppDir + m_state.BaseName + QStringLiteral(".LCK"));
+    const QString path = m_state.AppDir + m_state.BaseName + QStringLiteral(".LCK");
+    // Only a regular file is ever opened as the lock: a FIFO would hang the
+    // start. Something else in its place is the user's to remove; meanwhile
+    // the logbook is opened for reading only.
+    const files::FileKind kind = files::KindOf(path);
+    if (QFileInfo(path).isSymLink() ||
+        (kind != files::FileKind::Missing && kind != files::FileKind::RegularFile)) {
+        Tell(labels::Message::LockNotAFile,
+             {QDir::toNativeSeparators(path),
+              labels::DescribeFailure(files::Status::Failure(files::Problem::NotAFile, path,
+                                                             QFileInfo(path).isSymLink()
+                                                                 ? QStringLiteral("link")
+                                                                 : files::KindWord(kind)),
+                                      m_state.LanguageCode)});
+        m_logbook.OpenOnlyForReading();
+        m_readOnlyTold = true;
+        return true;
+    }
+    m_lock = std::make_unique<QLockFile>(path);
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
         return true;
@@ -183,8 +210,18 @@ bool MainWindow::LockFolder()
     qint64 pid = 0;
     QString host;
     QString application;
-    if (m_lock->getLockInfo(&pid, &host, &application) && !host.isEmpty() &&
-        host != QSysInfo::machineHostName()) {
+    if (!m_lock->getLockInfo(&pid, &host, &application)) {
+        // A lock that cannot be read (empty or garbled by a power cut) is
+        // stale once a few seconds old: a copy that is starting writes its
+        // lock within milliseconds.
+        constexpr qint64 StartingMilliseconds = 5000;
+        const QDateTime written = QFileInfo(path).lastModified();
+        if (std::abs(written.msecsTo(QDateTime::currentDateTime())) > StartingMilliseconds &&
+            m_lock->removeStaleLockFile() && m_lock->tryLock(0)) {
+            Tell(labels::Message::LockBrokenTakenOver, {QDir::toNativeSeparators(path)});
+            return true;
+        }
+    } else if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
         // Left by another machine (a synced or copied folder): the user knows
         // whether the logbook is still open there.
         if (m_dialogs.Confirm(labels::MessageText(labels::Message::LockedElsewhere,
@@ -217,7 +254,7 @@ bool MainWindow::OpenLogbook(int first)
     }
     const store::EntryStore& store = m_logbook.Store();
     // Said once, naming the entry file when it is one that refuses writing.
-    if (m_logbook.IsReadOnly())
+    if (m_logbook.IsReadOnly() && !std::exchange(m_readOnlyTold, true))
         Tell(labels::Message::StoreReadOnly,
              {QDir::toNativeSeparators(store.IsEntryFileReadOnly() ? store.EntryFilePath()
                                                                    : store.PrintFlagFilePath())});

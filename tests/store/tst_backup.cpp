@@ -3,6 +3,7 @@
 #include "support/file_faults.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +27,9 @@ class BackupTest : public QObject
 
 private slots:
     void oneCopyADayTheNewestTenKept();
+    void aClockOnceWrong_data();
+    void aClockOnceWrong();
+    void onlyItsOwnCopiesAreRemoved();
     void copyBeforeDeleteIsReplaced();
     void failedCopyLeavesNoHalfFile();
 };
@@ -55,6 +59,50 @@ void BackupTest::oneCopyADayTheNewestTenKept()
     QCOMPARE(copies.first(), QString("Journal-2026-12-04.DON"));
     QVERIFY(copies.contains("Journal-2026-12-13.IMP"));
     QVERIFY(copies.contains("Other-2026-01-01.DON"));
+}
+
+void BackupTest::aClockOnceWrong_data()
+{
+    QTest::addColumn<int>("daysAhead"); // the date of a start whose clock was wrong
+    QTest::newRow("400 days ahead") << 400;
+    QTest::newRow("one day ahead") << 1;
+}
+
+void BackupTest::aClockOnceWrong()
+{
+    QFETCH(int, daysAhead);
+    QTemporaryDir dir;
+    QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"), "entries"));
+    QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), "flags"));
+    const QDate today(2026, 12, 13);
+    const QString future = "Journal-" + today.addDays(daysAhead).toString(Qt::ISODate) + ".DON";
+    bool made = false;
+    QVERIFY(store::MakeDailyBackup(Logbook(dir), today.addDays(daysAhead), &made).Succeeded());
+    // The clock put right: today's copy is made all the same, every day, and the
+    // future copy neither stands for it nor pushes it out of the newest ten.
+    for (int day = 0; day < 12; ++day) {
+        QVERIFY(store::MakeDailyBackup(Logbook(dir), today.addDays(day - 11), &made).Succeeded());
+        QVERIFY(made);
+    }
+    const QStringList copies = Copies(dir).filter(QRegularExpression("^Journal-.*\\.DON$"));
+    QVERIFY(copies.contains(future));
+    QVERIFY(copies.contains("Journal-2026-12-13.DON"));
+    QCOMPARE(copies.size(), 11); // ten up to today, and the future one
+}
+
+void BackupTest::onlyItsOwnCopiesAreRemoved()
+{
+    QTemporaryDir dir;
+    QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"), "entries"));
+    QVERIFY(QDir(dir.path()).mkpath("BACKUP"));
+    // A name the program never gives (another case) is the user's, and kept.
+    QVERIFY(test::WriteBytes(dir.filePath("BACKUP/journal-2020-01-01.don"), "the user's"));
+    bool made = false;
+    for (int day = 0; day < 12; ++day)
+        QVERIFY(store::MakeDailyBackup(Logbook(dir), QDate(2026, 1, 1).addDays(day), &made)
+                    .Succeeded());
+    QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/journal-2020-01-01.don")),
+             QByteArray("the user's"));
 }
 
 void BackupTest::copyBeforeDeleteIsReplaced()

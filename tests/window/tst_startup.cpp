@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "photos/picture_box.h"
 #include "platform/termination.h"
 #include "window/canvas.h"
@@ -35,6 +37,10 @@ private slots:
     void failedSaveAtTheEndIsKeptInAFile();
     void readOnlyLogbookIsToldOnce();
     void secondCopyOnTheSameFolderIsRefused();
+    void lockThatIsNotALiveOne_data();
+    void lockThatIsNotALiveOne();
+    void logbookThatIsNotAFile_data();
+    void logbookThatIsNotAFile();
     void lockLeftByAnotherMachine_data();
     void lockLeftByAnotherMachine();
     void badLogbookName_data();
@@ -372,8 +378,9 @@ void StartupTest::secondCopyOnTheSameFolderIsRefused()
     window::MainWindow second(dialogs, f.launcher, f.dir.path());
     QVERIFY(!second.Start());
     QCOMPARE(dialogs.messages.size(), 1);
-    QVERIFY(dialogs.messages.first().contains("already open") ||
-            dialogs.messages.first().contains(QString::fromUtf8("déjà ouvert")));
+    // In the folder's language (French here), although the lock comes before the labels.
+    QVERIFY2(dialogs.messages.first().contains(QString::fromUtf8("déjà ouvert")),
+             qPrintable(dialogs.messages.first()));
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
     // The first copy goes on, and its lock goes with it.
     QVERIFY(f.window->close());
@@ -382,6 +389,92 @@ void StartupTest::secondCopyOnTheSameFolderIsRefused()
     window::MainWindow third(later, f.launcher, f.dir.path());
     QVERIFY(third.Start());
     QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("first copy"));
+}
+
+void StartupTest::lockThatIsNotALiveOne_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");    // whether the window starts
+    QTest::addColumn<bool>("writable"); // whether the logbook can be changed
+    QTest::addColumn<QString>("told");
+    // clang-format off
+    QTest::newRow("empty, a minute old: taken over") << "empty old" << true << true << "repris";
+    QTest::newRow("garbled, a minute old: taken over") << "garbled old" << true << true << "repris";
+    QTest::newRow("empty, just written: a copy starting") << "empty new" << false << false << QString::fromUtf8("déjà ouvert");
+    QTest::newRow("a folder: read-only, told what to remove") << "folder" << true << false << "un dossier";
+    QTest::newRow("a link: read-only, told what to remove") << "link" << true << false << "un lien";
+    QTest::newRow("a FIFO: never opened, read-only") << "fifo" << true << false << "FIFO";
+    // clang-format on
+}
+
+void StartupTest::lockThatIsNotALiveOne()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QFETCH(bool, writable);
+    QFETCH(QString, told);
+    WindowFixture f;
+    // A logbook made by a first start, then closed.
+    QVERIFY(f.Start());
+    f.window.reset();
+    const QString lock = f.Folder() + "Vantorix.LCK";
+    if (kind.startsWith("empty") || kind.startsWith("garbled")) {
+        QVERIFY(test::WriteBytes(lock, kind.startsWith("empty") ? "" : "\x01garbled\xFF"));
+        if (kind.endsWith("old")) {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+        }
+    } else if (kind == "folder") {
+        QVERIFY(QDir(f.Folder()).mkdir("Vantorix.LCK"));
+    } else if (kind == "link") {
+        QVERIFY(QFile::link(f.Folder() + "elsewhere.lck", lock));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    }
+    QCOMPARE(f.Start(), opens);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY2(f.dialogs.messages.first().contains(told), qPrintable(f.dialogs.messages.first()));
+    if (!opens)
+        return;
+    QCOMPARE(f.Box("Text1")->isReadOnly(), !writable);
+    if (!writable)
+        QVERIFY(f.dialogs.messages.first().contains("Vantorix.LCK"));
+}
+
+void StartupTest::logbookThatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a FIFO: never opened, nothing hangs") << "fifo"
+                                                         << "FIFO";
+    QTest::newRow("a link to nothing: nothing made elsewhere") << "dangling"
+                                                               << "un lien";
+    QTest::newRow("a folder") << "folder"
+                              << "un dossier";
+}
+
+void StartupTest::logbookThatIsNotAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QTemporaryDir elsewhere;
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window.reset();
+    const QString logbook = f.Folder() + "Journal.DON";
+    QVERIFY(QFile::remove(logbook));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(logbook).constData(), 0600), 0);
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(elsewhere.filePath("made.DON"), logbook));
+    else
+        QVERIFY(QDir(f.Folder()).mkdir("Journal.DON"));
+    QVERIFY(!f.Start());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY2(f.dialogs.messages.first().contains(told), qPrintable(f.dialogs.messages.first()));
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
 }
 
 void StartupTest::lockLeftByAnotherMachine_data()
@@ -442,7 +535,8 @@ void StartupTest::unwritableFolder()
     QVERIFY(!started);
     QVERIFY(created.isEmpty());
     QVERIFY2(messages.size() >= 2, qPrintable(messages.join('\n')));
-    QVERIFY(messages.first().contains("could not be installed"));
+    // In the language a new folder gets, from the first message on.
+    QVERIFY(messages.first().contains(QString::fromUtf8("n'ont pas pu être installés")));
     QVERIFY(messages.last().contains("Vantorix.IMP"));
 }
 
