@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace files {
 
@@ -105,15 +106,23 @@ Status WriteWholeFile(const QString& path, const QByteArray& bytes)
     const bool written = file.write(bytes) == bytes.size();
     AfterWrite();
     if (!written) {
-        const QString why = file.errorString();
+        const QString why = WriteFailureReason(file);
         file.cancelWriting();
         return Status::Failure(Problem::CannotWrite, path, why);
     }
     const bool committed = file.commit();
     AfterWrite();
     if (!committed)
-        return Status::Failure(Problem::CannotWrite, path, file.errorString());
+        return Status::Failure(Problem::CannotWrite, path, WriteFailureReason(file));
     return Status::Success();
+}
+
+QString WriteFailureReason(const QFileDevice& file)
+{
+    if (file.error() != QFileDevice::NoError &&
+        file.errorString() != QLatin1String("Unknown error"))
+        return file.errorString();
+    return qt_error_string(ENOSPC);
 }
 
 } // namespace files

@@ -3,6 +3,7 @@
 
 #include "files/status.h"
 
+#include <QFileDevice>
 #include <QStringList>
 
 namespace files {
@@ -33,6 +34,11 @@ Status ReadTextLines(const QString& path, QStringList& lines,
 // Replaces the file by bytes, written under a temporary name beside it and
 // renamed into place once complete: the file is whole or as it was before.
 Status WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// Why a write to file failed, in the system's words. A write cut short
+// without an error of its own (the disk filled up as it went) is said to be
+// a full disk, not an "Unknown error".
+QString WriteFailureReason(const QFileDevice& file);
 
 // Replaces the file by the lines, each ended by CR LF. The old file stays as it
 // was unless the new one was written completely.

@@ -20,7 +20,8 @@ QString FindEntryFile(const QString& appDir, const QString& logbookName)
     return files::FindInFolder(appDir, EntryFileName(logbookName));
 }
 
-FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing)
+FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing,
+                              const QString& languageCode)
 {
     FolderLabels result;
     const auto tell = [&result](Message message, QStringList args, QString key) {
@@ -30,7 +31,9 @@ FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing)
     const QString languagePath = files::PathInFolder(appDir, LanguageFileName);
     LanguageSettings language;
     const files::Status languageRead = ReadLanguageFile(languagePath, language);
-    if (!languageRead.Succeeded()) {
+    if (!languageCode.isEmpty()) {
+        language.languageCode = languageCode;
+    } else if (!languageRead.Succeeded()) {
         language = {QStringLiteral("F"), QString()};
         tell(Message::LanguageFileUnread, {DescribeFailure(languageRead, language.languageCode)},
              languagePath);

@@ -45,7 +45,10 @@ enum class MissingFiles
 // with "/"). A label file that cannot be read is replaced by the other
 // language's when that one can be read; with MissingFiles::Install, a missing
 // one is installed from the shipped files (nothing is overwritten).
-FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing);
+// languageCode, when given, is read instead of the language file's letter
+// (the language a switch would go to).
+FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing,
+                              const QString& languageCode = {});
 
 // The entry file of the logbook a folder's labels name, whatever the case of
 // its name; empty when the name cannot make a file or the file does not exist.

@@ -276,16 +276,31 @@ Texts TextsOf(Message message)
         return {u"La langue n'a pas été changée : le fichier de libellés %1 est introuvable ou "
                 u"illisible.",
                 u"The language was not switched: the label file %1 is missing or cannot be read."};
+    case Message::OtherLogbookUnopened:
+        return {u"Le journal « %1 » n'a pas pu être ouvert : %2. Le journal ouvert reste affiché.",
+                u"The logbook \"%1\" could not be opened: %2. The open logbook stays."};
     case Message::OtherLogbookMissing:
-        return {u"Le fichier de libellés %2 nomme le journal « %1 », qui n'existe pas ; le "
-                u"journal ouvert reste affiché. Pour en créer un, utilisez Configuration.",
-                u"The label file %2 names the logbook \"%1\", which does not exist; the open "
-                u"logbook stays. To create one, use Settings."};
+        return {u"Le fichier de libellés %2 nomme le journal « %1 », qui n'existe pas : rien n'a "
+                u"été changé (la langue et le journal ouvert restent). Pour continuer, écrivez le "
+                u"nom du journal ouvert, « %3 », à la ligne 1 de ce fichier, ou commencez un "
+                u"nouveau journal avec le bouton Configuration.",
+                u"The label file %2 names the logbook \"%1\", which does not exist: nothing was "
+                u"changed (the language and the open logbook stay). To go on, write the open "
+                u"logbook's name, \"%3\", on line 1 of that file, or start a new logbook with the "
+                u"Settings button."};
     case Message::EditorFailed:
         return {u"L'éditeur de texte n'a pas pu être lancé (%1). Réglez la variable "
                 u"d'environnement VANTORIX_EDITOR sur la commande de votre éditeur.",
                 u"The text editor could not be started (%1). Set the environment variable "
                 u"VANTORIX_EDITOR to your editor's command."};
+    case Message::EditorEndedBadly:
+        return {
+            u"L'éditeur de texte s'est terminé sur une erreur (%1) ; les libellés ont été "
+            u"relus tels que le fichier est maintenant. Si l'éditeur ne convient pas, réglez la "
+            u"variable d'environnement VANTORIX_EDITOR sur la commande de votre éditeur.",
+            u"The text editor ended with an error (%1); the captions were read again as the "
+            u"file now is. If the editor does not suit, set the environment variable "
+            u"VANTORIX_EDITOR to your editor's command."};
     case Message::EditorWaiting:
         return {u"Le fichier de libellés est ouvert dans l'éditeur. Fermez-le pour relire les "
                 u"libellés.",

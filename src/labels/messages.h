@@ -16,20 +16,21 @@ enum class Message
     LabelFileUnread,    // %1 what went wrong
     LabelFileShort, // %1 the label file, %2 the number of lines it has, %3 the lines it should have
     LabelValuesCut, // %1 the label file, %2 the longest value kept
-    CarriedTotalUnread, // %1 the carried total, %2 the label file
-    OlderLogbookName,   // %1 the name as older versions read it, %2 the name read now
-    LabelFileReplaced,  // %1 the missing label file, %2 the one used instead
-    LabelFileInstalled, // %1 the label file installed, %2 the logbooks the folder holds
-    BadLogbookName,     // %1 the name, %2 the label file
-    StoreUnopened,      // %1 what went wrong
-    StoreReadOnly,      // %1 the file
+    CarriedTotalUnread,   // %1 the carried total, %2 the label file
+    OlderLogbookName,     // %1 the name as older versions read it, %2 the name read now
+    LabelFileReplaced,    // %1 the missing label file, %2 the one used instead
+    LabelFileInstalled,   // %1 the label file installed, %2 the logbooks the folder holds
+    BadLogbookName,       // %1 the name, %2 the label file
+    StoreUnopened,        // %1 what went wrong
+    OtherLogbookUnopened, // %1 the logbook's name, %2 what went wrong
+    StoreReadOnly,        // %1 the file
     ReadOnlyTitle,
-    AlreadyOpen,       // %1 the folder
-    LockedElsewhere,   // %1 the other machine
-    LockNotAFile,      // %1 the lock's path, %2 what it is (DescribeFailure)
+    AlreadyOpen,         // %1 the folder
+    LockedElsewhere,     // %1 the other machine
+    LockNotAFile,        // %1 the lock's path, %2 what it is (DescribeFailure)
     LockBrokenTakenOver, // %1 the lock's path
-    SaveFailed,        // %1 what went wrong, %2 what the logbook holds now (Held...)
-    SaveFailedOnLeave, // the same, as a question: keep editing or discard
+    SaveFailed,          // %1 what went wrong, %2 what the logbook holds now (Held...)
+    SaveFailedOnLeave,   // the same, as a question: keep editing or discard
     KeepEditing,
     DiscardEdit,
     HeldOldEntry,
@@ -63,8 +64,9 @@ enum class Message
     MenuPrintPreview,
     MenuExportCsv,
     LanguageUnavailable, // %1 the label file of that language
-    OtherLogbookMissing, // %1 the logbook name, %2 the label file naming it
+    OtherLogbookMissing, // %1 the logbook name, %2 the label file naming it, %3 the open logbook
     EditorFailed,        // %1 why
+    EditorEndedBadly,    // %1 how it ended
     EditorWaiting,
     ReloadNow,
     ExportFailed,             // %1 what went wrong

@@ -23,8 +23,9 @@ public:
     };
     // Starts the text editor on a file, as a program with the file's path as
     // its last argument, never through a shell; ended is called when the
-    // started program ends.
-    virtual EditorStart StartEditor(const QString& file, std::function<void()> ended) = 0;
+    // started program ends, with why when it ended with an error (empty otherwise).
+    virtual EditorStart StartEditor(const QString& file,
+                                    std::function<void(const QString& why)> ended) = 0;
 
     // Shows a page of the built-in help in the help window; links to the web
     // open in the desktop's browser.

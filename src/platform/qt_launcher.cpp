@@ -14,6 +14,8 @@ EditorCommand EditorCommandFromEnvironment()
     const QString configured = qEnvironmentVariable("VANTORIX_EDITOR").trimmed();
     if (!configured.isEmpty()) {
         QStringList words = QProcess::splitCommand(configured);
+        if (words.isEmpty() || words.first().isEmpty())
+            return {}; // '""' or '"': no program to start
         const QString program = words.takeFirst();
         return {program, words, false};
     }
@@ -40,18 +42,31 @@ QtLauncher::~QtLauncher()
     delete m_editor;
 }
 
-Launcher::EditorStart QtLauncher::StartEditor(const QString& file, std::function<void()> ended)
+Launcher::EditorStart QtLauncher::StartEditor(const QString& file,
+                                              std::function<void(const QString& why)> ended)
 {
     if (m_editor && m_editor->state() != QProcess::NotRunning)
         return {false, false, QStringLiteral("an editor is already open")};
+    const EditorCommand command = EditorCommandFromEnvironment();
+    if (command.program.isEmpty())
+        return {false, false,
+                QStringLiteral("VANTORIX_EDITOR=") + qEnvironmentVariable("VANTORIX_EDITOR")};
     delete m_editor;
     m_editor = new QProcess;
-    const EditorCommand command = EditorCommandFromEnvironment();
     m_editor->setProgram(command.program);
     m_editor->setArguments(command.arguments + QStringList{QDir::toNativeSeparators(file)});
     m_editor->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(m_editor, &QProcess::finished, m_editor,
-                     [ended = std::move(ended)] { ended(); });
+                     [ended = std::move(ended),
+                      program = command.program](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit)
+                             ended(program + QStringLiteral(": crashed"));
+                         else if (code != 0)
+                             ended(program + QStringLiteral(": exit code ") +
+                                   QString::number(code));
+                         else
+                             ended({});
+                     });
     m_editor->start();
     if (!m_editor->waitForStarted(10000)) {
         const QString why = command.program + QStringLiteral(": ") + m_editor->errorString();

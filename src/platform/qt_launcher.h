@@ -15,6 +15,7 @@ namespace platform {
 // The editor command: VANTORIX_EDITOR when set ("code --wait" is split into
 // the program and its arguments), else Notepad from the system folder on
 // Windows, else the desktop's default through xdg-open, which returns at once.
+// A VANTORIX_EDITOR that splits into no word gives no program.
 struct EditorCommand
 {
     QString program;
@@ -29,7 +30,8 @@ public:
     QtLauncher();
     ~QtLauncher() override;
 
-    EditorStart StartEditor(const QString& file, std::function<void()> ended) override;
+    EditorStart StartEditor(const QString& file,
+                            std::function<void(const QString& why)> ended) override;
     void ShowHelp(const QUrl& page) override;
 
 private:

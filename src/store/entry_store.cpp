@@ -438,14 +438,16 @@ Status EntryStore::WriteAt(QFile& file, qint64 offset, const QByteArray& bytes)
             file.seek(end) && file.write(QByteArray(needed - end, '\0')) == needed - end;
         files::AfterWrite();
         if (!grown)
-            return Status::Failure(Problem::CannotWrite, file.fileName(), file.errorString());
+            return Status::Failure(Problem::CannotWrite, file.fileName(),
+                                   files::WriteFailureReason(file));
     }
     const qint64 reaching = files::BytesThatReach(file.fileName(), offset, bytes.size());
     const bool written = file.seek(offset) && file.write(bytes.constData(), reaching) == reaching &&
                          reaching == bytes.size();
     files::AfterWrite();
     if (!written)
-        return Status::Failure(Problem::CannotWrite, file.fileName(), file.errorString());
+        return Status::Failure(Problem::CannotWrite, file.fileName(),
+                               files::WriteFailureReason(file));
     return Status::Success();
 }
 

@@ -3,6 +3,7 @@
 
 #include "files/file_names.h"
 #include "labels/defaults.h"
+#include "labels/folder_labels.h"
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
@@ -31,38 +32,39 @@ void MainWindow::OnSwitchLanguage()
         code.startsWith(QLatin1Char('E')) ? QStringLiteral("F") : QStringLiteral("E");
 
     // A language without a readable label file is not switched to.
-    const QString nextName = labels::LabelFileName(m_state.BaseName, next);
-    const QString nextPath = files::FindInFolder(m_state.AppDir, nextName);
-    labels::LabelSet probe;
-    if (nextPath.isEmpty() || !labels::ReadLabelFile(nextPath, probe, probe).Succeeded()) {
+    const labels::FolderLabels nextLabels =
+        labels::ReadFolderLabels(m_state.AppDir, labels::MissingFiles::Leave, next);
+    if (!nextLabels.labelRead.Succeeded() || nextLabels.languageCode != next) {
         Tell(labels::Message::LanguageUnavailable,
-             {QDir::toNativeSeparators(m_state.AppDir + nextName)});
+             {QDir::toNativeSeparators(m_state.AppDir +
+                                       labels::LabelFileName(m_state.BaseName, next))});
         return;
     }
+    // The other label file may name another logbook: a switch opens it when
+    // it exists and never creates one. When it cannot, nothing changes: the
+    // language file is written only once the switch is certain.
+    const QString before = m_state.LogbookName;
+    const QString other = nextLabels.logbookName;
+    if (other != before && labels::FindEntryFile(m_state.AppDir, other).isEmpty()) {
+        Tell(labels::Message::OtherLogbookMissing,
+             {labels::Shortened(other), QDir::toNativeSeparators(nextLabels.labelPath),
+              labels::Shortened(before)});
+        return;
+    }
+    const labels::LanguageSettings kept{m_state.LanguageCode, m_state.LogoFile};
     const files::Status written = labels::WriteLanguageFile(languagePath, {next, m_state.LogoFile});
     if (!written.Succeeded()) {
         Tell(labels::Message::SettingNotSaved,
              {labels::DescribeFailure(written, m_state.LanguageCode)});
         return;
     }
-
-    const QString before = m_state.LogbookName;
     // Its label file was read just above.
     (void)LoadLabels();
-    if (m_state.LogbookName != before) {
-        // The other label file names another logbook: it is opened when it
-        // exists; a switch never creates one.
-        const QString other = m_state.LogbookName;
-        const bool exists =
-            labels::IsUsableLogbookName(other) &&
-            !files::FindInFolder(m_state.AppDir, labels::EntryFileName(other)).isEmpty();
-        if (!exists) {
-            KeepLogbookName(before);
-            Tell(labels::Message::OtherLogbookMissing,
-                 {other, QDir::toNativeSeparators(LabelFilePath())});
-        } else if (!OpenOtherLogbook()) {
-            KeepLogbookName(before);
-        }
+    if (m_state.LogbookName != before && !OpenOtherLogbook()) {
+        // The logbook could not be opened (told): the switch is undone whole.
+        if (labels::WriteLanguageFile(languagePath, {kept.languageCode, kept.logoFile}).Succeeded())
+            (void)LoadLabels();
+        KeepLogbookName(before);
     }
     m_logbook.ComputeTotals();
 }
@@ -77,7 +79,7 @@ bool MainWindow::OpenOtherLogbook()
 {
     // The displayed entry was saved into the logbook it belongs to (the
     // command saves first); the new logbook shows its entry 1.
-    if (!OpenLogbook(0))
+    if (!OpenLogbook(0, false))
         return false;
     HScroll2->hide();
     return true;
@@ -105,12 +107,17 @@ void MainWindow::StartLabelEdit(bool thenComputeTotals)
     m_labelEdit.nameBefore = m_state.LogbookName;
     m_labelEdit.thenComputeTotals = thenComputeTotals;
     m_labelEdit.sawDeactivation = false;
-    const platform::Launcher::EditorStart started = m_launcher.StartEditor(LabelFilePath(), [this] {
-        if (!m_labelEdit.returnsAtOnce) {
-            const Command command(*this);
-            FinishLabelEdit();
-        }
-    });
+    const platform::Launcher::EditorStart started =
+        m_launcher.StartEditor(LabelFilePath(), [this](const QString& why) {
+            // A launcher that returns at once says nothing of the editing,
+            // unless it failed: then the user is not coming back from an editor.
+            if (!m_labelEdit.returnsAtOnce || !why.isEmpty()) {
+                const Command command(*this);
+                FinishLabelEdit();
+                if (!why.isEmpty())
+                    Tell(labels::Message::EditorEndedBadly, {why});
+            }
+        });
     if (!started.started) {
         Tell(labels::Message::EditorFailed, {started.error});
         return;

@@ -157,8 +157,9 @@ private:
     // startup.cpp
     // Takes the folder's lock; false, the user told, when another copy has it.
     [[nodiscard]] bool LockFolder();
-    // Opens the logbook LogbookName names, showing its entry position first.
-    [[nodiscard]] bool OpenLogbook(int first = 0);
+    // Opens the logbook LogbookName names, showing its entry position first;
+    // atStart: the program cannot go on without it.
+    [[nodiscard]] bool OpenLogbook(int first, bool atStart);
     // False when the label file could not be read (the built-in captions stand in).
     [[nodiscard]] bool LoadLabels();
     void ApplyEraseMode();

@@ -84,7 +84,7 @@ bool MainWindow::Start()
              {labels::DescribeFailure(flags, m_state.LanguageCode)});
         return false;
     }
-    if (!OpenLogbook())
+    if (!OpenLogbook(0, true))
         return false;
     if (const QString rescued =
             files::FindInFolder(m_state.AppDir, QFileInfo(RescueFilePath()).fileName());
@@ -234,7 +234,7 @@ bool MainWindow::LockFolder()
     return false;
 }
 
-bool MainWindow::OpenLogbook(int first)
+bool MainWindow::OpenLogbook(int first, bool atStart)
 {
     if (!labels::IsUsableLogbookName(m_state.LogbookName)) {
         const QString labelFile = LabelFilePath();
@@ -248,8 +248,14 @@ bool MainWindow::OpenLogbook(int first)
         files::PathInFolder(m_state.AppDir, labels::EntryFileName(m_state.LogbookName)), first,
         &read);
     if (!opened.Succeeded()) {
-        Tell(labels::Message::StoreUnopened,
-             {labels::DescribeFailure(opened, m_state.LanguageCode)});
+        // At start the program cannot go on; later, the open logbook stays.
+        if (atStart)
+            Tell(labels::Message::StoreUnopened,
+                 {labels::DescribeFailure(opened, m_state.LanguageCode)});
+        else
+            Tell(labels::Message::OtherLogbookUnopened,
+                 {labels::Shortened(m_state.LogbookName),
+                  labels::DescribeFailure(opened, m_state.LanguageCode)});
         return false;
     }
     const store::EntryStore& store = m_logbook.Store();

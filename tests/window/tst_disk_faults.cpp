@@ -164,6 +164,7 @@ void DiskFaultsTest::faultIsToldAndDamagesNothing()
     }
     const QString said = (f.dialogs.messages + f.dialogs.questions).join('\n');
     QVERIFY2(said.contains(told), qPrintable(said));
+    QVERIFY2(!said.contains("Unknown error"), qPrintable(said));
     // Told once: one message or one question for the fault, none repeated.
     QVERIFY2(f.dialogs.messages.size() + f.dialogs.questions.size() == 1, qPrintable(said));
     QCOMPARE(test::ReadBytes(entryFile), entriesBefore);
@@ -185,6 +186,9 @@ void DiskFaultsTest::writeCutShortTellsWhatTheFileHolds()
     files::Seams().cutWrite = nullptr;
     QCOMPARE(f.dialogs.questions.size(), 1);
     QVERIFY2(f.dialogs.questions.first().contains("une partie de ses champs"),
+             qPrintable(f.dialogs.questions.first()));
+    // A write cut short without an error of its own is a disk that filled up.
+    QVERIFY2(f.dialogs.questions.first().contains(qt_error_string(ENOSPC)),
              qPrintable(f.dialogs.questions.first()));
     QCOMPARE(test::StoredField(f.Folder(), 1, 12), QString("changed notes"));
     QCOMPARE(test::StoredField(f.Folder(), 1, 14), QString());

@@ -64,6 +64,8 @@ private slots:
     void editedLabelFileOpensTheLogbookItNames_data();
     void editedLabelFileOpensTheLogbookItNames();
     void logbookThatCannotBeOpenedKeepsTheOldOne();
+    void logbookThatCannotBeOpenedIsToldAsSuch();
+    void editorThatCannotStartChangesNothing_data();
     void editorThatCannotStartChangesNothing();
     void reloadNowWhileTheEditorRuns();
     void helpInTheCurrentLanguage();
@@ -148,7 +150,10 @@ void LanguageTest::otherLabelFileNamingAnotherLogbook()
     test::ScrollTo(f.Bar("HScroll1"), edited);
     QTest::keyClicks(f.Box("Text1"), "fourth");
     f.Find<QPushButton>("Command2")->click();
-    QCOMPARE(f.Find<QPushButton>("Rech")->text(), QString("E 23"));
+    // A switch that cannot open the logbook the other file names changes nothing.
+    QCOMPARE(f.Find<QPushButton>("Rech")->text(), exists ? QString("E 23") : QString("F 23"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"),
+             QByteArray(exists ? "E\r\nLOGO.JPG\r\n" : "F\r\nLOGO.JPG\r\n"));
     if (exists) {
         // The edit went into the logbook it was typed in, whatever its entry.
         QCOMPARE(test::StoredField(f.Folder(), edited, 1), QString("fourth"));
@@ -160,7 +165,16 @@ void LanguageTest::otherLabelFileNamingAnotherLogbook()
         QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
         QCOMPARE(f.Box("Text1")->text(), QString("fourth"));
         QCOMPARE(f.dialogs.messages.size(), 1);
+        // It names the label file, the logbook it names, and the way on.
         QVERIFY(f.dialogs.messages.first().contains("Travels"));
+        QVERIFY(f.dialogs.messages.first().contains("Vantorix_E.CFG"));
+        QVERIFY(f.dialogs.messages.first().contains("Journal"));
+        QVERIFY(!QFileInfo::exists(f.Folder() + "Travels.DON"));
+        // The next start opens the same logbook, in the same language.
+        QVERIFY(f.window->close());
+        f.window.reset();
+        QVERIFY(f.Start());
+        QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
         QVERIFY(!QFileInfo::exists(f.Folder() + "Travels.DON"));
     }
 }
@@ -220,16 +234,50 @@ void LanguageTest::logbookThatCannotBeOpenedKeepsTheOldOne()
     QCOMPARE(f.Box("Text1")->text(), QString("kept"));
 }
 
-void LanguageTest::editorThatCannotStartChangesNothing()
+void LanguageTest::logbookThatCannotBeOpenedIsToldAsSuch()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    const EditorVariable editor(f.Folder() + "no such editor");
+    QVERIFY(QDir(f.Folder()).mkdir("Voyages.DON")); // a folder in the logbook's place
+    const EditorVariable editor(Editor(f, "sed -i '1s|.*|Voyages ; name\\r|' \"$1\""));
     f.Find<QPushButton>("Command3")->click();
+    QTRY_VERIFY(f.Box("Text1")->isEnabled());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    // The program carries on with the open logbook, and says so.
+    QVERIFY2(f.dialogs.messages.first().contains("Le journal ouvert reste affiché"),
+             qPrintable(f.dialogs.messages.first()));
+    QVERIFY(f.dialogs.messages.first().contains("un dossier"));
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+}
+
+void LanguageTest::editorThatCannotStartChangesNothing_data()
+{
+    QTest::addColumn<QString>("command"); // VANTORIX_EDITOR; FOLDER is the working folder
+    QTest::addColumn<bool>("started");    // the editor's program started, and ended badly
+    QTest::newRow("a program that does not exist") << "FOLDER/no such editor" << false;
+    QTest::newRow("empty quotes") << "\"\"" << false;
+    QTest::newRow("a lone quote") << "\"" << false;
+    QTest::newRow("a program that fails at once") << "false" << true;
+}
+
+void LanguageTest::editorThatCannotStartChangesNothing()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, started);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text1"), "kept");
+    const EditorVariable editor(QString(command).replace("FOLDER/", f.Folder()));
+    f.Find<QPushButton>("Command3")->click();
+    if (started)
+        QTRY_VERIFY(!f.Find("EditorWait")->isVisible());
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("VANTORIX_EDITOR"));
     QVERIFY(f.Box("Text1")->isEnabled());
     QVERIFY(!f.Find("EditorWait")->isVisible());
+    // The edit of entry 1 is in its file, and the program goes on.
+    QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("kept"));
+    QVERIFY(f.window->close());
 }
 
 void LanguageTest::reloadNowWhileTheEditorRuns()
