@@ -3,6 +3,7 @@
 // before any QApplication exists, so they need no display.
 #include "app/command_line.h"
 
+#include "app/arguments.h"
 #include "csv/csv_export.h"
 #include "files/file_names.h"
 #include "labels/defaults.h"
@@ -11,7 +12,6 @@
 #include "labels/messages.h"
 #include "store/entry_store.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,29 +37,6 @@ QString LanguageOf(const QString& folder)
         return QStringLiteral("F");
     return language.languageCode;
 }
-
-// The arguments Qt itself takes (a desktop session restoring the program,
-// a style, a platform): accepted and left to the application object.
-const QStringList QtOptionsWithValue = {
-    QStringLiteral("session"),
-    QStringLiteral("style"),
-    QStringLiteral("stylesheet"),
-    QStringLiteral("platform"),
-    QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"),
-    QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"),
-    QStringLiteral("display"),
-    QStringLiteral("geometry"),
-    QStringLiteral("name"),
-    QStringLiteral("title"),
-    QStringLiteral("qmljsdebugger"),
-};
-const QStringList QtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                             QStringLiteral("nograb"), QStringLiteral("dograb"),
-                             QStringLiteral("sync")};
 
 int ExportCsv(const QString& folder, const QString& language, const QString& target)
 {
@@ -129,71 +106,49 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-
-    QCommandLineParser parser;
-    // "-session x" as Qt and X11 spell their own options.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption exportCsv(QStringLiteral("export-csv"), QString(),
-                                       QStringLiteral("FILE"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(exportCsv);
-    for (const QString& name : QtOptionsWithValue)
-        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
-    for (const QString& name : QtFlags)
-        parser.addOption(QCommandLineOption(name));
+    const Arguments parsed = ParseArguments(arguments);
 
     CommandLine result;
-    const bool parsed = parser.parse(arguments);
-    const QStringList positional = parser.positionalArguments();
-    if (parsed && positional.size() == 1)
-        result.folder = QDir(positional.first()).absolutePath();
+    if (parsed.mistake == Arguments::Mistake::None && !parsed.folder.isEmpty())
+        result.folder = QDir(parsed.folder).absolutePath();
     const QString program = QFileInfo(arguments.value(0)).fileName();
     const QString folder = result.folder.isEmpty() ? files::WorkingFolder()
                                                    : files::WithTrailingSeparator(result.folder);
     const QString language =
         LanguageOf(QFileInfo(folder).isDir() ? files::WithTrailingSeparator(folder) : QString());
-    const auto usageError = [&](const QString& what) {
-        Print(stderr,
-              labels::MessageText(labels::Message::CommandLineMistake, language, {program, what}) +
-                  QLatin1Char('\n') +
-                  labels::MessageText(labels::Message::CommandLineHelp, language, {program}));
+    const auto usageError = [&](labels::Message message) {
+        Print(
+            stderr,
+            labels::MessageText(labels::Message::CommandLineMistake, language,
+                                {program, labels::MessageText(message, language, {parsed.what})}) +
+                QLatin1Char('\n') +
+                labels::MessageText(labels::Message::CommandLineHelp, language, {program}));
         result.exitCode = 2;
         return result;
     };
-    if (!parsed) {
-        // Our own words, in the folder's language, rather than Qt's English ones.
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString& name = unknown.first();
-            return usageError(labels::MessageText(
-                labels::Message::CommandLineUnknownOption, language,
-                {(name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-")) + name}));
-        }
-        return usageError(labels::MessageText(labels::Message::CommandLineMissingValue, language,
-                                              {QStringLiteral("--export-csv FILE")}));
+    // Our own words, in the folder's language, rather than Qt's English ones.
+    switch (parsed.mistake) {
+    case Arguments::Mistake::None:
+        break;
+    case Arguments::Mistake::UnknownOption:
+        return usageError(labels::Message::CommandLineUnknownOption);
+    case Arguments::Mistake::MissingValue:
+        return usageError(labels::Message::CommandLineMissingValue);
+    case Arguments::Mistake::ManyFolders:
+        return usageError(labels::Message::CommandLineFolders);
     }
-    if (positional.size() > 1)
-        return usageError(labels::MessageText(labels::Message::CommandLineFolders, language,
-                                              {positional.join(QStringLiteral(", "))}));
-    if (parser.isSet(help)) {
+    if (parsed.help) {
         Print(stdout, labels::MessageText(labels::Message::CommandLineHelp, language, {program}));
         result.exitCode = 0;
         return result;
     }
-    if (parser.isSet(version)) {
+    if (parsed.version) {
         Print(stdout, QStringLiteral("Vantorix %1\n").arg(QStringLiteral(VANTORIX_VERSION)));
         result.exitCode = 0;
         return result;
     }
-    if (!parser.isSet(exportCsv))
+    if (!parsed.exportCsv)
         return result; // the window
-    const QString target = parser.value(exportCsv);
-    if (target.isEmpty())
-        return usageError(labels::MessageText(labels::Message::CommandLineMissingValue, language,
-                                              {QStringLiteral("--export-csv FILE")}));
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         Print(stderr, labels::MessageText(labels::Message::WorkingFolderMissing, language) +
                           QLatin1Char('\n'));
@@ -201,6 +156,7 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return result;
     }
     const QCoreApplication application(argc, argv);
-    result.exitCode = ExportCsv(files::WithTrailingSeparator(folder), language, target);
+    result.exitCode =
+        ExportCsv(files::WithTrailingSeparator(folder), language, parsed.exportTarget);
     return result;
 }

@@ -16,7 +16,9 @@ constexpr int BoxesPerPage = 4;
 constexpr double BoxLeft = 1, BoxRight = 200, BoxHeight = 55, SlotHeight = 65, FirstBoxTop = 10;
 constexpr double TextLeft = 5, ValueColumn = 30;
 constexpr double BodyPoints = 9, LargePoints = 20;
-constexpr int OutlinePixels = 40; // the box outline, in pixels of the device
+constexpr double SmallestPoints = 6;        // a long field shrinks down to this, then wraps
+constexpr double PlaceRight = BoxRight - 1; // a field's text ends 1 mm inside the box
+constexpr int OutlinePixels = 40;           // the box outline, in pixels of the device
 constexpr int HeadingWidth = 75, TotalWidth = 80;
 constexpr int NoteLines = 7;
 
@@ -62,6 +64,46 @@ public:
             m_painter.drawText(QPointF(x * m_pxPerMmX, m_y * m_pxPerMmY + m_ascent), text);
     }
 
+    // A field's text in its place, from x to right (millimetres), on the current
+    // line and down to bottom at most. A text that fits is drawn as Text draws
+    // it. One that does not is set smaller, down to SmallestPoints, then
+    // wrapped within the place; only a text that cannot fit there even so is
+    // set smaller still. It is never cut, and never drawn over another field.
+    void FittedText(double x, double right, double bottom, const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        const double width = (right - x) * m_pxPerMmX;
+        const double height = (bottom - m_y) * m_pxPerMmY;
+        if (QFontMetricsF(m_font, &m_device).horizontalAdvance(text) <= width) {
+            Text(x, text);
+            return;
+        }
+        QFont font = m_font;
+        QStringList lines;
+        for (double points = m_font.pointSizeF() - 0.25; points > 1; points -= 0.25) {
+            font.setPointSizeF(points);
+            const QFontMetricsF metrics(font, &m_device);
+            if (metrics.horizontalAdvance(text) <= width) {
+                lines = {text};
+                break;
+            }
+            if (points > SmallestPoints)
+                continue;
+            lines = Wrapped(text, metrics, width);
+            if (lines.size() * metrics.lineSpacing() <= height)
+                break;
+        }
+        const QFontMetricsF metrics(font, &m_device);
+        m_painter.setFont(font);
+        double y = m_y * m_pxPerMmY + metrics.ascent();
+        for (const QString& line : lines) {
+            m_painter.drawText(QPointF(x * m_pxPerMmX, y), line);
+            y += metrics.lineSpacing();
+        }
+        m_painter.setFont(m_font);
+    }
+
     void Box(double top)
     {
         m_painter.drawRect(QRectF(QPointF(BoxLeft * m_pxPerMmX, top * m_pxPerMmY),
@@ -69,6 +111,35 @@ public:
     }
 
 private:
+    // The text in lines no wider than width: broken after spaces; a word that
+    // is wider than a line fills the line it starts on and goes on below.
+    static QStringList Wrapped(const QString& text, const QFontMetricsF& metrics, double width)
+    {
+        QStringList words; // each with the spaces that follow it
+        for (const QChar c : text) {
+            if (words.isEmpty() || (c != QLatin1Char(' ') && words.last().endsWith(' ')))
+                words.append(QString());
+            words.last() += c;
+        }
+        const auto fits = [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= width;
+        };
+        QStringList lines{QString()};
+        for (const QString& word : words) {
+            if (fits(lines.last() + word.trimmed()))
+                lines.last() += word;
+            else if (fits(word.trimmed()))
+                lines.append(word);
+            else
+                for (const QChar c : word) {
+                    if (!lines.last().isEmpty() && !fits(lines.last() + c))
+                        lines.append(QString());
+                    lines.last() += c;
+                }
+        }
+        return lines;
+    }
+
     QPainter& m_painter;
     const QPagedPaintDevice& m_device;
     double m_pxPerMmX;
@@ -89,36 +160,40 @@ void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& 
     page.Box(top);
     page.MoveTo(top + 1);
     page.Text(TextLeft, captions.date);
-    page.Text(ValueColumn, Colon(entry.Field(1)));
+    page.FittedText(ValueColumn, PlaceRight, top + 6, Colon(entry.Field(1)));
     page.EndLine();
 
+    // The times and the duration share a line: each keeps to its place.
     page.MoveTo(top + 6);
     page.Text(TextLeft, captions.start);
-    page.Text(ValueColumn, Colon(entry.Field(2)));
+    page.FittedText(ValueColumn, 54, top + 11, Colon(entry.Field(2)));
     page.Text(54, captions.end);
-    page.Text(75, Colon(entry.Field(3)));
+    page.FittedText(75, 100, top + 11, Colon(entry.Field(3)));
     page.Text(100, captions.duration);
-    page.Text(120, Colon(entry.Field(store::DurationField)));
+    page.FittedText(120, PlaceRight, top + 11, Colon(entry.Field(store::DurationField)));
     page.EndLine();
 
     page.MoveTo(top + 11);
-    page.Text(TextLeft, captions.place + QStringLiteral("   :   ") + entry.Field(4));
+    page.FittedText(TextLeft, PlaceRight, top + 16,
+                    captions.place + QStringLiteral("   :   ") + entry.Field(4));
     page.EndLine();
 
     page.MoveTo(top + 16);
     page.Text(TextLeft, captions.notes);
     for (int line = 0; line < NoteLines; ++line) {
-        page.Text(ValueColumn, Colon(entry.Field(5 + line)));
+        page.FittedText(ValueColumn, PlaceRight, page.Y() + page.LineHeight(),
+                        Colon(entry.Field(5 + line)));
         page.EndLine();
     }
 
     page.MoveTo(top + 42);
     page.Text(TextLeft, captions.remarks);
-    page.Text(ValueColumn, Colon(entry.Field(12)));
+    page.FittedText(ValueColumn, PlaceRight, top + 48, Colon(entry.Field(12)));
     page.EndLine();
 
     page.MoveTo(top + 48);
-    page.Text(TextLeft, captions.others + QStringLiteral("   :   ") + entry.Field(14));
+    page.FittedText(TextLeft, PlaceRight, top + BoxHeight - 0.5,
+                    captions.others + QStringLiteral("   :   ") + entry.Field(14));
     page.EndLine();
 }
 

@@ -61,6 +61,8 @@ private slots:
     void centredLine();
     void fourBoxesToAPageWithHeadings();
     void textLinesStandWhereTheLayoutPutsThem();
+    void longFieldsShrinkOrWrapNeverCut_data();
+    void longFieldsShrinkOrWrapNeverCut();
     void boxesAreFramedAt199By55Millimetres();
     void totalLineFollowsTheLastBox();
     void smallPageIsScaledDownWhole();
@@ -135,6 +137,63 @@ void PrintedLogbookTest::textLinesStandWhereTheLayoutPutsThem()
         QVERIFY(Near(test::Find(page, "Remarks").at(slot).mm.top(), top + 42));
         QVERIFY(Near(test::Find(page, "Others").at(slot).mm.top(), top + 48));
     }
+}
+
+void PrintedLogbookTest::longFieldsShrinkOrWrapNeverCut_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("left"); // the place of the field's text, in mm
+    QTest::addColumn<double>("right");
+    QTest::addColumn<double>("top"); // below the box's top
+    QTest::addColumn<double>("bottom");
+    const QString capitals = QString(107, 'M');
+    const QString wide = QString(107, 'W');
+    QString words;
+    while (words.size() < 100)
+        words += "WWWW ";
+    // clang-format off
+    QTest::newRow("remarks: 107 capitals shrink") << 12 << capitals << 30.0 << 199.0 << 42.0 << 48.0;
+    QTest::newRow("remarks: 107 W wrap") << 12 << wide << 30.0 << 199.0 << 42.0 << 48.0;
+    QTest::newRow("remarks: words wrap at spaces") << 12 << words << 30.0 << 199.0 << 42.0 << 48.0;
+    QTest::newRow("a note line: 107 W") << 7 << wide << 30.0 << 199.0 << 16.0 << 42.0;
+    QTest::newRow("start: long") << 2 << QString(40, '8') << 30.0 << 54.0 << 6.0 << 11.0;
+    QTest::newRow("end: long") << 3 << QString(40, '9') << 75.0 << 100.0 << 6.0 << 11.0;
+    QTest::newRow("duration: long") << 13 << QString(107, '7') << 120.0 << 199.0 << 6.0 << 11.0;
+    // clang-format on
+}
+
+void PrintedLogbookTest::longFieldsShrinkOrWrapNeverCut()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    QTemporaryDir dir;
+    Printout printout = Sample(1);
+    printout.entries[0].Field(field) = text;
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), printout), Outcome::Printed);
+    const test::PdfPage page = test::PdfWords(dir.filePath("out.pdf")).at(0);
+    // Every character is printed, within the field's place (the box at 10 mm).
+    QString printed;
+    QRectF extent;
+    const QString kept = QString(text).remove(' ');
+    for (const test::PdfWord& word : page) {
+        QString letters = word.text;
+        letters.remove(':');
+        if (!letters.isEmpty() && QString(kept).contains(letters) &&
+            letters.count(letters.at(0)) == letters.size() && word.mm.top() > 10) {
+            printed += letters;
+            extent = extent.isNull() ? word.mm : extent.united(word.mm);
+        }
+    }
+    QCOMPARE(printed.size(), kept.size());
+    QVERIFY2(extent.left() >= left - 0.5 && extent.right() <= right + 0.5,
+             qPrintable(QString("%1 to %2").arg(extent.left()).arg(extent.right())));
+    QVERIFY2(extent.top() >= 10 + top - 0.5 && extent.bottom() <= 10 + bottom + 0.5,
+             qPrintable(QString("%1 to %2").arg(extent.top() - 10).arg(extent.bottom() - 10)));
 }
 
 void PrintedLogbookTest::boxesAreFramedAt199By55Millimetres()
