@@ -74,8 +74,14 @@ int ExportCsv(const QString& folder, const QString& language, const QString& tar
     const QString targetPath = QFileInfo(target).absoluteFilePath();
     if (!toStandardOutput) {
         if (const files::Status allowed = labels::CheckOutputTarget(folder, targetPath);
-            !allowed.Succeeded())
-            return failed(allowed);
+            !allowed.Succeeded()) {
+            const int code = failed(allowed);
+            if (allowed.problem == files::Problem::NotAFile)
+                Print(stderr,
+                      labels::MessageText(labels::Message::CommandLineStandardOutput, language) +
+                          QLatin1Char('\n'));
+            return code;
+        }
     }
     store::EntryStore entries;
     files::Status status = entries.OpenForReading(

@@ -338,6 +338,9 @@ Texts TextsOf(Message message)
         return {u"option inconnue %1", u"unknown option %1"};
     case Message::CommandLineMissingValue:
         return {u"il manque la valeur de l'option (%1)", u"the option lacks its value (%1)"};
+    case Message::CommandLineStandardOutput:
+        return {u"Pour écrire sur la sortie standard, donnez - comme fichier.",
+                u"To write to standard output, give - as the file."};
     case Message::CommandLineFolders:
         return {u"un seul dossier à la fois (donnés : %1)", u"one folder at a time (given: %1)"};
     case Message::CommandLineMistake:

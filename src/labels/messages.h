@@ -76,6 +76,7 @@ enum class Message
     CommandLineFolders,       // %1 the folders given
     CommandLineUnknownOption, // %1 the option
     CommandLineMissingValue,  // %1 the option and its value's name
+    CommandLineStandardOutput,
     LogbookFull,              // %1 the number of entries
     MenuFile,
     MenuEdit,

@@ -244,7 +244,9 @@ void CsvExportTest::commandLine_data()
     QTest::newRow("onto a folder")
         << "logbook" << QStringList{"--export-csv", "WORK/PHOTOS/.."} << 1 << "it is a folder";
     QTest::newRow("onto a pipe") << "logbook" << QStringList{"--export-csv", "/dev/stdout"} << 1
-                                 << "not an ordinary file";
+                                 << "give - as the file";
+    QTest::newRow("onto a device")
+        << "logbook" << QStringList{"--export-csv", "/dev/null"} << 1 << "it is a device";
     QTest::newRow("target folder missing")
         << "logbook" << QStringList{"--export-csv", "OUT/none/x.csv"} << 1 << "x.csv";
 }
