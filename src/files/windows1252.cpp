@@ -1,6 +1,8 @@
 // Windows-1252 by table: the same result on every platform, with or without ICU.
 #include "files/windows1252.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace files {
@@ -82,6 +84,53 @@ void AppendCapitals(QByteArrayView bytes, QString& out)
             *next++ = entry.chars[1];
     }
     out.truncate(start + (next - begin));
+}
+
+namespace {
+
+// One character's folded form: its capitals, each stripped of its accents;
+// the letters that carry no decomposable accent spelt the way a user types them.
+QString FoldedChar(QChar c)
+{
+    static const QHash<char16_t, const char*> spelt = {
+        {u'Œ', "OE"}, {u'Æ', "AE"}, {u'Ø', "O"}, {u'Ð', "D"}, {u'Þ', "TH"},
+    };
+    QString folded;
+    for (const QChar upper : QString(c).toUpper()) {
+        if (const char* letters = spelt.value(upper.unicode())) {
+            folded += QLatin1String(letters);
+            continue;
+        }
+        for (const QChar part : QString(upper).normalized(QString::NormalizationForm_KD)) {
+            if (part.category() != QChar::Mark_NonSpacing)
+                folded += part;
+        }
+    }
+    return folded;
+}
+
+} // namespace
+
+QString Folded(const QString& text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text)
+        folded += FoldedChar(c);
+    return folded;
+}
+
+void AppendFolded(QByteArrayView bytes, QString& out)
+{
+    static const std::array<QString, 256> table = [] {
+        std::array<QString, 256> forms;
+        for (int b = 0; b < 256; ++b)
+            forms[static_cast<std::size_t>(b)] =
+                Folded(DecodeWindows1252(QByteArray(1, static_cast<char>(b))));
+        return forms;
+    }();
+    for (const char b : bytes)
+        out += table[static_cast<unsigned char>(b)];
 }
 
 void AppendUtf8(QByteArrayView bytes, QByteArray& out)

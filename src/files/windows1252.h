@@ -20,6 +20,15 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text);
 // for scans that compare many stored texts.
 void AppendCapitals(QByteArrayView bytes, QString& out);
 
+// The form in which searches compare texts: capitals without accents, with
+// ligatures spelt out ("é" and "É" give "E", "œ" gives "OE", "ß" gives "SS").
+// Every text equal in capitals is equal in this form, so a search in this
+// form finds all that a search in capitals finds, and more.
+QString Folded(const QString& text);
+// The same for Windows-1252 bytes, appended through a table of each byte's
+// form: for scans that compare many stored texts.
+void AppendFolded(QByteArrayView bytes, QString& out);
+
 // Appends the text of Windows-1252 bytes as UTF-8, byte by byte through a
 // table: for writing many stored texts into a UTF-8 file.
 void AppendUtf8(QByteArrayView bytes, QByteArray& out);

@@ -12,13 +12,14 @@ namespace {
 // Fields 1 to 12 are searched: not the duration, field 14 or the photo list.
 constexpr int SearchedFields = 12;
 
-// Whether a searched field of position p, turned to capitals, holds capitals.
-bool Holds(const store::EntrySpan& span, int p, const QString& capitals, QString& buffer)
+// Whether a searched field of position p holds the folded text, compared in
+// the folded form (capitals without accents): "epave" finds "Épave".
+bool Holds(const store::EntrySpan& span, int p, const QString& folded, QString& buffer)
 {
     for (int k = 1; k <= SearchedFields; ++k) {
         buffer.clear();
-        files::AppendCapitals(span.FieldBytes(p, k), buffer);
-        if (buffer.contains(capitals))
+        files::AppendFolded(span.FieldBytes(p, k), buffer);
+        if (buffer.contains(folded))
             return true;
     }
     return false;
@@ -232,10 +233,10 @@ SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown
             return outcome;
         }
     }
-    const QString capitals = text.toUpper();
+    const QString folded = files::Folded(text);
     QString buffer;
     for (int p = first; p < store::EntryCapacity; ++p) {
-        if (Holds(span, p, capitals, buffer))
+        if (Holds(span, p, folded, buffer))
             return Land(p, outcome);
     }
     // Nothing found: the displayed entry shows again as the file holds it.

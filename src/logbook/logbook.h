@@ -121,7 +121,7 @@ public:
     DeleteOutcome Delete(const std::function<files::Status()>& backup);
 
     // The next entry after the displayed one that holds text in one of its
-    // first twelve fields, whatever the case; the displayed entry is saved
+    // first twelve fields, whatever the case and the accents; the displayed entry is saved
     // first (its duration computed) and the found one shown, with its own
     // duration computed and saved as a move would.
     SearchOutcome SearchText(const QString& text, const store::Entry& shown);

@@ -18,6 +18,8 @@ private slots:
     void lookupIgnoresCase();
     void rootFolderGetsOneSeparator();
     void workingFolderDeletedUnderTheProgram();
+    void folded_data();
+    void folded();
 };
 
 void FilesTest::everyByteSurvivesDecodeAndEncode()
@@ -35,6 +37,36 @@ void FilesTest::everyByteSurvivesDecodeAndEncode()
     QString capitals;
     files::AppendCapitals(all, capitals);
     QCOMPARE(capitals, text.toUpper());
+    // So is the folded form, and it is the folded form of the capitals: a
+    // search in it finds whatever a search in capitals finds.
+    QString folded;
+    files::AppendFolded(all, folded);
+    QCOMPARE(folded, files::Folded(text));
+    QCOMPARE(files::Folded(capitals), folded);
+}
+
+void FilesTest::folded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("form");
+    // clang-format off
+    QTest::newRow("accents") << QString::fromUtf8("Épave éèêë àâä ç") << "EPAVE EEEE AAA C";
+    QTest::newRow("ligatures") << QString::fromUtf8("Œuvre œ æ Æ") << "OEUVRE OE AE AE";
+    QTest::newRow("sharp s") << QString::fromUtf8("Straße") << "STRASSE";
+    QTest::newRow("letters without a decomposable accent") << QString::fromUtf8("Øre ð þ") << "ORE D TH";
+    QTest::newRow("y with diaeresis") << QString::fromUtf8("ÿ Ÿ") << "Y Y";
+    QTest::newRow("plain") << "abc 12:30" << "ABC 12:30";
+    // clang-format on
+}
+
+void FilesTest::folded()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, form);
+    QCOMPARE(files::Folded(text), form);
+    QString appended;
+    files::AppendFolded(files::EncodeWindows1252(text).value_or(QByteArray()), appended);
+    QCOMPARE(appended, form);
 }
 
 void FilesTest::plainFileName_data()

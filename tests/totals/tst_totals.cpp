@@ -1,5 +1,6 @@
 // Number reading, durations and totals.
 #include "store/entry_store.h"
+#include "totals/date_text.h"
 #include "totals/time_text.h"
 #include "totals/totals.h"
 
@@ -22,7 +23,41 @@ private slots:
     void totals_data();
     void totals();
     void totalsReadFromEntryFile();
+    void readDate_data();
+    void readDate();
 };
+
+void TotalsTest::readDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date"); // invalid: not a date
+    // clang-format off
+    QTest::newRow("dd/mm/yyyy") << "05/04/2019" << QDate(2019, 4, 5);
+    QTest::newRow("d.m.yyyy") << "5.4.2019" << QDate(2019, 4, 5);
+    QTest::newRow("dd-mm-yy, 2000s") << "31-12-69" << QDate(2069, 12, 31);
+    QTest::newRow("dd/mm/yy, 1900s") << "01/01/70" << QDate(1970, 1, 1);
+    QTest::newRow("yy 00") << "29/02/00" << QDate(2000, 2, 29);
+    QTest::newRow("yyyy-mm-dd") << "2026-12-13" << QDate(2026, 12, 13);
+    QTest::newRow("blanks around") << "  13/12/2026 " << QDate(2026, 12, 13);
+    QTest::newRow("impossible day") << "31/02/2024" << QDate();
+    QTest::newRow("month 13") << "01/13/2024" << QDate();
+    QTest::newRow("mixed separators") << "01/02-2024" << QDate();
+    QTest::newRow("three-digit year") << "01/02/024" << QDate();
+    QTest::newRow("words") << "Épave" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+    QTest::newRow("a time") << "12:30" << QDate();
+    // clang-format on
+}
+
+void TotalsTest::readDate()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    const std::optional<QDate> read = totals::ReadDate(text);
+    QCOMPARE(read.has_value(), date.isValid());
+    if (read)
+        QCOMPARE(*read, date);
+}
 
 void TotalsTest::readNumber_data()
 {

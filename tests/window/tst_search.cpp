@@ -24,6 +24,7 @@ void StartWithEntries(WindowFixture& f)
                                                  {3, Only(14, "secret")},
                                                  {4, Only(15, "hidden.jpg")},
                                                  {5, Only(11, QString::fromUtf8("ÉTÉ"))},
+                                                 {6, Only(12, QString::fromUtf8("Épave"))},
                                                  {7, Only(4, "Lyon again")},
                                                  {9, Only(12, "on lyon road")}})));
     QVERIFY(f.Start());
@@ -53,6 +54,8 @@ void SearchTest::textSearch_data()
     QTest::newRow("lower case finds capitals") << 0 << "lyon" << 7;
     QTest::newRow("again continues after the match") << 7 << "lyon" << 9;
     QTest::newRow("accented letters in either case") << 0 << QString::fromUtf8("été") << 5;
+    QTest::newRow("typed without accents") << 0 << "ete" << 5;
+    QTest::newRow("accents typed on other letters") << 0 << QString::fromUtf8("ÈPÂVE") << 6;
     QTest::newRow("field 14 is not searched") << 0 << "secret" << -1;
     QTest::newRow("the photo list is not searched") << 0 << "hidden" << -1;
     QTest::newRow("from entry 400 nothing follows") << 399 << "lyon" << -1;
