@@ -250,6 +250,8 @@ Texts TextsOf(Message message)
         return {u"&Rechercher", u"&Find"};
     case Message::MenuFindNext:
         return {u"Rechercher le &suivant", u"Find &next"};
+    case Message::MenuGoToEntry:
+        return {u"&Aller à la page…", u"&Go to entry…"};
     case Message::MenuRefresh:
         return {u"&Calculer et rafraîchir", u"&Calculate and refresh"};
     case Message::MenuSwitchLanguage:

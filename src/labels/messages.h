@@ -77,7 +77,7 @@ enum class Message
     CommandLineUnknownOption, // %1 the option
     CommandLineMissingValue,  // %1 the option and its value's name
     CommandLineStandardOutput,
-    LogbookFull,              // %1 the number of entries
+    LogbookFull, // %1 the number of entries
     MenuFile,
     MenuEdit,
     MenuView,
@@ -87,6 +87,7 @@ enum class Message
     MenuFind,
     MenuFindNext,
     MenuRefresh,
+    MenuGoToEntry,
     MenuSwitchLanguage, // names the other language
     MenuHelpContents,
     MenuAbout,

@@ -238,6 +238,9 @@ void MainWindow::BuildLayout()
     f = Frame1 = frame("Frame1", CounterColour, Twips(1680, 7080, 1215, 525));
     f->setTitle(QStringLiteral("Record #"));
     Record = display(box(f, "Record", Twips(1800, 7320, 375, 200)), false);
+    // The entry number can be typed: Return goes there.
+    Record->setReadOnly(false);
+    Record->setMaxLength(4);
     Record->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: #000040; }")
                               .arg(DisplayColour.name()));
     Text11 = display(box(f, "Text11", Twips(2160, 7320, 615, 200)), false);

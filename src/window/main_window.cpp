@@ -66,6 +66,10 @@ void MainWindow::ConnectControls()
     trigger(Command2, "SwitchLanguage");
     trigger(Command3, "Settings");
     connect(Text12, &QLineEdit::returnPressed, ActionOf("Search"), &QAction::trigger);
+    connect(Record, &QLineEdit::returnPressed, ActionOf("GoToTyped"), &QAction::trigger);
+    // Left without Return, the box shows the displayed entry's number again.
+    connect(Record, &QLineEdit::editingFinished, this,
+            [this] { Record->setText(EntryNumberText(m_logbook.CurrentEntry())); });
     connect(Image1, &photos::PictureBox::clicked, ActionOf("ShowPhoto"), &QAction::trigger);
     connect(Image2, &photos::PictureBox::clicked, ActionOf("ChooseLogo"), &QAction::trigger);
     connect(ReloadNow, &QPushButton::clicked, this, [this] {

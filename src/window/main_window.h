@@ -193,6 +193,10 @@ private:
     // whether to keep editing (the window stays) or discard the change.
     void GoTo(int p);
     void OnRefresh();
+    // The entry number typed into Record: Return goes there, as a move does;
+    // anything but a number from 1 to 400 beeps and shows the entry's number again.
+    void OnEntryNumberTyped();
+    void OnFocusEntryNumber();
     void OnPrintFlag();
     void OnPrintAll();
     void OnLivePhotos();

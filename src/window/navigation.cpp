@@ -59,6 +59,26 @@ void MainWindow::GoTo(int p)
     ShowEntry(p);
 }
 
+void MainWindow::OnEntryNumberTyped()
+{
+    bool number = false;
+    const int typed = Record->text().trimmed().toInt(&number);
+    if (!number || typed < 1 || typed > store::EntryCapacity) {
+        m_dialogs.Beep();
+        Record->setText(EntryNumberText(m_logbook.CurrentEntry()));
+        Record->selectAll();
+        return;
+    }
+    GoTo(typed - 1);
+    Record->setText(EntryNumberText(m_logbook.CurrentEntry()));
+}
+
+void MainWindow::OnFocusEntryNumber()
+{
+    Record->setFocus(Qt::ShortcutFocusReason);
+    Record->selectAll();
+}
+
 void MainWindow::OnRefresh()
 {
     // A save that fails is told; the totals show what the file holds.

@@ -37,6 +37,8 @@ private slots:
     void printAllClearsEverySelection();
     void failedSaveKeepsTheEntryOnScreen();
     void checkBoxTogglesAnywhereInItsArea();
+    void typedEntryNumber_data();
+    void typedEntryNumber();
 };
 
 void NavigationTest::movingStoresDurationAndTotal()
@@ -249,6 +251,46 @@ void NavigationTest::checkBoxTogglesAnywhereInItsArea()
     QCOMPARE(test::StoredFlag(f.Folder(), 0), 1);
     QTest::mouseClick(print, Qt::LeftButton, {}, QPoint(print->width() / 2, print->height() - 2));
     QVERIFY(!print->isChecked());
+}
+
+void NavigationTest::typedEntryNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shown"); // the entry number shown afterwards
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("237") << "237" << 237 << 0;
+    QTest::newRow("400") << "400" << 400 << 0;
+    QTest::newRow("0") << "0" << 1 << 1;
+    QTest::newRow("401") << "401" << 1 << 1;
+    QTest::newRow("letters") << "ab" << 1 << 1;
+    QTest::newRow("nothing") << "" << 1 << 1;
+}
+
+void NavigationTest::typedEntryNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    QFETCH(int, beeps);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClicks(f.Box("Text1"), "first");
+    // Ctrl+G selects the entry number; what is typed replaces it.
+    QTest::keyClick(f.Box("Text1"), Qt::Key_G, Qt::ControlModifier);
+    QLineEdit* const record = f.Box("Record");
+    QVERIFY(record->hasFocus());
+    QTest::keyClick(record, Qt::Key_Backspace);
+    QTest::keyClicks(record, typed);
+    QTest::keyClick(record, Qt::Key_Return);
+    QCOMPARE(record->text(), QString::number(shown) + " ");
+    QCOMPARE(f.Bar("HScroll1")->value(), shown - 1);
+    QCOMPARE(f.dialogs.beeps, beeps);
+    // A move saves the entry it leaves; a refused number moves nowhere.
+    if (shown != 1)
+        QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("first"));
+    else
+        QCOMPARE(f.Box("Text1")->text(), QString("first"));
 }
 
 QTEST_MAIN(NavigationTest)
