@@ -252,6 +252,12 @@ Texts TextsOf(Message message)
         return {u"Rechercher le &suivant", u"Find &next"};
     case Message::MenuGoToEntry:
         return {u"&Aller à la page…", u"&Go to entry…"};
+    case Message::MenuEntries:
+        return {u"&Liste des pages…", u"&Entries…"};
+    case Message::EntryListTitle:
+        return {u"Pages de %1 — Vantorix", u"Entries of %1 — Vantorix"};
+    case Message::EntryListUnread:
+        return {u"(page illisible)", u"(entry could not be read)"};
     case Message::MenuRefresh:
         return {u"&Calculer et rafraîchir", u"&Calculate and refresh"};
     case Message::MenuSwitchLanguage:

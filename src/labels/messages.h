@@ -88,6 +88,9 @@ enum class Message
     MenuFindNext,
     MenuRefresh,
     MenuGoToEntry,
+    MenuEntries,
+    EntryListTitle, // %1 the logbook's name
+    EntryListUnread,
     MenuSwitchLanguage, // names the other language
     MenuHelpContents,
     MenuAbout,

@@ -48,6 +48,7 @@ files::Status Logbook::OpenEntryFile(const QString& path, int first, files::Stat
     if (read)
         *read = shown;
     ComputeTotals();
+    emit entriesChanged(0, store::EntryCapacity - 1);
     return opened;
 }
 
@@ -94,6 +95,7 @@ SaveOutcome Logbook::SaveDisplayed(const store::Entry& shown, Leave how)
     SaveOutcome outcome = Write(m_current, entry);
     if (outcome.Succeeded())
         m_loaded = entry;
+    emit entriesChanged(m_current, m_current);
     return outcome;
 }
 
@@ -127,6 +129,7 @@ files::Status Logbook::ClearPrintFlags(const store::Entry& shown, SaveOutcome* f
     const files::Status reset = m_store.ResetPrintFlags();
     if (reset.Succeeded() && saved.Succeeded())
         m_loaded.printFlag = 0;
+    emit entriesChanged(0, store::EntryCapacity - 1);
     return reset;
 }
 
@@ -150,6 +153,7 @@ files::Status Logbook::Erase(const store::Entry& shown, SaveOutcome* kept)
         (void)Show(m_current);
     }
     ComputeTotals();
+    emit entriesChanged(m_current, m_current);
     return blanked;
 }
 
@@ -173,6 +177,7 @@ SaveOutcome Logbook::Restore(files::Status* read)
         m_loaded = scratch;
     emit entryShown(scratch);
     ComputeTotals();
+    emit entriesChanged(m_current, m_current);
     return saved;
 }
 
@@ -192,6 +197,7 @@ DeleteOutcome Logbook::Delete(const std::function<files::Status()>& backup)
         outcome.deleted = m_store.WriteBlankEntry(store::ScratchEntry);
     outcome.shown = Show(m_current);
     ComputeTotals();
+    emit entriesChanged(m_current, store::EntryCapacity - 1);
     return outcome;
 }
 

@@ -133,6 +133,10 @@ signals:
     // restore that could not be saved put on screen).
     void entryShown(const store::Entry& entry);
     void totalsChanged();
+    // Entries first to last (positions) may hold something else on disk:
+    // written, erased, moved up by a delete, their flags cleared, or another
+    // logbook opened (0 to 399).
+    void entriesChanged(int first, int last);
 
 private:
     SaveOutcome Write(int p, const store::Entry& entry);

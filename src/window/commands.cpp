@@ -46,7 +46,8 @@ const Placement MenuItems[] = {
     {"FindNext", MenuOf::Edit, M::MenuFindNext},
     {"GoToEntry", MenuOf::Edit, M::MenuGoToEntry},
     {"Refresh", MenuOf::Edit, M::MenuRefresh, true},
-    {"SwitchLanguage", MenuOf::View, M::MenuSwitchLanguage},
+    {"Entries", MenuOf::View, M::MenuEntries},
+    {"SwitchLanguage", MenuOf::View, M::MenuSwitchLanguage, true},
     {"Help", MenuOf::Help, M::MenuHelpContents},
     {"About", MenuOf::Help, M::MenuAbout, true},
 };
@@ -74,6 +75,7 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
         {"GoToTyped",      M::MenuGoToEntry,     {},                                    &MainWindow::OnEntryNumberTyped, No, true, false},
         {"Refresh",        M::MenuRefresh,       {K(Qt::CTRL | Qt::Key_S)},             &MainWindow::OnRefresh,        No,  true,  false},
         {"SwitchLanguage", M::MenuSwitchLanguage, {},                                   &MainWindow::OnSwitchLanguage, Yes, true,  false},
+        {"Entries",        M::MenuEntries,       {K(Qt::CTRL | Qt::Key_L)},             &MainWindow::OnShowEntryList,  No,  false, false},
         {"Help",           M::MenuHelpContents,  {K(Qt::Key_F1)},                       &MainWindow::OnHelp,           No,  false, true},
         {"About",          M::MenuAbout,         {},                                    &MainWindow::OnAbout,          No,  false, true},
         {"PrintFlag",      M::MenuPrint,         {},                                    &MainWindow::OnPrintFlag,      No,  true,  false},

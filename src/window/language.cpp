@@ -7,6 +7,7 @@
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
+#include "window/entry_list.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -178,6 +179,38 @@ void MainWindow::OnAbout()
 void MainWindow::OnQuit()
 {
     close();
+}
+
+void MainWindow::OnShowEntryList()
+{
+    if (!m_entryList) {
+        m_entryList = new EntryList(
+            m_logbook.Store(),
+            [this](int position) {
+                if (m_ended || m_labelEdit.active)
+                    return;
+                const Command command(*this);
+                HScroll2->hide();
+                GoTo(position);
+            },
+            this);
+        ApplyEntryListLanguage();
+    }
+    // Read whole when shown; while it is shown, only the entries that change.
+    m_entryList->Model().Reload();
+    m_entryList->show();
+    m_entryList->raise();
+    m_entryList->activateWindow();
+}
+
+void MainWindow::ApplyEntryListLanguage()
+{
+    if (!m_entryList)
+        return;
+    const QString& language = m_state.LanguageCode;
+    m_entryList->SetLanguage(
+        m_labels, language, labels::MessageText(labels::Message::EntryListUnread, language),
+        labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}));
 }
 
 } // namespace window

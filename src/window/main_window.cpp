@@ -7,6 +7,7 @@
 #include "labels/messages.h"
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
+#include "window/entry_list.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,6 +44,11 @@ void MainWindow::ConnectControls()
     // The boxes show what the model shows; the totals likewise.
     connect(&m_logbook, &logbook::Logbook::entryShown, this, &MainWindow::FillBoxes);
     connect(&m_logbook, &logbook::Logbook::totalsChanged, this, &MainWindow::ShowTotals);
+    // The list follows what reaches the files.
+    connect(&m_logbook, &logbook::Logbook::entriesChanged, this, [this](int first, int last) {
+        if (m_entryList && m_entryList->isVisible())
+            m_entryList->Model().Update(first, last);
+    });
 
     // The window reacts to what the user does, never to a value the program
     // sets: a scroll bar's actions (a click, a key, the wheel, the thumb let
@@ -92,8 +98,14 @@ void MainWindow::ConnectControls()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_ended || !m_logbook.IsOpen()) {
+    // The list closes with the logbook window.
+    const auto accept = [this, event] {
+        if (m_entryList)
+            m_entryList->close();
         event->accept();
+    };
+    if (m_ended || !m_logbook.IsOpen()) {
+        accept();
         return;
     }
     // Saved as a move saves it: the duration of times typed just before is computed first.
@@ -102,7 +114,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (saved.Succeeded() || m_dialogs.Confirm(labels::MessageText(
                                  labels::Message::CloseUnsaved, m_state.LanguageCode,
                                  {labels::DescribeFailure(saved.status, m_state.LanguageCode)}))) {
-        event->accept();
+        accept();
         return;
     }
     event->ignore();

@@ -42,6 +42,7 @@ enum class NameProblem;
 namespace window {
 
 class Canvas;
+class EntryList;
 class Frame;
 
 // Paths end with "/"; the rest as the label files set them. The displayed
@@ -73,7 +74,8 @@ struct WindowState
 //   search.cpp        the text search and the blank search
 //   print.cpp         printing, on paper or into a PDF file, and the print preview
 //   export.cpp        the logbook as a CSV file
-//   language.cpp      switching the language, editing the label file, the help, about
+//   language.cpp      switching the language, editing the label file, the help, about,
+//                     the list of entries (its window is in entry_list.cpp)
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -260,6 +262,10 @@ private:
     void OnAbout();
     void OnQuit();
 
+    // entry_list.cpp's window, shown by View > Entries
+    void OnShowEntryList();
+    void ApplyEntryListLanguage();
+
     platform::Dialogs& m_dialogs;
     platform::Launcher& m_launcher;
     std::unique_ptr<QLockFile> m_lock; // held while the window lives
@@ -271,10 +277,11 @@ private:
     QString m_lastSearch;               // kept for F3: a failed search empties Text12
     int m_commandDepth = 0;
     QString m_heldMessage;
-    bool m_heldFailure = false;      // the held message tells a failure, not a notice
-    bool m_ended = false;            // ended from outside: nothing more is written or asked
-    bool m_readOnlyTold = false;     // the user knows the logbook is read-only
-    std::vector<QAction*> m_actions; // in the order of the command table
+    bool m_heldFailure = false;       // the held message tells a failure, not a notice
+    bool m_ended = false;             // ended from outside: nothing more is written or asked
+    bool m_readOnlyTold = false;      // the user knows the logbook is read-only
+    std::vector<QAction*> m_actions;  // in the order of the command table
+    EntryList* m_entryList = nullptr; // made when first shown
     QMenu *FileMenu = nullptr, *EditMenu = nullptr, *ViewMenu = nullptr, *HelpMenu = nullptr;
     struct LabelEdit
     {

@@ -165,6 +165,7 @@ bool MainWindow::LoadLabels()
         labels::MessageText(labels::Message::EditorWaiting, m_state.LanguageCode));
     ReloadNow->setText(labels::MessageText(labels::Message::ReloadNow, m_state.LanguageCode));
     ApplyMenuTexts();
+    ApplyEntryListLanguage();
     return folder.labelRead.Succeeded();
 }
 

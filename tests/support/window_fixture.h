@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,9 @@ namespace test {
 
 struct WindowFixture
 {
+    // The program's settings file in a test location, never the user's.
+    WindowFixture() { QStandardPaths::setTestModeEnabled(true); }
+
     QTemporaryDir dir;
     FakeDialogs dialogs;
     platform::QtLauncher launcher;

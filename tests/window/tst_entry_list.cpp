@@ -1,0 +1,167 @@
+// The list of entries: its rows follow the logbook, its filter ignores case
+// and accents, its columns sort by value, and a row shows its entry.
+#include "files/test_seams.h"
+#include "support/window_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using test::WindowFixture;
+
+namespace {
+
+QStringList Column(QTableView* table, int column)
+{
+    QStringList texts;
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, column).data().toString());
+    return texts;
+}
+
+void StartWithEntries(WindowFixture& f)
+{
+    QVERIFY(test::WriteBytes(
+        f.Folder() + "Journal.DON",
+        test::LogbookBytes({{0, {"05/04/2019", "09:00", "10:30", "Lyon"}},
+                            {2, {"2018-12-31", "8:15", "09:00", QString::fromLatin1("\xC9pave")}},
+                            {5, {"yesterday", "", "", "Paris"}},
+                            {7, {"1.2.20", "07:00", "07:30", "Nice"}}})));
+    QVERIFY(f.Start());
+    f.window->findChild<QAction*>("Entries")->trigger();
+}
+
+} // namespace
+
+class EntryListTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsEntriesThatAreNotBlank();
+    void followsTheLogbook();
+    void filterIgnoresCaseAndAccents_data();
+    void filterIgnoresCaseAndAccents();
+    void sortsByValue();
+    void rowShowsItsEntry();
+    void unreadEntryIsARowSayingSo();
+    void closesWithTheLogbookWindow();
+};
+
+void EntryListTest::listsEntriesThatAreNotBlank()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    QWidget* const list = f.Find("EntryList");
+    QVERIFY(list->isVisible());
+    auto* const table = f.Find<QTableView>("EntryTable");
+    QCOMPARE(Column(table, 0), QStringList({"1", "3", "6", "8"}));
+    QCOMPARE(Column(table, 5),
+             QStringList({"Lyon", QString::fromLatin1("\xC9pave"), "Paris", "Nice"}));
+    // The captions of the current language head the columns.
+    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QString("Date"));
+    f.Find<QPushButton>("Command2")->click();
+    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QString("Date"));
+    QVERIFY(list->windowTitle().contains("Entries"));
+}
+
+void EntryListTest::followsTheLogbook()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    auto* const table = f.Find<QTableView>("EntryTable");
+    // An edit saved on leave adds its row; an erase removes it; a delete moves the rest up.
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    QTest::keyClicks(f.Box("Text4"), "Lille");
+    test::ScrollTo(f.Bar("HScroll1"), 0);
+    QCOMPARE(Column(table, 0), QStringList({"1", "2", "3", "6", "8"}));
+    QCOMPARE(Column(table, 5).at(1), QString("Lille"));
+    f.Find<QPushButton>("Efface")->click(); // erase entry 1
+    QCOMPARE(Column(table, 0), QStringList({"2", "3", "6", "8"}));
+    f.Check("Efface1")->click();
+    f.Find<QPushButton>("Efface")->click(); // delete entry 1: the others move up
+    QCOMPARE(Column(table, 0), QStringList({"1", "2", "5", "7"}));
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void EntryListTest::filterIgnoresCaseAndAccents_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("without accents") << "epave" << QStringList{"3"};
+    QTest::newRow("other case") << "LYON" << QStringList{"1"};
+    QTest::newRow("a time") << "09:00" << QStringList{"1", "3"};
+    QTest::newRow("nothing typed") << "" << QStringList{"1", "3", "6", "8"};
+    QTest::newRow("longer than any field") << QString(120, 'a') << QStringList{};
+    QTest::newRow("characters no file holds") << QString::fromUtf8("Ω") << QStringList{};
+}
+
+void EntryListTest::filterIgnoresCaseAndAccents()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, kept);
+    WindowFixture f;
+    StartWithEntries(f);
+    f.Box("EntryFilter")->setText(filter);
+    QCOMPARE(Column(f.Find<QTableView>("EntryTable"), 0), kept);
+}
+
+void EntryListTest::sortsByValue()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    auto* const table = f.Find<QTableView>("EntryTable");
+    // Dates by their value, whatever their form; what is no date after, in text order.
+    table->sortByColumn(1, Qt::AscendingOrder);
+    QCOMPARE(Column(table, 0), QStringList({"3", "1", "8", "6"}));
+    // Times by their value: 7:00, 8:15, 9:00; none after.
+    table->sortByColumn(2, Qt::AscendingOrder);
+    QCOMPARE(Column(table, 0), QStringList({"8", "3", "1", "6"}));
+}
+
+void EntryListTest::rowShowsItsEntry()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    QTest::keyClicks(f.Box("Text7"), "typed");
+    auto* const table = f.Find<QTableView>("EntryTable");
+    table->setCurrentIndex(table->model()->index(2, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(f.Box("Record")->text(), QString("6 "));
+    QCOMPARE(f.Box("Text4")->text(), QString("Paris"));
+    // Shown as a move shows it: the entry left was saved.
+    QCOMPARE(test::StoredField(f.Folder(), 0, 12), QString("typed"));
+}
+
+void EntryListTest::unreadEntryIsARowSayingSo()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes({{0, {"first"}}})));
+    QVERIFY(f.Start());
+    // The third entry's records sit on a bad sector.
+    files::Seams().failRead = [](const QString& path, qint64 offset) {
+        return path.endsWith("Journal.DON") &&
+               (offset == 0 || (offset >= 2 * 15 * 109 && offset < 3 * 15 * 109));
+    };
+    f.window->findChild<QAction*>("Entries")->trigger();
+    files::Seams().failRead = nullptr;
+    auto* const table = f.Find<QTableView>("EntryTable");
+    QCOMPARE(Column(table, 0), QStringList({"1", "3"}));
+    QVERIFY(Column(table, 1).at(1).contains("illisible"));
+}
+
+void EntryListTest::closesWithTheLogbookWindow()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    QWidget* const list = f.Find("EntryList");
+    QVERIFY(!list->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(f.window->close());
+    QVERIFY(!list->isVisible());
+}
+
+QTEST_MAIN(EntryListTest)
+#include "tst_entry_list.moc"
