@@ -14,10 +14,12 @@
 #include "store/entry_store.h"
 #include "support/fake_dialogs.h"
 #include "totals/totals.h"
+#include "window/entry_list.h"
 #include "window/main_window.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -264,6 +267,75 @@ void FoundSearch(benchmark::State& state)
         benchmark::Counter(static_cast<double>(foundReads) / static_cast<double>(searches));
 }
 BENCHMARK(FoundSearch)->Unit(benchmark::kMicrosecond);
+
+// The list of entries opened on the full logbook in the real window, to its
+// first paint, then closed again.
+void OpenEntryList(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    platform::QtLauncher launcher;
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
+        return;
+    window::MainWindow& window = *started;
+    auto* const open = window.findChild<QAction*>(QStringLiteral("Entries"));
+    for (auto _ : state) {
+        open->trigger();
+        auto* const list = window.findChild<QWidget*>(QStringLiteral("EntryList"));
+        list->repaint();
+        state.PauseTiming();
+        list->hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenEntryList)->Unit(benchmark::kMicrosecond);
+
+// The floor of the list's opening: the list's model filled from the full
+// logbook (one read of the entry file and a row per entry), without a window.
+void FillEntryListModel(benchmark::State& state)
+{
+    store::EntryStore entries;
+    (void)entries.OpenPrintFlagFile(Folder().filePath("Vantorix.IMP"));
+    (void)entries.OpenEntryFile(Folder().filePath("Journal.DON"));
+    window::EntryTableModel model(entries);
+    for (auto _ : state)
+        model.Reload();
+}
+BENCHMARK(FillEntryListModel)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in the list's filter, over 400 entries (two texts in turn).
+void FilterKeystroke(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    platform::QtLauncher launcher;
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
+        return;
+    window::MainWindow& window = *started;
+    window.findChild<QAction*>(QStringLiteral("Entries"))->trigger();
+    auto* const filter = window.findChild<QLineEdit*>(QStringLiteral("EntryFilter"));
+    int step = 0;
+    for (auto _ : state)
+        filter->setText(++step % 2 == 0 ? QStringLiteral("entry 3") : QStringLiteral("entry 35"));
+}
+BENCHMARK(FilterKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The list sorted by its first field (dates) over 400 entries, up and down in turn.
+void SortByDate(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    platform::QtLauncher launcher;
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
+        return;
+    window::MainWindow& window = *started;
+    window.findChild<QAction*>(QStringLiteral("Entries"))->trigger();
+    auto* const table = window.findChild<QTableView*>(QStringLiteral("EntryTable"));
+    int step = 0;
+    for (auto _ : state)
+        table->sortByColumn(1, ++step % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+BENCHMARK(SortByDate)->Unit(benchmark::kMicrosecond);
 
 // The same scan the way the entries are shown one by one: a read of each entry,
 // every searched field turned to capitals.

@@ -113,10 +113,27 @@ QString FoldedChar(QChar c)
 
 QString Folded(const QString& text)
 {
+    // The characters the files can hold, folded once: a list of 400 entries
+    // folds some 20,000 characters when it opens.
+    static const QHash<char16_t, QString> table = [] {
+        QHash<char16_t, QString> forms;
+        for (int b = 0x80; b < 256; ++b) {
+            const QChar c = DecodeWindows1252(QByteArray(1, static_cast<char>(b))).at(0);
+            forms.insert(c.unicode(), FoldedChar(c));
+        }
+        return forms;
+    }();
     QString folded;
     folded.reserve(text.size());
-    for (const QChar c : text)
-        folded += FoldedChar(c);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            folded += u >= u'a' && u <= u'z' ? QChar(u - (u'a' - u'A')) : c;
+        else if (const auto form = table.constFind(u); form != table.cend())
+            folded += *form;
+        else
+            folded += FoldedChar(c);
+    }
     return folded;
 }
 

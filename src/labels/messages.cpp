@@ -256,6 +256,9 @@ Texts TextsOf(Message message)
         return {u"&Liste des pages…", u"&Entries…"};
     case Message::EntryListTitle:
         return {u"Pages de %1 — Vantorix", u"Entries of %1 — Vantorix"};
+    case Message::EntryListFilter:
+        return {u"Filtrer les pages (accents et majuscules sans importance)",
+                u"Filter the entries (accents and capitals do not matter)"};
     case Message::EntryListUnread:
         return {u"(page illisible)", u"(entry could not be read)"};
     case Message::MenuRefresh:

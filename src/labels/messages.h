@@ -91,6 +91,7 @@ enum class Message
     MenuEntries,
     EntryListTitle, // %1 the logbook's name
     EntryListUnread,
+    EntryListFilter,
     MenuSwitchLanguage, // names the other language
     MenuHelpContents,
     MenuAbout,

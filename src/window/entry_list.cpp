@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,11 +23,21 @@ constexpr int NotesFirst = 5, NotesLast = 11;
 // Minutes since midnight of an H:MM or HH:MM text; -1 when it is not a time.
 int MinutesOf(const QString& text)
 {
-    static const QRegularExpression time(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})\\s*$"));
-    const QRegularExpressionMatch match = time.match(text);
-    if (!match.hasMatch())
+    const QString time = text.trimmed();
+    const qsizetype colon = time.indexOf(QLatin1Char(':'));
+    if (colon < 1 || colon > 2 || time.size() != colon + 3)
         return -1;
-    return match.captured(1).toInt() * 60 + match.captured(2).toInt();
+    int minutes = 0;
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        if (i == colon)
+            continue;
+        const char16_t c = time.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        minutes = minutes * 10 + (c - u'0');
+    }
+    // H:MM and HH:MM read as hours and two-digit minutes.
+    return (minutes / 100) * 60 + minutes % 100;
 }
 
 QString JoinedNotes(const store::Entry& entry)
@@ -290,6 +299,7 @@ EntryList::EntryList(store::EntryStore& store, std::function<void(int)> show, QW
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->installEventFilter(this);
     auto* const layout = new QVBoxLayout(this);
@@ -308,9 +318,11 @@ EntryList::EntryList(store::EntryStore& store, std::function<void(int)> show, QW
 EntryList::~EntryList() = default;
 
 void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& languageCode,
-                            const QString& unreadText, const QString& title)
+                            const QString& unreadText, const QString& title,
+                            const QString& filterHint)
 {
     setWindowTitle(title);
+    m_filter->setPlaceholderText(filterHint);
     m_model->SetCaptions(labels, unreadText);
     m_proxy->SetLanguage(languageCode);
 }

@@ -114,7 +114,7 @@ public:
 
     EntryTableModel& Model() { return *m_model; }
     void SetLanguage(const labels::LabelSet& labels, const QString& languageCode,
-                     const QString& unreadText, const QString& title);
+                     const QString& unreadText, const QString& title, const QString& filterHint);
     // Keeps the window's size and the columns' widths for the next time.
     void SaveLayout() const;
 

@@ -210,7 +210,8 @@ void MainWindow::ApplyEntryListLanguage()
     const QString& language = m_state.LanguageCode;
     m_entryList->SetLanguage(
         m_labels, language, labels::MessageText(labels::Message::EntryListUnread, language),
-        labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}));
+        labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}),
+        labels::MessageText(labels::Message::EntryListFilter, language));
 }
 
 } // namespace window

@@ -2,6 +2,7 @@
 // and accents, its columns sort by value, and a row shows its entry.
 #include "files/test_seams.h"
 #include "support/window_fixture.h"
+#include "window/entry_list.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -49,6 +50,8 @@ private slots:
     void rowShowsItsEntry();
     void unreadEntryIsARowSayingSo();
     void closesWithTheLogbookWindow();
+    void anEntryChangedIsReadAlone();
+    void keepsItsSizeForTheNextTime();
 };
 
 void EntryListTest::listsEntriesThatAreNotBlank()
@@ -161,6 +164,36 @@ void EntryListTest::closesWithTheLogbookWindow()
     QVERIFY(!list->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(f.window->close());
     QVERIFY(!list->isVisible());
+}
+
+void EntryListTest::anEntryChangedIsReadAlone()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    QList<qint64> offsets;
+    files::Seams().failRead = [&offsets](const QString&, qint64 offset) {
+        offsets.append(offset);
+        return false;
+    };
+    f.Find<window::EntryList>("EntryList")->Model().Update(5, 5);
+    files::Seams().failRead = nullptr;
+    // The records of entry 6 and its flag: nothing else.
+    QCOMPARE(offsets, QList<qint64>({5 * 15 * 109, 5 * 2}));
+}
+
+void EntryListTest::keepsItsSizeForTheNextTime()
+{
+    {
+        WindowFixture f;
+        StartWithEntries(f);
+        f.Find("EntryList")->resize(640, 333);
+        f.Find<QTableView>("EntryTable")->horizontalHeader()->resizeSection(5, 171);
+        QVERIFY(f.window->close());
+    }
+    WindowFixture f;
+    StartWithEntries(f);
+    QCOMPARE(f.Find("EntryList")->size(), QSize(640, 333));
+    QCOMPARE(f.Find<QTableView>("EntryTable")->horizontalHeader()->sectionSize(5), 171);
 }
 
 QTEST_MAIN(EntryListTest)
