@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -570,6 +571,8 @@ int MeasureMemory(const QString& program)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The list of entries keeps its size in the settings file: a test one here.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args[1].startsWith(QLatin1String("--measure-peak=")))
