@@ -37,7 +37,12 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher,
 }
 
 // The lock is released with the window, after the last save.
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The entry number box loses the focus as the widgets go: what it would
+    // do then needs the window whole.
+    disconnect(Record, nullptr, this, nullptr);
+}
 
 void MainWindow::ConnectControls()
 {
