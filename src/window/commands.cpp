@@ -31,25 +31,24 @@ struct Placement
 {
     const char* name;
     MenuOf menu;
-    std::optional<M> caption;
     bool separatorBefore = false;
 };
 
-// The menu bar, in order: the commands it shows and their texts.
+// The menu bar, in order: the commands it shows (their texts are in the command table).
 const Placement MenuItems[] = {
-    {"Print", MenuOf::File, M::MenuPrint},
-    {"PrintPreview", MenuOf::File, M::MenuPrintPreview},
-    {"ExportCsv", MenuOf::File, M::MenuExportCsv, true},
-    {"CfgEdt", MenuOf::File, M::MenuEditLabels, true},
-    {"Quit", MenuOf::File, M::MenuQuit, true},
-    {"Find", MenuOf::Edit, M::MenuFind},
-    {"FindNext", MenuOf::Edit, M::MenuFindNext},
-    {"GoToEntry", MenuOf::Edit, M::MenuGoToEntry},
-    {"Refresh", MenuOf::Edit, M::MenuRefresh, true},
-    {"Entries", MenuOf::View, M::MenuEntries},
-    {"SwitchLanguage", MenuOf::View, M::MenuSwitchLanguage, true},
-    {"Help", MenuOf::Help, M::MenuHelpContents},
-    {"About", MenuOf::Help, M::MenuAbout, true},
+    {"Print", MenuOf::File},
+    {"PrintPreview", MenuOf::File},
+    {"ExportCsv", MenuOf::File, true},
+    {"CfgEdt", MenuOf::File, true},
+    {"Quit", MenuOf::File, true},
+    {"Find", MenuOf::Edit},
+    {"FindNext", MenuOf::Edit},
+    {"GoToEntry", MenuOf::Edit},
+    {"Refresh", MenuOf::Edit, true},
+    {"Entries", MenuOf::View},
+    {"SwitchLanguage", MenuOf::View, true},
+    {"Help", MenuOf::Help},
+    {"About", MenuOf::Help, true},
 };
 
 } // namespace
@@ -59,7 +58,8 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
     using K = QKeySequence;
     constexpr auto Yes = SaveFirst::Yes;
     constexpr auto No = SaveFirst::No;
-    // name, caption (menus), keys, handler, save first, writes, on during the label edit
+    // name, caption (none for a command only its control raises), keys, handler,
+    // save first, writes, on during the label edit
     // clang-format off
     static const std::vector<CommandSpec> table = {
         {"Print",          M::MenuPrint,         {K(Qt::CTRL | Qt::Key_P)},             &MainWindow::OnPrint,          Yes, true,  false},
@@ -78,15 +78,15 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
         {"Entries",        M::MenuEntries,       {K(Qt::CTRL | Qt::Key_L)},             &MainWindow::OnShowEntryList,  No,  false, false},
         {"Help",           M::MenuHelpContents,  {K(Qt::Key_F1)},                       &MainWindow::OnHelp,           No,  false, true},
         {"About",          M::MenuAbout,         {},                                    &MainWindow::OnAbout,          No,  false, true},
-        {"PrintFlag",      M::MenuPrint,         {},                                    &MainWindow::OnPrintFlag,      No,  true,  false},
-        {"PrintAll",       M::MenuPrint,         {},                                    &MainWindow::OnPrintAll,       No,  true,  false},
-        {"EraseMode",      M::MenuEdit,          {},                                    &MainWindow::OnEraseMode,      No,  false, false},
-        {"Erase",          M::MenuEdit,          {},                                    &MainWindow::OnErase,          No,  true,  false},
-        {"Restore",        M::MenuEdit,          {},                                    &MainWindow::OnRestore,        No,  true,  false},
-        {"AddPhoto",       M::MenuEdit,          {},                                    &MainWindow::OnAddPhoto,       No,  true,  false},
-        {"ShowPhoto",      M::MenuView,          {},                                    &MainWindow::ShowEntryPhoto,   No,  false, false},
-        {"LivePhotos",     M::MenuView,          {},                                    &MainWindow::OnLivePhotos,     No,  false, false},
-        {"ChooseLogo",     M::MenuView,          {},                                    &MainWindow::OnChooseLogo,     No,  false, false},
+        {"PrintFlag",      std::nullopt,         {},                                    &MainWindow::OnPrintFlag,      No,  true,  false},
+        {"PrintAll",       std::nullopt,         {},                                    &MainWindow::OnPrintAll,       No,  true,  false},
+        {"EraseMode",      std::nullopt,         {},                                    &MainWindow::OnEraseMode,      No,  false, false},
+        {"Erase",          std::nullopt,         {},                                    &MainWindow::OnErase,          No,  true,  false},
+        {"Restore",        std::nullopt,         {},                                    &MainWindow::OnRestore,        No,  true,  false},
+        {"AddPhoto",       std::nullopt,         {},                                    &MainWindow::OnAddPhoto,       No,  true,  false},
+        {"ShowPhoto",      std::nullopt,         {},                                    &MainWindow::ShowEntryPhoto,   No,  false, false},
+        {"LivePhotos",     std::nullopt,         {},                                    &MainWindow::OnLivePhotos,     No,  false, false},
+        {"ChooseLogo",     std::nullopt,         {},                                    &MainWindow::OnChooseLogo,     No,  false, false},
     };
     // clang-format on
     return table;
@@ -141,7 +141,8 @@ void MainWindow::ApplyMenuTexts()
     ViewMenu->setTitle(labels::MessageText(M::MenuView, language));
     HelpMenu->setTitle(labels::MessageText(M::MenuHelp, language));
     for (std::size_t i = 0; i < m_actions.size(); ++i)
-        m_actions[i]->setText(labels::MessageText(CommandTable()[i].caption, language));
+        if (const std::optional<labels::Message> caption = CommandTable()[i].caption)
+            m_actions[i]->setText(labels::MessageText(*caption, language));
 }
 
 QAction* MainWindow::ActionOf(const char* name) const

@@ -114,8 +114,8 @@ private:
     };
     struct CommandSpec
     {
-        const char* name; // the action's objectName
-        labels::Message caption;
+        const char* name;                       // the action's objectName
+        std::optional<labels::Message> caption; // the menu's text
         QList<QKeySequence> keys;
         void (MainWindow::*handler)();
         SaveFirst save;
