@@ -283,6 +283,74 @@ Texts TextsOf(Message message)
                 u"the terms of the GNU General Public License, version 3 or (at your option) any "
                 u"later version (GPL-3.0-or-later). It comes with no warranty. The licence's text "
                 u"is in the file LICENSE shipped with the program."};
+    case Message::MenuUndo:
+        return {u"&Annuler", u"&Undo"};
+    case Message::MenuRedo:
+        return {u"&Rétablir", u"&Redo"};
+    case Message::MenuRestoreCopy:
+        return {u"&Restaurer une copie…", u"&Restore a copy…"};
+    case Message::UndoFailed:
+        return {u"L'annulation n'a pas pu être faite : %1. Le journal est resté tel quel ; vous "
+                u"pouvez réessayer.",
+                u"The undo could not be done: %1. The logbook stays as it was; you can try "
+                u"again."};
+    case Message::RedoFailed:
+        return {u"Le rétablissement n'a pas pu être fait : %1. Le journal est resté tel quel ; "
+                u"vous pouvez réessayer.",
+                u"The redo could not be done: %1. The logbook stays as it was; you can try "
+                u"again."};
+    case Message::EntryDeleted:
+        return {u"Page %1 supprimée.", u"Entry %1 deleted."};
+    case Message::EntryErased:
+        return {u"Page %1 effacée.", u"Entry %1 erased."};
+    case Message::EntryRestored:
+        return {u"Page %1 restaurée.", u"Entry %1 restored."};
+    case Message::UndoButton:
+        return {u"Annuler", u"Undo"};
+    case Message::EraseBoxTip:
+        return {u"Effacer garde une copie pour Restaurer ; décochée, le bouton supprime la page",
+                u"Erase keeps a copy for Restore; unticked, the button deletes the entry"};
+    case Message::NotATime:
+        return {u"« %1 » n'est pas une heure : tapez HH:MM, H:MM, HHMM, HMM ou H, de 00:00 à "
+                u"23:59. La page n'a pas de durée tant que l'heure n'est pas lisible.",
+                u"\"%1\" is not a time: type HH:MM, H:MM, HHMM, HMM or H, from 00:00 to 23:59. "
+                u"The entry has no duration until the time can be read."};
+    case Message::CopiesTitle:
+        return {u"Restaurer une copie — Vantorix", u"Restore a copy — Vantorix"};
+    case Message::CopiesIntro:
+        return {u"Les copies du journal « %1 » dans le dossier %2 : une chaque jour où le "
+                u"programme est lancé (les %3 dernières sont gardées), une avant chaque "
+                u"suppression et une avant chaque restauration. Le journal tel qu'il est est "
+                u"d'abord copié (« avant restauration »), si bien qu'une restauration se défait "
+                u"en restaurant cette copie.",
+                u"The copies of the logbook \"%1\" in the folder %2: one each day the program "
+                u"starts (the last %3 are kept), one before each delete and one before each "
+                u"restore. The logbook as it stands is copied first (\"before a restore\"), so "
+                u"a restore is undone by restoring that copy."};
+    case Message::CopiesHeaders:
+        return {u"Copie|Date et heure|Pages remplies|Total",
+                u"Copy|Date and time|Entries used|Total"};
+    case Message::CopyDaily:
+        return {u"copie du jour", u"daily copy"};
+    case Message::CopyBeforeDelete:
+        return {u"avant la dernière suppression", u"before the last delete"};
+    case Message::CopyBeforeRestore:
+        return {u"avant la dernière restauration", u"before the last restore"};
+    case Message::CopyUnread:
+        return {u"illisible", u"cannot be read"};
+    case Message::RestoreButton:
+        return {u"&Restaurer", u"&Restore"};
+    case Message::NoCopies:
+        return {u"Le dossier %2 ne contient aucune copie du journal « %1 ».",
+                u"The folder %2 holds no copy of the logbook \"%1\"."};
+    case Message::CopyNotRestored:
+        return {u"La copie n'a pas été restaurée : %1. Le journal est resté tel qu'il était.",
+                u"The copy was not restored: %1. The logbook stays as it was."};
+    case Message::CopyHalfRestored:
+        return {u"La copie n'a été restaurée qu'en partie : %1. Le journal tel qu'il était est "
+                u"gardé dans %2 ; restaurez-le pour revenir en arrière.",
+                u"The copy was only partly restored: %1. The logbook as it was is kept in %2; "
+                u"restore it to go back."};
     case Message::LanguageUnavailable:
         return {u"La langue n'a pas été changée : le fichier de libellés %1 est introuvable ou "
                 u"illisible.",

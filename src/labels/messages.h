@@ -97,6 +97,28 @@ enum class Message
     MenuAbout,
     AboutTitle,
     AboutText, // %1 the version
+    MenuUndo,
+    MenuRedo,
+    MenuRestoreCopy,
+    UndoFailed,    // %1 what went wrong
+    RedoFailed,    // %1 what went wrong
+    EntryDeleted,  // %1 the entry number
+    EntryErased,   // %1 the entry number
+    EntryRestored, // %1 the entry number
+    UndoButton,
+    EraseBoxTip,
+    NotATime, // %1 the text typed
+    CopiesTitle,
+    CopiesIntro,   // %1 the logbook, %2 the folder, %3 the daily copies kept
+    CopiesHeaders, // the columns, separated by "|"
+    CopyDaily,
+    CopyBeforeDelete,
+    CopyBeforeRestore,
+    CopyUnread, // in the table: a copy that could not be read
+    RestoreButton,
+    NoCopies,         // %1 the logbook, %2 the folder
+    CopyNotRestored,  // %1 what went wrong
+    CopyHalfRestored, // %1 what went wrong, %2 the copy kept before
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -25,9 +25,112 @@ bool Holds(const store::EntrySpan& span, int p, const QString& folded, QString& 
     return false;
 }
 
+// One step of the history: the bytes its positions held before it (while it
+// is done) or after it (while it is undone). Undo and redo swap them with
+// the files'; the stack itself only keeps the order.
+class Step : public QUndoCommand
+{
+public:
+    Step(store::FileBytes held, int shown) : held(std::move(held)), shown(shown) {}
+    void undo() override {}
+    void redo() override {}
+
+    store::FileBytes held;
+    int shown;
+};
+
 } // namespace
 
-Logbook::Logbook(QObject* parent) : QObject(parent) {}
+Logbook::Logbook(QObject* parent) : QObject(parent)
+{
+    m_history.setUndoLimit(HistorySteps);
+}
+
+Logbook::Recording::Recording(Logbook& book, std::vector<store::FileBytes::Run> runs, int shown)
+    : m_book(book), m_shown(shown)
+{
+    if (Recording* outer = m_book.m_recording) {
+        outer->Include(std::move(runs));
+        return;
+    }
+    if (m_book.IsReadOnly() || !m_book.IsOpen())
+        return;
+    m_before.runs = std::move(runs);
+    // Without the bytes as they were, the command runs without a step.
+    m_active = m_book.m_store.ReadBytes(m_before).Succeeded();
+    if (m_active)
+        m_book.m_recording = this;
+}
+
+void Logbook::Recording::Include(std::vector<store::FileBytes::Run> runs)
+{
+    store::FileBytes more;
+    more.runs = std::move(runs);
+    if (!m_book.m_store.ReadBytes(more).Succeeded()) {
+        m_active = false; // the step could not put everything back: none
+        return;
+    }
+    // Put first: undo writes the runs in order, so the oldest bytes of a
+    // position, read when the command began, are the ones that stay.
+    m_before.runs.insert(m_before.runs.begin(), more.runs.begin(), more.runs.end());
+}
+
+Logbook::Recording::~Recording()
+{
+    if (m_book.m_recording != this)
+        return;
+    m_book.m_recording = nullptr;
+    if (!m_active)
+        return;
+    store::FileBytes after;
+    after.runs = m_before.runs;
+    // A command that changed nothing (refused, or failed before its first
+    // byte) is no step; one that failed halfway is, so that it can be undone.
+    if (m_book.m_store.ReadBytes(after).Succeeded() && after == m_before)
+        return;
+    m_book.m_history.push(new Step(std::move(m_before), m_shown));
+}
+
+TravelOutcome Logbook::Travel(bool back)
+{
+    TravelOutcome outcome;
+    if (IsReadOnly() || !IsOpen() || (back ? !CanUndo() : !CanRedo()))
+        return outcome;
+    auto* const step = static_cast<Step*>(const_cast<QUndoCommand*>(
+        m_history.command(back ? m_history.index() - 1 : m_history.index())));
+    store::FileBytes now;
+    now.runs = step->held.runs;
+    outcome.status = m_store.ReadBytes(now);
+    if (outcome.status.Succeeded()) {
+        outcome.status = m_store.WriteBytes(step->held);
+        // A write that failed halfway is taken back: the files stay as they
+        // were, and so does the history, to be tried again.
+        if (!outcome.status.Succeeded())
+            (void)m_store.WriteBytes(now);
+    }
+    int first = store::ScratchEntry;
+    int last = 0;
+    for (const store::FileBytes::Run& run : step->held.runs) {
+        first = std::min(first, run.first);
+        last = std::max(last, std::min(run.first + run.count, store::EntryCapacity) - 1);
+    }
+    if (outcome.status.Succeeded()) {
+        step->held = std::move(now);
+        if (back)
+            m_history.undo();
+        else
+            m_history.redo();
+        outcome.done = true;
+        outcome.position = step->shown;
+        outcome.shown = Show(step->shown);
+    } else {
+        // The window shows what the files hold.
+        outcome.shown = Show(m_current);
+    }
+    ComputeTotals();
+    emit entriesChanged(first, std::max(first, last));
+    return outcome;
+}
 
 bool Logbook::IsReadOnly() const
 {
@@ -44,6 +147,8 @@ files::Status Logbook::OpenEntryFile(const QString& path, int first, files::Stat
     const files::Status opened = m_store.OpenEntryFile(path);
     if (!opened.Succeeded())
         return opened;
+    // Another logbook: the history of the one before ends.
+    m_history.clear();
     const files::Status shown = Show(first);
     if (read)
         *read = shown;
@@ -55,6 +160,13 @@ files::Status Logbook::OpenEntryFile(const QString& path, int first, files::Stat
 void Logbook::Close()
 {
     m_store.CloseEntryFile();
+    m_history.clear();
+}
+
+void Logbook::CloseFiles()
+{
+    m_store.CloseFiles();
+    m_history.clear();
 }
 
 void Logbook::SetCarriedTotal(const QString& carriedTotal)
@@ -72,9 +184,28 @@ store::Entry Logbook::WithDuration(const store::Entry& shown) const
 {
     store::Entry entry = shown;
     // A logbook opened read-only shows its durations as stored.
-    if (!IsReadOnly())
-        entry.Field(store::DurationField) = totals::ComputeDuration(shown.Field(2), shown.Field(3));
+    if (IsReadOnly())
+        return entry;
+    bool times = true;
+    for (auto [field, typed] : {std::pair{2, m_typed.start}, std::pair{3, m_typed.end}}) {
+        if (!typed || entry.Field(field).trimmed().isEmpty())
+            continue;
+        if (const std::optional<QString> time = totals::ReadTypedTime(entry.Field(field)))
+            entry.Field(field) = *time;
+        else
+            times = false; // a number made from nothing never goes into the totals
+    }
+    entry.Field(store::DurationField) =
+        times ? totals::ComputeDuration(entry.Field(2), entry.Field(3)) : QString();
     return entry;
+}
+
+void Logbook::MarkTimeTyped(int field)
+{
+    if (field == 2)
+        m_typed.start = true;
+    else if (field == 3)
+        m_typed.end = true;
 }
 
 SaveOutcome Logbook::Write(int p, const store::Entry& entry)
@@ -92,6 +223,7 @@ SaveOutcome Logbook::SaveDisplayed(const store::Entry& shown, Leave how)
     const store::Entry entry = how == Leave::WithDuration ? WithDuration(shown) : shown;
     if (entry == m_loaded)
         return {};
+    const Recording recording(*this, {Positions(m_current, 1)}, m_current);
     SaveOutcome outcome = Write(m_current, entry);
     if (outcome.Succeeded())
         m_loaded = entry;
@@ -104,6 +236,7 @@ files::Status Logbook::Show(int p)
     store::Entry entry;
     const files::Status read = m_store.ReadEntry(p, entry);
     m_current = p;
+    m_typed = {};
     // An entry that cannot be read is shown empty and cannot be changed:
     // saving the empty boxes would put blanks over what the file holds.
     m_unread = !read.Succeeded();
@@ -121,6 +254,8 @@ SaveOutcome Logbook::SetPrintFlag(const store::Entry& shown, bool printed)
 
 files::Status Logbook::ClearPrintFlags(const store::Entry& shown, SaveOutcome* flagSaved)
 {
+    const Recording recording(
+        *this, {Positions(m_current, 1), Positions(0, store::EntryCapacity, false)}, m_current);
     SaveOutcome saved;
     if (shown.printFlag != 0)
         saved = SetPrintFlag(shown, false);
@@ -137,6 +272,8 @@ files::Status Logbook::Erase(const store::Entry& shown, SaveOutcome* kept)
 {
     // The boxes as displayed are what can be restored; when they cannot be
     // kept, nothing is erased.
+    const Recording recording(*this, {Positions(m_current, 1), Positions(store::ScratchEntry, 1)},
+                              m_current);
     SaveOutcome scratch;
     if (CanChangeDisplayedEntry())
         scratch = Write(store::ScratchEntry, shown);
@@ -172,6 +309,7 @@ SaveOutcome Logbook::Restore(files::Status* read)
         return {};
     // It is written over the displayed position, whatever that holds; a save
     // that fails leaves the restored entry on screen, to be saved on leave.
+    const Recording recording(*this, {Positions(m_current, 1)}, m_current);
     const SaveOutcome saved = Write(m_current, scratch);
     if (saved.Succeeded())
         m_loaded = scratch;
@@ -192,6 +330,8 @@ DeleteOutcome Logbook::Delete(const std::function<files::Status()>& backup)
         return outcome;
     // A delete that fails stops there, the last erased entry kept; the window
     // then shows what the file holds.
+    const Recording recording(*this, {Positions(m_current, store::ScratchEntry + 1 - m_current)},
+                              m_current);
     outcome.deleted = m_store.DeleteEntry(m_current);
     if (outcome.deleted.Succeeded())
         outcome.deleted = m_store.WriteBlankEntry(store::ScratchEntry);
@@ -222,6 +362,8 @@ SearchOutcome Logbook::Land(int found, SearchOutcome outcome)
 
 SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown)
 {
+    // The entry left and the one found are one step.
+    const Recording recording(*this, {Positions(m_current, 1)}, m_current);
     SearchOutcome outcome;
     outcome.saved = SaveDisplayed(shown, Leave::WithDuration);
     if (!outcome.saved.Succeeded()) {
@@ -253,6 +395,7 @@ SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown
 
 SearchOutcome Logbook::SearchBlank(const store::Entry& shown)
 {
+    const Recording recording(*this, {Positions(m_current, 1)}, m_current);
     SearchOutcome outcome;
     outcome.saved = SaveDisplayed(shown, Leave::WithDuration);
     if (!outcome.saved.Succeeded()) {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <functional>
 
 namespace logbook {
@@ -53,6 +54,23 @@ struct DeleteOutcome
     files::Status shown = files::Status::Success(); // the read of the entry shown afterwards
 };
 
+// The outcome of an undo or a redo.
+struct TravelOutcome
+{
+    bool done = false;                               // a step was undone or redone
+    int position = -1;                               // the entry it concerned, now shown
+    files::Status status = files::Status::Success(); // the files' read or write
+    files::Status shown = files::Status::Success();  // the read of the entry shown afterwards
+};
+
+// Which of the displayed entry's times the user typed: only those are read as
+// times (an entry that is only browsed keeps what its file holds).
+struct TypedTimes
+{
+    bool start = false;
+    bool end = false;
+};
+
 class Logbook : public QObject
 {
     Q_OBJECT
@@ -74,6 +92,9 @@ public:
     const store::EntryStore& Store() const { return m_store; }
     // Closes the files: after the end of the session, nothing more is written.
     void Close();
+    // Closes both files, while they are replaced; OpenPrintFlagFile and
+    // OpenEntryFile open them again.
+    void CloseFiles();
 
     // The total carried from earlier logbooks, H:MM; the totals follow it.
     void SetCarriedTotal(const QString& carriedTotal);
@@ -90,8 +111,13 @@ public:
     // Whether the displayed entry can be changed: a writable logbook, an entry that was read.
     bool CanChangeDisplayedEntry() const { return !IsReadOnly() && !m_unread; }
 
-    // The entry with the duration its times give; unchanged in a read-only logbook.
+    // The entry with the duration its times give; unchanged in a read-only
+    // logbook. A time the user typed is read as one (TypedTime) and written
+    // HH:MM; one that is not a time stays as typed and the entry gets no duration.
     store::Entry WithDuration(const store::Entry& shown) const;
+    // The user typed into the start (field 2) or end (field 3) box of the displayed entry.
+    void MarkTimeTyped(int field);
+    const TypedTimes& TimesTyped() const { return m_typed; }
 
     // Saves what the boxes show for the displayed entry, when it differs from
     // the entry as it was shown; never in a read-only logbook or over an entry
@@ -128,6 +154,20 @@ public:
     // The first blank entry from entry 2 on, the same way.
     SearchOutcome SearchBlank(const store::Entry& shown);
 
+    // The history of the changes made to the open logbook while it is open:
+    // every command above that changed its files is one step, holding the
+    // bytes of the positions it changed. Undo and redo put them back byte for
+    // byte, file lengths included, write them at once and show the entry
+    // concerned; a failed undo or redo leaves the history where it was.
+    static constexpr int HistorySteps = 100;
+    bool CanUndo() const { return m_history.canUndo(); }
+    bool CanRedo() const { return m_history.canRedo(); }
+    TravelOutcome Undo() { return Travel(true); }
+    TravelOutcome Redo() { return Travel(false); }
+    // Forgets the history: another logbook was opened.
+    void ClearHistory() { m_history.clear(); }
+    const QUndoStack& History() const { return m_history; }
+
 signals:
     // The window fills its boxes with entry (the displayed entry, or what a
     // restore that could not be saved put on screen).
@@ -139,6 +179,29 @@ signals:
     void entriesChanged(int first, int last);
 
 private:
+    // While one lives, the changes made to the positions of runs become one
+    // step of the history. One made inside another adds its positions to the
+    // outer one, as they are before the inner command writes: one command, one step.
+    class Recording
+    {
+    public:
+        Recording(Logbook& book, std::vector<store::FileBytes::Run> runs, int shown);
+        ~Recording();
+        void Include(std::vector<store::FileBytes::Run> runs);
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+
+    private:
+        Logbook& m_book;
+        bool m_active = false;
+        int m_shown = 0;
+        store::FileBytes m_before;
+    };
+    static store::FileBytes::Run Positions(int first, int count, bool records = true)
+    {
+        return {first, count, records, {}, {}};
+    }
+    TravelOutcome Travel(bool back);
     SaveOutcome Write(int p, const store::Entry& entry);
     SearchOutcome Land(int found, SearchOutcome outcome);
 
@@ -148,6 +211,9 @@ private:
     bool m_unread = false;
     QString m_carriedTotal;
     totals::Totals m_totals;
+    TypedTimes m_typed;
+    QUndoStack m_history;
+    Recording* m_recording = nullptr; // the outermost one, while it records
 };
 
 } // namespace logbook

@@ -1,7 +1,9 @@
 // The common dialogs and the beep, behind an interface so that tests can script them.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -40,6 +42,19 @@ public:
     virtual void Beep() = 0;
     // The program's name, version and licence.
     virtual void ShowAbout(const QString& title, const QString& text) = 0;
+
+    // A table of rows (the first row selected) under an explanation; the
+    // index of the row chosen with the choose button or a double click, or
+    // -1 when the user cancelled.
+    struct Table
+    {
+        QString title;
+        QString explanation;
+        QStringList headers;
+        QList<QStringList> rows;
+        QString chooseText;
+    };
+    virtual int ChooseRow(const Table& table) = 0;
 
     // The printer dialog: the printer is set as the user chose it (a printer,
     // or a PDF file); false when the user cancelled.

@@ -2,13 +2,18 @@
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace platform {
 namespace {
@@ -89,6 +94,45 @@ void QtDialogs::ShowAbout(const QString& title, const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box.exec();
+}
+
+int QtDialogs::ChooseRow(const Table& table)
+{
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(table.title);
+    auto* const explanation = new QLabel(table.explanation, &dialog);
+    explanation->setTextFormat(Qt::PlainText);
+    explanation->setWordWrap(true);
+    auto* const rows = new QTableWidget(static_cast<int>(table.rows.size()),
+                                        static_cast<int>(table.headers.size()), &dialog);
+    rows->setObjectName(QStringLiteral("ChoiceTable"));
+    rows->setHorizontalHeaderLabels(table.headers);
+    rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rows->setSelectionMode(QAbstractItemView::SingleSelection);
+    rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rows->verticalHeader()->hide();
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        const QStringList& cells = table.rows[r];
+        for (int c = 0; c < rows->columnCount() && c < cells.size(); ++c)
+            rows->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    rows->resizeColumnsToContents();
+    rows->horizontalHeader()->setStretchLastSection(true);
+    if (rows->rowCount() > 0)
+        rows->selectRow(0);
+    auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    buttons->addButton(table.chooseText, QDialogButtonBox::AcceptRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(rows, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
+    auto* const layout = new QVBoxLayout(&dialog);
+    layout->addWidget(explanation);
+    layout->addWidget(rows);
+    layout->addWidget(buttons);
+    dialog.resize(640, 360);
+    if (dialog.exec() != QDialog::Accepted || rows->currentRow() < 0)
+        return -1;
+    return rows->currentRow();
 }
 
 bool QtDialogs::ChoosePrinter(QPrinter& printer)

@@ -19,6 +19,7 @@ public:
     QString SaveFile(const QString& suggestedPath, const QString& filter) override;
     void Beep() override;
     void ShowAbout(const QString& title, const QString& text) override;
+    int ChooseRow(const Table& table) override;
     bool ChoosePrinter(QPrinter& printer) override;
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
     std::unique_ptr<Progress> StartProgress(const QString& label, const QString& cancelText,

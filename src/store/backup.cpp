@@ -46,6 +46,20 @@ files::Status CopyWhole(const QString& from, const QString& to)
     return files::WriteWholeFile(to, bytes);
 }
 
+// The bytes of a copy's file, never a FIFO or a device.
+files::Status ReadWhole(const QString& path, QByteArray& bytes)
+{
+    if (files::Status kind = files::RegularFileOrMissing(path); !kind.Succeeded())
+        return kind;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return files::Status::Failure(files::Problem::CannotRead, path, file.errorString());
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return files::Status::Failure(files::Problem::CannotRead, path, file.errorString());
+    return files::Status::Success();
+}
+
 files::Status CopyPair(const LogbookFiles& logbook, const QString& stem)
 {
     const files::Status entries = CopyWhole(logbook.entryFile, stem + QStringLiteral(".DON"));
@@ -110,6 +124,78 @@ files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook)
     if (!status.Succeeded())
         return status;
     return CopyPair(logbook, folder + logbook.logbookName + QStringLiteral("-before-delete"));
+}
+
+files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook)
+{
+    QString folder;
+    const files::Status status = BackupFolder(logbook.appDir, folder);
+    if (!status.Succeeded())
+        return status;
+    return CopyPair(logbook, folder + logbook.logbookName + QStringLiteral("-before-restore"));
+}
+
+std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
+{
+    std::vector<BackupCopy> copies;
+    const QString found = files::FindInFolder(logbook.appDir, BackupFolderName);
+    if (found.isEmpty())
+        return copies;
+    const QString folder = files::WithTrailingSeparator(found);
+    const QString name = QRegularExpression::escape(logbook.logbookName);
+    const QRegularExpression dated(QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.DON$").arg(name));
+    const QString beforeDelete = logbook.logbookName + QStringLiteral("-before-delete.DON");
+    const QString beforeRestore = logbook.logbookName + QStringLiteral("-before-restore.DON");
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        const QString file = info.fileName();
+        BackupCopy copy;
+        if (dated.match(file).hasMatch())
+            copy.kind = CopyKind::Daily;
+        else if (file == beforeDelete)
+            copy.kind = CopyKind::BeforeDelete;
+        else if (file == beforeRestore)
+            copy.kind = CopyKind::BeforeRestore;
+        else
+            continue;
+        copy.made = info.lastModified();
+        copy.entryFile = info.filePath();
+        const QString flags = folder + file.chopped(4) + QStringLiteral(".IMP");
+        if (QFileInfo(flags).isFile())
+            copy.flagFile = flags;
+        copies.push_back(copy);
+    }
+    std::sort(copies.begin(), copies.end(),
+              [](const BackupCopy& a, const BackupCopy& b) { return a.made > b.made; });
+    return copies;
+}
+
+files::Status RestoreCopy(const LogbookFiles& logbook, const BackupCopy& copy, bool* changed)
+{
+    if (changed)
+        *changed = false;
+    // Read first: the copy chosen may be the one the restore is about to replace.
+    QByteArray entries;
+    QByteArray flags;
+    files::Status status = ReadWhole(copy.entryFile, entries);
+    if (status.Succeeded() && !copy.flagFile.isEmpty())
+        status = ReadWhole(copy.flagFile, flags);
+    if (!status.Succeeded())
+        return status;
+    status = MakeBackupBeforeRestore(logbook);
+    if (!status.Succeeded())
+        return status;
+    if (files::Status kind = files::RegularFileOrMissing(logbook.entryFile); !kind.Succeeded())
+        return kind;
+    status = files::WriteWholeFile(logbook.entryFile, entries);
+    if (!status.Succeeded())
+        return status;
+    if (changed)
+        *changed = true;
+    if (copy.flagFile.isEmpty())
+        return status;
+    if (files::Status kind = files::RegularFileOrMissing(logbook.flagFile); !kind.Succeeded())
+        return kind;
+    return files::WriteWholeFile(logbook.flagFile, flags);
 }
 
 } // namespace store

@@ -4,7 +4,10 @@
 #include "files/status.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+
+#include <vector>
 
 namespace store {
 
@@ -29,5 +32,35 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today,
 // Copies both files as BACKUP/<logbook>-before-delete.DON and .IMP, replacing
 // the pair a delete left before.
 files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook);
+
+// Copies both files as BACKUP/<logbook>-before-restore.DON and .IMP, replacing
+// the pair the restore before left. Not a dated name: never the day's copy.
+files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook);
+
+enum class CopyKind
+{
+    Daily,
+    BeforeDelete,
+    BeforeRestore,
+};
+
+struct BackupCopy
+{
+    CopyKind kind = CopyKind::Daily;
+    QDateTime made;    // when the copy was written
+    QString entryFile; // in BACKUP
+    QString flagFile;  // empty when the copy has none
+};
+
+// The copies of this logbook in BACKUP, by the exact names the program gives
+// them, newest first.
+std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook);
+
+// Puts a copy in the place of the logbook's files: the copy is read first,
+// then the logbook as it stands is kept (MakeBackupBeforeRestore), then each
+// file is replaced whole. changed tells whether the logbook's files changed
+// (a failure after the first replacement leaves the entry file restored).
+// The logbook's files must be closed meanwhile (Windows renames no open file).
+files::Status RestoreCopy(const LogbookFiles& logbook, const BackupCopy& copy, bool* changed);
 
 } // namespace store

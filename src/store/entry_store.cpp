@@ -137,6 +137,12 @@ void EntryStore::CloseEntryFile()
     m_entries.close();
 }
 
+void EntryStore::CloseFiles()
+{
+    m_entries.close();
+    m_flags.close();
+}
+
 Status EntryStore::ResetPrintFlags()
 {
     // One write of the 400 records: the same bytes as 400 writes of 0, in one step.
@@ -413,6 +419,66 @@ Status EntryStore::WriteBlankEntry(int p)
     if (!status.Succeeded())
         return status;
     return WriteFlag(p, 0);
+}
+
+Status EntryStore::ReadBytes(FileBytes& bytes)
+{
+    if (!m_entries.isOpen())
+        return Status::Failure(Problem::CannotRead, m_entries.fileName());
+    bytes.entryFileSize = m_entries.size();
+    bytes.flagFileSize = m_flags.isOpen() ? m_flags.size() : 0;
+    for (FileBytes::Run& run : bytes.runs) {
+        run.recordBytes.clear();
+        if (run.records) {
+            if (Status read =
+                    ReadRecords(run.first, 1, run.count * FieldsPerEntry, run.recordBytes);
+                !read.Succeeded())
+                return read;
+        }
+        run.flagBytes.clear();
+        const qint64 at = static_cast<qint64>(run.first) * FlagRecordSize;
+        if (files::ReadShallFail(m_flags.fileName(), at))
+            return Status::Failure(Problem::CannotRead, m_flags.fileName());
+        if (m_flags.isOpen() && at < bytes.flagFileSize) {
+            if (!m_flags.seek(at))
+                return Status::Failure(Problem::CannotRead, m_flags.fileName(),
+                                       m_flags.errorString());
+            run.flagBytes = m_flags.read(static_cast<qint64>(run.count) * FlagRecordSize);
+        }
+    }
+    return Status::Success();
+}
+
+Status EntryStore::WriteBytes(const FileBytes& bytes)
+{
+    if (m_entriesReadOnly || m_flagsReadOnly)
+        return Status::Failure(Problem::ReadOnly,
+                               m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
+    for (const FileBytes::Run& run : bytes.runs) {
+        if (!run.recordBytes.isEmpty()) {
+            if (Status written = WriteAt(m_entries, RecordOffset(run.first, 1), run.recordBytes);
+                !written.Succeeded())
+                return written;
+        }
+        if (!run.flagBytes.isEmpty()) {
+            if (Status written = WriteAt(m_flags, static_cast<qint64>(run.first) * FlagRecordSize,
+                                         run.flagBytes);
+                !written.Succeeded())
+                return written;
+        }
+    }
+    // A write that grew a file is undone by giving it its length again.
+    for (auto [file, size] :
+         {std::pair{&m_entries, bytes.entryFileSize}, std::pair{&m_flags, bytes.flagFileSize}}) {
+        if (!file->isOpen() || file->size() == size)
+            continue;
+        const bool resized = file->resize(size);
+        files::AfterWrite();
+        if (!resized)
+            return Status::Failure(Problem::CannotWrite, file->fileName(),
+                                   files::WriteFailureReason(*file));
+    }
+    return Status::Success();
 }
 
 Status EntryStore::WriteFlag(int p, int flag)

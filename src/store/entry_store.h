@@ -45,6 +45,25 @@ private:
     QByteArray m_flags; // one low byte per position
 };
 
+// Some positions of the logbook's files exactly as they stand, filler and all,
+// and both files' lengths: what undo puts back byte for byte.
+struct FileBytes
+{
+    struct Run
+    {
+        int first = 0;
+        int count = 0;
+        bool records = true;    // false: the flags alone
+        QByteArray recordBytes; // shorter than the run where the file ends inside it
+        QByteArray flagBytes;   // 2 bytes a position, likewise
+        bool operator==(const Run&) const = default;
+    };
+    std::vector<Run> runs;
+    qint64 entryFileSize = 0;
+    qint64 flagFileSize = 0;
+    bool operator==(const FileBytes&) const = default;
+};
+
 // What the entry file holds for an entry after a save of it failed.
 enum class HeldAfterFailure
 {
@@ -72,6 +91,7 @@ public:
     // 401 blank entries, the scratch entry included, and their flags 0.
     files::Status OpenEntryFile(const QString& path);
     void CloseEntryFile();
+    void CloseFiles();
     // Opens an existing logbook for reading only, creating and changing nothing:
     // for readers outside the window (the export). A missing print-flag file
     // reads as flags of 0; a missing entry file is a failure.
@@ -116,6 +136,13 @@ public:
     // included, moves up one position and position 399 becomes blank. One write
     // for the records and one for the flags; records keep their filler bytes.
     files::Status DeleteEntry(int p);
+
+    // Fills bytes: the runs' positions (first, count, records set by the
+    // caller) and the files' lengths, as the files hold them.
+    files::Status ReadBytes(FileBytes& bytes);
+    // Writes the runs back, in their order, and gives both files the lengths
+    // they had: the files are again what ReadBytes read, byte for byte.
+    files::Status WriteBytes(const FileBytes& bytes);
 
 private:
     // Reads count adjacent records from record (p, k) on; records past the end

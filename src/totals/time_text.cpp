@@ -128,6 +128,40 @@ QString ComputeDuration(const QString& start, const QString& end)
         .arg(total % 60, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<QString> ReadTypedTime(QStringView text)
+{
+    const QStringView typed = text.trimmed();
+    QString digits;
+    const qsizetype colon = typed.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        // H:MM or HH:MM: one or two digits, then exactly two.
+        if (colon < 1 || colon > 2 || typed.size() - colon - 1 != 2)
+            return std::nullopt;
+        digits = typed.left(colon).toString() + typed.mid(colon + 1).toString();
+        if (colon == 1)
+            digits.prepend(QLatin1Char('0'));
+    } else if (typed.size() >= 1 && typed.size() <= 4) {
+        digits = typed.toString();
+        if (digits.size() <= 2)
+            digits.append(QStringLiteral("00")); // H or HH: the hour
+        if (digits.size() == 3)
+            digits.prepend(QLatin1Char('0')); // HMM
+    } else {
+        return std::nullopt;
+    }
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const int hours = digits.left(2).toInt();
+    const int minutes = digits.mid(2).toInt();
+    if (hours > 23 || minutes > 59)
+        return std::nullopt;
+    return QStringLiteral("%1:%2")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
 QString FormatHoursMinutes(double hours, double minutes)
 {
     while (minutes >= 60) {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace totals {
 
 // The leading decimal number of a text: blanks are skipped, then an optional
@@ -17,6 +19,11 @@ double RoundHalfEven(double value);
 // two are equal or either is empty. An end before the start crossed midnight
 // (23:00 to 01:00 lasts 02:00); 24 hours or more wrap round the clock.
 QString ComputeDuration(const QString& start, const QString& end);
+
+// A time the user typed, read as a time of day: HH:MM, H:MM, HHMM, HMM or H
+// (blanks around it ignored), from 00:00 to 23:59; written HH:MM. Nothing
+// when the text is not such a time ("ab", "7:5", "24:00").
+std::optional<QString> ReadTypedTime(QStringView text);
 
 // A total: the hours with a leading space (or "-"), ":" and two-digit minutes;
 // minutes of 60 or more carry into the hours. (12, 5) gives " 12:05".

@@ -39,9 +39,12 @@ const Placement MenuItems[] = {
     {"Print", MenuOf::File},
     {"PrintPreview", MenuOf::File},
     {"ExportCsv", MenuOf::File, true},
+    {"RestoreCopy", MenuOf::File, true},
     {"CfgEdt", MenuOf::File, true},
     {"Quit", MenuOf::File, true},
-    {"Find", MenuOf::Edit},
+    {"Undo", MenuOf::Edit},
+    {"Redo", MenuOf::Edit},
+    {"Find", MenuOf::Edit, true},
     {"FindNext", MenuOf::Edit},
     {"GoToEntry", MenuOf::Edit},
     {"Refresh", MenuOf::Edit, true},
@@ -67,6 +70,9 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
         {"ExportCsv",      M::MenuExportCsv,     {K(Qt::CTRL | Qt::Key_E)},             &MainWindow::OnExportCsv,      Yes, true,  false},
         {"CfgEdt",         M::MenuEditLabels,    {},                                    &MainWindow::OnEditLabels,     Yes, true,  false},
         {"Settings",       M::MenuEditLabels,    {},                                    &MainWindow::OnSettings,       Yes, true,  false},
+        {"RestoreCopy",    M::MenuRestoreCopy,   {},                                    &MainWindow::OnRestoreCopy,    Yes, true,  false},
+        {"Undo",           M::MenuUndo,          {K(Qt::CTRL | Qt::Key_Z)},             &MainWindow::OnUndo,           No,  true,  false},
+        {"Redo",           M::MenuRedo,          {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &MainWindow::OnRedo, No, true, false},
         {"Quit",           M::MenuQuit,          {K(Qt::CTRL | Qt::Key_Q)},             &MainWindow::OnQuit,           No,  true,  false},
         {"Find",           M::MenuFind,          {K(Qt::CTRL | Qt::Key_F)},             &MainWindow::OnFocusSearch,    No,  false, false},
         {"FindNext",       M::MenuFindNext,      {K(Qt::Key_F3)},                       &MainWindow::OnSearchAgain,    Yes, true,  false},
@@ -202,6 +208,8 @@ void MainWindow::UpdateControls()
     const auto& table = CommandTable();
     for (std::size_t i = 0; i < table.size(); ++i)
         m_actions[i]->setEnabled(!editing || table[i].duringLabelEdit);
+    // Undo also takes back typing not yet saved, which it checks when it runs.
+    ActionOf("Redo")->setEnabled(!editing && !readOnly && m_logbook.CanRedo());
     setWindowTitle(
         readOnly ? QStringLiteral("Vantorix - ") +
                        labels::MessageText(labels::Message::ReadOnlyTitle, m_state.LanguageCode)

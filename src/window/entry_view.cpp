@@ -28,6 +28,8 @@ void MainWindow::FillBoxes(const store::Entry& entry)
         box->setText(text);
         box->setCursorPosition(0);
     }
+    MarkTimeBox(Text2, {});
+    MarkTimeBox(Text3, {});
     // The box shows the flag; setting it runs nothing.
     ImpYN->setChecked(entry.printFlag != 0);
     const int p = m_logbook.CurrentEntry();

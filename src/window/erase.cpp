@@ -35,6 +35,8 @@ void MainWindow::EraseIntoScratch()
     if (!blanked.Succeeded())
         Tell(labels::Message::EraseFailed,
              {labels::DescribeFailure(blanked, m_state.LanguageCode)});
+    else
+        ShowNotice(labels::Message::EntryErased, m_logbook.CurrentEntry());
 }
 
 void MainWindow::DeleteDisplayedEntry()
@@ -57,6 +59,8 @@ void MainWindow::DeleteDisplayedEntry()
     if (!outcome.deleted.Succeeded())
         Tell(labels::Message::DeleteFailed,
              {labels::DescribeFailure(outcome.deleted, m_state.LanguageCode)});
+    else
+        ShowNotice(labels::Message::EntryDeleted, displayed);
 }
 
 void MainWindow::OnRestore()
@@ -76,6 +80,8 @@ void MainWindow::OnRestore()
     // A save that fails is told; the restored entry stays on screen.
     if (!saved.Succeeded())
         TellSaveFailed(saved);
+    else
+        ShowNotice(labels::Message::EntryRestored, m_logbook.CurrentEntry());
 }
 
 } // namespace window

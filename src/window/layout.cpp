@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include "labels/messages.h"
@@ -312,6 +313,27 @@ void MainWindow::BuildLayout()
     ReloadNow->setGeometry(EditorWait->width() - 126, EditorWait->height() - 30, 120, 26);
     ReloadNow->setAutoDefault(false);
     EditorWait->hide();
+
+    // The notice after an erase, a restore or a delete, in the same corner: one
+    // line that takes no focus and goes by itself.
+    Notice = new QFrame(canvas);
+    Notice->setObjectName(QStringLiteral("Notice"));
+    Notice->setGeometry(Twips(120, 120, 4440, 480));
+    Notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Notice->setAutoFillBackground(true);
+    Notice->setFocusPolicy(Qt::NoFocus);
+    NoticeText = new QLabel(Notice);
+    NoticeText->setObjectName(QStringLiteral("NoticeText"));
+    NoticeText->setTextFormat(Qt::PlainText);
+    NoticeText->setGeometry(6, 2, Notice->width() - 106, Notice->height() - 4);
+    NoticeUndo = new QPushButton(Notice);
+    NoticeUndo->setObjectName(QStringLiteral("NoticeUndo"));
+    NoticeUndo->setGeometry(Notice->width() - 96, 3, 90, Notice->height() - 6);
+    NoticeUndo->setFocusPolicy(Qt::NoFocus);
+    NoticeUndo->setAutoDefault(false);
+    Notice->hide();
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
 
     // Frames are drawn first; everything else stands on them.
     for (QWidget* child : canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <utility>
 
@@ -83,6 +84,19 @@ void MainWindow::ConnectControls()
             [this] { Record->setText(EntryNumberText(m_logbook.CurrentEntry())); });
     connect(Image1, &photos::PictureBox::clicked, ActionOf("ShowPhoto"), &QAction::trigger);
     connect(Image2, &photos::PictureBox::clicked, ActionOf("ChooseLogo"), &QAction::trigger);
+    connect(NoticeUndo, &QPushButton::clicked, ActionOf("Undo"), &QAction::trigger);
+    connect(m_noticeTimer, &QTimer::timeout, this, &MainWindow::HideNotice);
+    connect(&m_logbook.History(), &QUndoStack::canRedoChanged, this,
+            [this](bool can) { ActionOf("Redo")->setEnabled(can && !m_labelEdit.active); });
+    // A time the user types is read as one when the box is left.
+    for (auto [box, field] : {std::pair{Text2, 2}, std::pair{Text3, 3}}) {
+        connect(box, &QLineEdit::textEdited, this,
+                [this, field] { m_logbook.MarkTimeTyped(field); });
+        connect(box, &QLineEdit::editingFinished, this, [this] {
+            if (!m_ended && !m_labelEdit.active)
+                ShowTypedTimes(m_logbook.WithDuration(DisplayedEntry()));
+        });
+    }
     connect(ReloadNow, &QPushButton::clicked, this, [this] {
         const Command command(*this);
         FinishLabelEdit();
@@ -163,6 +177,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             target = HScroll1->minimum();
         else if (control && key->key() == Qt::Key_End)
             target = HScroll1->maximum();
+        // Undo and redo in a box: the box's own, while it has typing to take
+        // back; past that, the logbook's history, as from anywhere else.
+        if (auto* box = qobject_cast<QLineEdit*>(watched);
+            box && event->type() == QEvent::ShortcutOverride) {
+            const bool undo = key->matches(QKeySequence::Undo);
+            const bool redo =
+                key->matches(QKeySequence::Redo) || (control && key->key() == Qt::Key_Y);
+            if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable())) {
+                // Not taken by the box: the window's shortcut runs.
+                event->ignore();
+                return true;
+            }
+        }
         if (target >= 0) {
             // Taking the override keeps the box from using the key for itself.
             event->accept();

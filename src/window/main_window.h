@@ -26,6 +26,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QShortcut;
+class QTimer;
 
 namespace platform {
 class Dialogs;
@@ -71,6 +72,7 @@ struct WindowState
 //   navigation.cpp    moving between entries, refreshing, print flags, totals
 //   entry_photos.cpp  the entry's photos, adding a photo, the logo
 //   erase.cpp         erase into the scratch entry, restore, delete
+//   history.cpp       undo and redo, the notice after an erase, restoring a copy
 //   search.cpp        the text search and the blank search
 //   print.cpp         printing, on paper or into a PDF file, and the print preview
 //   export.cpp        the logbook as a CSV file
@@ -205,6 +207,11 @@ private:
     void OnEraseMode();
     // The duration the displayed times give, into Text8 (as stored in a read-only logbook).
     void ComputeDuration();
+    // The typed times as read (HH:MM) into their boxes; one that is not a time
+    // keeps its text and is marked, its tooltip saying why.
+    void ShowTypedTimes(const store::Entry& read);
+    // Marks a time box that holds no time (why: the tooltip), or clears the mark.
+    void MarkTimeBox(QLineEdit* box, const QString& why);
     void ShowTotals();
 
     // entry_photos.cpp
@@ -230,6 +237,17 @@ private:
     void EraseIntoScratch();
     void DeleteDisplayedEntry();
     void OnRestore();
+
+    // history.cpp
+    // Whether the boxes show something else than the displayed entry as loaded.
+    bool BoxesHoldEdits() const;
+    void OnUndo();
+    void OnRedo();
+    void Travel(bool back);
+    // The short line after an erase, a restore or a delete, with its Undo button.
+    void ShowNotice(labels::Message message, int position);
+    void HideNotice();
+    void OnRestoreCopy();
 
     // search.cpp
     void OnSearch();
@@ -317,6 +335,11 @@ private:
     QFrame* EditorWait = nullptr;
     QLabel* EditorWaitText = nullptr;
     QPushButton* ReloadNow = nullptr;
+    // The notice after an erase, a restore or a delete, in the same corner.
+    QFrame* Notice = nullptr;
+    QLabel* NoticeText = nullptr;
+    QPushButton* NoticeUndo = nullptr;
+    QTimer* m_noticeTimer = nullptr;
 };
 
 } // namespace window

@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "platform/dialogs.h"
+#include "totals/time_text.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -126,7 +127,39 @@ void MainWindow::OnEraseMode()
 
 void MainWindow::ComputeDuration()
 {
-    Text8->setText(m_logbook.WithDuration(DisplayedEntry()).Field(store::DurationField));
+    const store::Entry read = m_logbook.WithDuration(DisplayedEntry());
+    ShowTypedTimes(read);
+    Text8->setText(read.Field(store::DurationField));
+}
+
+void MainWindow::ShowTypedTimes(const store::Entry& read)
+{
+    const logbook::TypedTimes& typed = m_logbook.TimesTyped();
+    for (auto [box, field, wasTyped] :
+         {std::tuple{Text2, 2, typed.start}, std::tuple{Text3, 3, typed.end}}) {
+        if (!wasTyped || m_logbook.IsReadOnly())
+            continue;
+        const QString& text = read.Field(field);
+        if (box->text() != text)
+            box->setText(text);
+        const bool time = text.trimmed().isEmpty() || totals::ReadTypedTime(text).has_value();
+        MarkTimeBox(box, time ? QString()
+                              : labels::MessageText(labels::Message::NotATime, m_state.LanguageCode,
+                                                    {text.trimmed()}));
+    }
+}
+
+void MainWindow::MarkTimeBox(QLineEdit* box, const QString& why)
+{
+    if (box->property("notATime").toBool() == !why.isEmpty())
+        return;
+    box->setProperty("notATime", !why.isEmpty());
+    box->setToolTip(why);
+    // The frame turns red; the box keeps its colours.
+    const QString style = box->property("baseStyle").toString();
+    box->setStyleSheet(why.isEmpty() ? style
+                                     : style + QStringLiteral(" QLineEdit { border: 2px solid "
+                                                              "#c00000; }"));
 }
 
 void MainWindow::ShowTotals()

@@ -164,6 +164,12 @@ bool MainWindow::LoadLabels()
     EditorWaitText->setText(
         labels::MessageText(labels::Message::EditorWaiting, m_state.LanguageCode));
     ReloadNow->setText(labels::MessageText(labels::Message::ReloadNow, m_state.LanguageCode));
+    // The erase box has no caption: its tooltip and accessible name say what it does.
+    const QString eraseTip =
+        labels::MessageText(labels::Message::EraseBoxTip, m_state.LanguageCode);
+    Efface1->setToolTip(eraseTip);
+    Efface1->setAccessibleName(eraseTip);
+    NoticeUndo->setText(labels::MessageText(labels::Message::UndoButton, m_state.LanguageCode));
     ApplyMenuTexts();
     ApplyEntryListLanguage();
     return folder.labelRead.Succeeded();

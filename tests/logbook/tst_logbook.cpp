@@ -55,6 +55,18 @@ QByteArray Logbook()
                     {400, {"erased before"}}});
 }
 
+// The same records with their filler bytes (past each text) not zero, as a
+// file written by another program may have them.
+QByteArray WithFiller(QByteArray bytes)
+{
+    for (qsizetype at = 0; at + 109 <= bytes.size(); at += 109) {
+        const int length = static_cast<unsigned char>(bytes[at]);
+        for (qsizetype i = at + 2 + length; i < at + 109; ++i)
+            bytes[i] = static_cast<char>(0x5A + (i % 7));
+    }
+    return bytes;
+}
+
 store::Entry Edited(const logbook::Logbook& model)
 {
     store::Entry entry = model.LoadedEntry();
@@ -85,6 +97,8 @@ private slots:
     void searchLandsAsAMoveReadingTheFoundEntryOnce();
     void fullLogbookHasNoBlankEntry();
     void eraseRestoreDelete();
+    void historyOfSeveralSteps();
+    void undoOnAFailingDiskChangesNothing();
 };
 
 void LogbookTest::commandInEachState_data()
@@ -128,8 +142,10 @@ void LogbookTest::commandInEachState()
     Folder folder;
     const QString entryFile = folder.Path("Journal.DON");
     const QString flagFile = folder.Path("Vantorix.IMP");
-    QVERIFY(test::WriteBytes(entryFile, Logbook()));
-    QByteArray flags(802, '\0');
+    // Filler that is not zero, and a print-flag file without the scratch
+    // entry's flag: undo puts both back as they were.
+    QVERIFY(test::WriteBytes(entryFile, WithFiller(Logbook())));
+    QByteArray flags(800, '\0');
     flags[2 * 2] = 1; // entry 3 is selected for printing
     QVERIFY(test::WriteBytes(flagFile, flags));
 
@@ -201,9 +217,110 @@ void LogbookTest::commandInEachState()
     }
     files::Seams().cutWrite = nullptr;
     QCOMPARE(failed, fails);
-    const bool changed =
-        test::ReadBytes(entryFile) != entriesBefore || test::ReadBytes(flagFile) != flagsBefore;
+    const QByteArray entriesAfter = test::ReadBytes(entryFile);
+    const QByteArray flagsAfter = test::ReadBytes(flagFile);
+    const bool changed = entriesAfter != entriesBefore || flagsAfter != flagsBefore;
     QCOMPARE(changed, changes);
+
+    // A change is one step of the history: undone, the files are again what
+    // they were byte for byte (filler and lengths included), redone what the
+    // command made them. A command that changed nothing is no step.
+    QCOMPARE(model.CanUndo(), changed);
+    if (!changed)
+        return;
+    const logbook::TravelOutcome undone = model.Undo();
+    QVERIFY(undone.done);
+    QVERIFY(undone.status.Succeeded());
+    QCOMPARE(test::ReadBytes(entryFile), entriesBefore);
+    QCOMPARE(test::ReadBytes(flagFile), flagsBefore);
+    QVERIFY(!model.CanUndo());
+    const logbook::TravelOutcome redone = model.Redo();
+    QVERIFY(redone.done);
+    QCOMPARE(test::ReadBytes(entryFile), entriesAfter);
+    QCOMPARE(test::ReadBytes(flagFile), flagsAfter);
+    QCOMPARE(model.CurrentEntry(), redone.position);
+    store::EntryStore reader;
+    QVERIFY(reader.OpenForReading(entryFile, flagFile).Succeeded());
+    QCOMPARE(model.LoadedEntry(), reader.ReadEntry(redone.position));
+}
+
+void LogbookTest::historyOfSeveralSteps()
+{
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    const QString flagFile = folder.Path("Vantorix.IMP");
+    QVERIFY(test::WriteBytes(entryFile, WithFiller(Logbook())));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(flagFile).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
+    QList<QByteArray> states = {test::ReadBytes(entryFile) + test::ReadBytes(flagFile)};
+    const auto keep = [&] {
+        states.append(test::ReadBytes(entryFile) + test::ReadBytes(flagFile));
+    };
+    QVERIFY(model.SaveDisplayed(Edited(model), logbook::Leave::AsShown).Succeeded());
+    keep();
+    QVERIFY(model.Show(2).Succeeded());
+    QVERIFY(model.SetPrintFlag(model.LoadedEntry(), true).Succeeded());
+    keep();
+    QVERIFY(model.Show(1).Succeeded());
+    QVERIFY(model.Delete([] { return files::Status::Success(); }).deleted.Succeeded());
+    keep();
+    QCOMPARE(model.History().count(), 3);
+
+    // Back to the start one step at a time, each showing the entry it concerned.
+    const int concerned[] = {0, 2, 1};
+    for (int i = 2; i >= 0; --i) {
+        const logbook::TravelOutcome undone = model.Undo();
+        QVERIFY(undone.done);
+        QCOMPARE(undone.position, concerned[i]);
+        QCOMPARE(model.CurrentEntry(), concerned[i]);
+        QCOMPARE(test::ReadBytes(entryFile) + test::ReadBytes(flagFile), states[i]);
+    }
+    QVERIFY(!model.Undo().done);
+    // Forward two steps, then a new change: what was undone past it is gone.
+    QVERIFY(model.Redo().done);
+    QVERIFY(model.Redo().done);
+    QCOMPARE(test::ReadBytes(entryFile) + test::ReadBytes(flagFile), states[2]);
+    QVERIFY(model.SaveDisplayed(Edited(model), logbook::Leave::AsShown).Succeeded());
+    QVERIFY(!model.CanRedo());
+    QCOMPARE(model.History().count(), 3);
+
+    // Opening a logbook ends the history.
+    QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
+    QVERIFY(!model.CanUndo());
+}
+
+void LogbookTest::undoOnAFailingDiskChangesNothing()
+{
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    const QString flagFile = folder.Path("Vantorix.IMP");
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(flagFile).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
+    const QByteArray before = test::ReadBytes(entryFile);
+    QVERIFY(model.Delete([] { return files::Status::Success(); }).deleted.Succeeded());
+    const QByteArray after = test::ReadBytes(entryFile);
+
+    // The records' write stops halfway: what reached the disk is taken back.
+    files::Seams().cutWrite = [](const QString& path, qint64, qint64 size) {
+        return path.endsWith("Journal.DON") ? size / 2 : size;
+    };
+    const logbook::TravelOutcome failed = model.Undo();
+    QVERIFY(!failed.done);
+    QCOMPARE(failed.status.problem, files::Problem::CannotWrite);
+    files::Seams().cutWrite = nullptr;
+    QCOMPARE(test::ReadBytes(entryFile), after);
+    QVERIFY(model.CanUndo());
+    // A read that fails changes nothing either.
+    files::Seams().failRead = [](const QString&, qint64) { return true; };
+    QVERIFY(!model.Undo().status.Succeeded());
+    files::Seams().failRead = nullptr;
+    QCOMPARE(test::ReadBytes(entryFile), after);
+    // The disk works again: the same step is undone.
+    QVERIFY(model.Undo().done);
+    QCOMPARE(test::ReadBytes(entryFile), before);
 }
 
 void LogbookTest::leaveWritesOnlyWhatChangedSinceShown()

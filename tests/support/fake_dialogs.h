@@ -42,6 +42,12 @@ public:
         abouts.append(title + QLatin1Char('\n') + text);
     }
 
+    int ChooseRow(const Table& table) override
+    {
+        tables.append(table);
+        return rowAnswers.isEmpty() ? -1 : rowAnswers.takeFirst();
+    }
+
     // The printer "chosen" is a PDF file at the next path of printerAnswers; an
     // empty path, or none left, cancels the dialog.
     bool ChoosePrinter(QPrinter& printer) override
@@ -93,6 +99,8 @@ public:
     QStringList openFileFolders;
     int beeps = 0;
     QStringList abouts;          // title and text of each About box
+    QList<Table> tables;         // each table a row was chosen from
+    QList<int> rowAnswers;       // the rows "chosen", in turn; none left: cancelled
     QStringList saveFileAnswers; // the paths "chosen", in turn; empty: cancelled
     QStringList saveFileSuggestions;
     QStringList printerAnswers;

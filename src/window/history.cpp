@@ -1,0 +1,148 @@
+// Undo and redo, the short notice after an erase, a restore or a delete, and
+// restoring one of the logbook's copies.
+#include "window/main_window.h"
+
+#include "logbook/summary.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace window {
+namespace {
+
+using M = labels::Message;
+
+// How long the notice stays.
+constexpr int NoticeMilliseconds = 6000;
+
+} // namespace
+
+bool MainWindow::BoxesHoldEdits() const
+{
+    return m_logbook.IsOpen() && m_logbook.CanChangeDisplayedEntry() &&
+           DisplayedEntry() != m_logbook.LoadedEntry();
+}
+
+void MainWindow::OnUndo()
+{
+    // Typing not yet saved is the newest change: it goes first, the boxes
+    // showing the entry as it was loaded.
+    if (BoxesHoldEdits()) {
+        FillBoxes(m_logbook.LoadedEntry());
+        return;
+    }
+    Travel(true);
+}
+
+void MainWindow::OnRedo()
+{
+    // Typing not yet saved is newer than anything undone: nothing to redo over it.
+    if (BoxesHoldEdits()) {
+        m_dialogs.Beep();
+        return;
+    }
+    Travel(false);
+}
+
+void MainWindow::Travel(bool back)
+{
+    if (back ? !m_logbook.CanUndo() : !m_logbook.CanRedo()) {
+        m_dialogs.Beep();
+        return;
+    }
+    HideNotice();
+    HScroll2->hide();
+    HScroll2->setValue(0);
+    const logbook::TravelOutcome outcome = back ? m_logbook.Undo() : m_logbook.Redo();
+    if (!outcome.shown.Succeeded())
+        TellUnread(m_logbook.CurrentEntry(), outcome.shown);
+    ShowEntryPhoto();
+    if (!outcome.status.Succeeded())
+        Tell(back ? M::UndoFailed : M::RedoFailed,
+             {labels::DescribeFailure(outcome.status, m_state.LanguageCode)});
+}
+
+void MainWindow::ShowNotice(labels::Message message, int position)
+{
+    NoticeText->setText(
+        labels::MessageText(message, m_state.LanguageCode, {EntryNumberText(position).trimmed()}));
+    NoticeUndo->setText(labels::MessageText(M::UndoButton, m_state.LanguageCode));
+    NoticeUndo->setVisible(m_logbook.CanUndo());
+    // The label file's note, while shown, keeps its place.
+    if (EditorWait->isVisible())
+        return;
+    Notice->show();
+    Notice->raise();
+    m_noticeTimer->start(NoticeMilliseconds);
+}
+
+void MainWindow::HideNotice()
+{
+    m_noticeTimer->stop();
+    Notice->hide();
+}
+
+void MainWindow::OnRestoreCopy()
+{
+    const store::LogbookFiles files = LogbookFiles();
+    const std::vector<store::BackupCopy> copies = store::ListCopies(files);
+    const QString& language = m_state.LanguageCode;
+    const QString folder = QDir::toNativeSeparators(m_state.AppDir + store::BackupFolderName);
+    if (copies.empty()) {
+        Tell(M::NoCopies, {labels::Shortened(m_state.LogbookName), folder});
+        return;
+    }
+    platform::Dialogs::Table table;
+    table.title = labels::MessageText(M::CopiesTitle, language);
+    table.explanation = labels::MessageText(
+        M::CopiesIntro, language,
+        {labels::Shortened(m_state.LogbookName), folder, QString::number(store::DailyBackupsKept)});
+    table.headers = labels::MessageText(M::CopiesHeaders, language).split(QLatin1Char('|'));
+    table.chooseText = labels::MessageText(M::RestoreButton, language);
+    for (const store::BackupCopy& copy : copies) {
+        const M kind = copy.kind == store::CopyKind::Daily          ? M::CopyDaily
+                       : copy.kind == store::CopyKind::BeforeDelete ? M::CopyBeforeDelete
+                                                                    : M::CopyBeforeRestore;
+        const logbook::Summary summary = logbook::Summarise(copy.entryFile, copy.flagFile);
+        const bool read = summary.status.Succeeded();
+        table.rows.append({labels::MessageText(kind, language),
+                           copy.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                           read ? QString::number(summary.entriesUsed)
+                                : labels::MessageText(M::CopyUnread, language),
+                           read ? summary.total : QString()});
+    }
+    const int chosen = m_dialogs.ChooseRow(table);
+    if (chosen < 0 || m_ended)
+        return;
+    // The files are closed while they are replaced (Windows renames no open
+    // file), then the logbook is opened again from what they hold: another
+    // logbook, whose history starts afresh.
+    HideNotice();
+    m_logbook.CloseFiles();
+    bool changed = false;
+    const files::Status restored =
+        store::RestoreCopy(files, copies[static_cast<std::size_t>(chosen)], &changed);
+    const files::Status flags = m_logbook.OpenPrintFlagFile(files.flagFile);
+    const bool reopened = OpenLogbook(0, false);
+    if (reopened)
+        HScroll2->hide();
+    if (!restored.Succeeded()) {
+        const QString why = labels::DescribeFailure(restored, language);
+        if (changed)
+            Tell(M::CopyHalfRestored,
+                 {why, QDir::toNativeSeparators(folder + QLatin1Char('/') + m_state.LogbookName +
+                                                QStringLiteral("-before-restore.DON"))});
+        else
+            Tell(M::CopyNotRestored, {why});
+    } else if (!flags.Succeeded()) {
+        Tell(M::StoreUnopened, {labels::DescribeFailure(flags, language)});
+    }
+}
+
+} // namespace window
