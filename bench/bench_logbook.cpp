@@ -6,6 +6,7 @@
 #include "files/test_seams.h"
 #include "full_logbook.h"
 #include "labels/defaults.h"
+#include "logbook/logbook.h"
 #include "photos/picture_box.h"
 #include "platform/pictures.h"
 #include "platform/qt_launcher.h"
@@ -387,6 +388,46 @@ void DeleteEntryInStore(benchmark::State& state)
         benchmark::DoNotOptimize(entries.DeleteEntry(0));
 }
 BENCHMARK(DeleteEntryInStore)->Unit(benchmark::kMicrosecond);
+
+// The undo of that delete, its own work in the store: the positions read as
+// they stand (kept for the redo), the bytes before the delete written back.
+// Each round swaps the two, as undo and redo do.
+void UndoDeleteInStore(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("store-undo"));
+    store::EntryStore entries;
+    (void)entries.OpenPrintFlagFile(folder + "/Vantorix.IMP");
+    (void)entries.OpenEntryFile(folder + "/Journal.DON");
+    store::FileBytes held;
+    held.runs = {{0, store::ScratchEntry + 1, true, {}, {}}};
+    (void)entries.ReadBytes(held);
+    (void)entries.DeleteEntry(0);
+    for (auto _ : state) {
+        store::FileBytes now;
+        now.runs = held.runs;
+        (void)entries.ReadBytes(now);
+        benchmark::DoNotOptimize(entries.WriteBytes(held));
+        held = std::move(now);
+    }
+}
+BENCHMARK(UndoDeleteInStore)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of that delete in the model, in turn: the store's work, then
+// the entry concerned shown and the totals computed.
+void UndoRedoDeleteInModel(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("model-undo"));
+    logbook::Logbook model;
+    (void)model.OpenPrintFlagFile(folder + "/Vantorix.IMP");
+    (void)model.OpenEntryFile(folder + "/Journal.DON", 0);
+    (void)model.Delete([] { return files::Status::Success(); });
+    bool back = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(back ? model.Undo() : model.Redo());
+        back = !back;
+    }
+}
+BENCHMARK(UndoRedoDeleteInModel)->Unit(benchmark::kMicrosecond);
 
 // The start-up copy of a full logbook into BACKUP: both files written under a
 // temporary name, flushed and renamed; a new day each time, the oldest copies removed.

@@ -1,5 +1,5 @@
 // Killed at any moment: a scripted session (edits, moves, print flags, erase,
-// restore, delete, search) runs in a child process that ends at once after
+// restore, delete, search, undo, redo) runs in a child process that ends at once after
 // its Nth write, for N from a seeded list, so that a failure replays. After
 // each kill the entry file has its full size, no record is longer than a
 // field can be, and every entry position holds what it held before the
@@ -8,6 +8,7 @@
 #include "files/test_seams.h"
 #include "support/window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QProcess>
 #include <QPushButton>
@@ -35,7 +36,7 @@ void RunCommand(window::MainWindow& w, QRandomGenerator& random, int i)
         test::ScrollTo(w.findChild<QScrollBar*>("HScroll1"), random.bounded(12));
     };
     static constexpr const char* Editable[] = {"Text1", "Text4", "Text7", "Text9", "Text16"};
-    switch (random.bounded(8)) {
+    switch (random.bounded(10)) {
     case 0:
     case 1:
         box(Editable[random.bounded(5)])->setText(QStringLiteral("w%1").arg(i));
@@ -59,6 +60,12 @@ void RunCommand(window::MainWindow& w, QRandomGenerator& random, int i)
         test::SetChecked(check("Efface1"), false);
         button("Efface")->click();
         test::SetChecked(check("Efface1"), true);
+        break;
+    case 7:
+        w.findChild<QAction*>("Undo")->trigger();
+        break;
+    case 8:
+        w.findChild<QAction*>("Redo")->trigger();
         break;
     default:
         box("Text12")->setText(QStringLiteral("w"));
