@@ -3,8 +3,74 @@
 
 #include "files/file_names.h"
 #include "files/text_file.h"
+#include "files/windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringConverter>
+
+#include <optional>
 
 namespace labels {
+namespace {
+
+// A label file's text and the way back to its bytes.
+struct EditableText
+{
+    std::optional<QStringConverter::Encoding> encoding; // none: Windows-1252
+    QString text;                                       // a mark, when the file has one, included
+
+    std::optional<QByteArray> Encode(const QString& t) const
+    {
+        if (!encoding)
+            return files::EncodeWindows1252(t);
+        QStringEncoder encoder(*encoding, QStringConverter::Flag::ConvertInitialBom);
+        QByteArray bytes = encoder(t);
+        if (encoder.hasError())
+            return std::nullopt;
+        return bytes;
+    }
+};
+
+// The encoding as the label files are read (text_file.h, ByContent).
+EditableText Decode(const QByteArray& bytes)
+{
+    EditableText editable;
+    if (const auto marked = QStringConverter::encodingForData(bytes))
+        editable.encoding = *marked;
+    else if (!std::all_of(bytes.begin(), bytes.end(),
+                          [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString decoded = utf8(bytes); // decoding happens on conversion to a text
+        if (!utf8.hasError())
+            editable.encoding = QStringConverter::Utf8;
+    }
+    if (editable.encoding) {
+        QStringDecoder decoder(*editable.encoding, QStringConverter::Flag::ConvertInitialBom);
+        editable.text = decoder(bytes);
+    } else {
+        editable.text = files::DecodeWindows1252(bytes);
+    }
+    return editable;
+}
+
+files::Status ReadLabelBytes(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    if (!QFileInfo::exists(path))
+        return files::Status::Success();
+    if (files::Status kind = files::RegularFileOrMissing(path); !kind.Succeeded())
+        return kind;
+    QFile file(path);
+    if (file.size() > files::MaxTextFileSize)
+        return files::Status::Failure(files::Problem::NotATextFile, path);
+    if (!file.open(QIODevice::ReadOnly))
+        return files::Status::Failure(files::Problem::CannotRead, path, file.errorString());
+    bytes = file.readAll();
+    return files::Status::Success();
+}
+
+} // namespace
 
 files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings)
 {
@@ -45,6 +111,58 @@ QString LabelValue(const QString& line)
         --end;
     value.truncate(end);
     return value;
+}
+
+bool LabelFileCanStore(const QString& path, const QString& text)
+{
+    QByteArray bytes;
+    if (!ReadLabelBytes(path, bytes).Succeeded())
+        return files::EncodeWindows1252(text).has_value();
+    return Decode(bytes).Encode(text).has_value();
+}
+
+files::Status WriteLabelValues(const QString& path, const QList<std::pair<int, QString>>& values)
+{
+    QByteArray bytes;
+    if (files::Status read = ReadLabelBytes(path, bytes); !read.Succeeded())
+        return read;
+    EditableText editable = Decode(bytes);
+    // Only a file that reads back to its very bytes is edited: nothing else may change.
+    if (editable.Encode(editable.text) != std::optional<QByteArray>(bytes))
+        return files::Status::Failure(files::Problem::Unencodable, path);
+    QString& text = editable.text;
+    // A file without line ends gets those of Windows.
+    const QString lineEnd =
+        text.contains(QLatin1Char('\n')) && !text.contains(QLatin1String("\r\n"))
+            ? QStringLiteral("\n")
+            : QStringLiteral("\r\n");
+    for (const auto& [line, value] : values) {
+        const qsizetype origin = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
+        // Lines the file lacks are added, each ended as the file ends its lines.
+        const bool openLast = text.size() > origin && !text.endsWith(QLatin1Char('\n'));
+        if (qsizetype lines = text.mid(origin).count(QLatin1Char('\n')) + (openLast ? 1 : 0);
+            lines < line) {
+            if (openLast)
+                text += lineEnd;
+            for (; lines < line; ++lines)
+                text += lineEnd;
+        }
+        qsizetype start = origin;
+        for (int n = 1; n < line; ++n)
+            start = text.indexOf(QLatin1Char('\n'), start) + 1;
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        if (end > start && text.at(end - 1) == QLatin1Char('\r'))
+            --end;
+        const QString old = text.mid(start, end - start);
+        const qsizetype length = LabelValue(old).size();
+        text.replace(start, length, value);
+    }
+    const std::optional<QByteArray> written = editable.Encode(text);
+    if (!written)
+        return files::Status::Failure(files::Problem::Unencodable, path);
+    return files::WriteWholeFile(path, *written);
 }
 
 QString LabelReader::ReadLabelValue()

@@ -3,10 +3,12 @@
 
 #include "files/status.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 namespace labels {
 
@@ -70,6 +72,16 @@ struct LabelSet
 
     const QString& Line(int n) const { return values[static_cast<std::size_t>(n - 1)]; }
 };
+
+// Writes values on lines of a label file (line number, value): in each, only
+// the value changes (the text before the first ";", trailing spaces aside);
+// what follows it (padding, a comment), every other line, the line ends and
+// the file's encoding (Windows-1252, UTF-8, with or without a mark) stay byte
+// for byte. Lines the file lacks are added. Refused, the file untouched, when
+// the encoding cannot hold a value. The file is replaced whole.
+files::Status WriteLabelValues(const QString& path, const QList<std::pair<int, QString>>& values);
+// Whether the label file's encoding can hold text (a missing file: Windows-1252).
+bool LabelFileCanStore(const QString& path, const QString& text);
 
 // Reads a label file; lines it lacks keep the values of fallback.
 files::Status ReadLabelFile(const QString& path, const LabelSet& fallback, LabelSet& labels);

@@ -22,6 +22,8 @@ private slots:
     void languageFile_data();
     void languageFile();
     void languageFileWrittenWithCrLf();
+    void labelValuesWritten_data();
+    void labelValuesWritten();
     void defaultsInstalledWithoutOverwriting();
     void builtInLabelsPerLanguage();
     void builtInHelp_data();
@@ -144,6 +146,64 @@ void LabelFilesTest::languageFileWrittenWithCrLf()
     QCOMPARE(labels::WriteLanguageFile(path, {"E", QString::fromUtf8("Ω.jpg")}).problem,
              files::Problem::Unencodable);
     QCOMPARE(test::ReadBytes(path), QByteArray("E\r\nlogo \xE9t\xE9.jpg\r\n"));
+}
+
+void LabelFilesTest::labelValuesWritten_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("after"); // empty: refused, the file untouched
+    const QByteArray rest = "Titre    ; ligne 3\r\n";
+    QTest::newRow("padding and comments kept")
+        << "Journal        ; nom du journal\r\n0:00    ; report\r\n" + rest << "Journal 2"
+        << "Journal 2        ; nom du journal\r\n1520:35    ; report\r\n" + rest;
+    QTest::newRow("no comment, LF line ends")
+        << QByteArray("Journal\n12:00\nTitre\n") << "Journal 2"
+        << QByteArray("Journal 2\n1520:35\nTitre\n");
+    QTest::newRow("Windows-1252 kept")
+        << QByteArray("Plong\xE9\x65 ; nom\r\n0:00\r\n\xC9t\xE9\r\n")
+        << QString::fromUtf8("Plongée 2")
+        << QByteArray("Plong\xE9\x65 2 ; nom\r\n1520:35\r\n\xC9t\xE9\r\n");
+    QTest::newRow("UTF-8 kept") << QByteArray("Plong\xC3\xA9\x65 ; nom\r\n0:00\r\n")
+                                << QString::fromUtf8("Plongée 2")
+                                << QByteArray("Plong\xC3\xA9\x65 2 ; nom\r\n1520:35\r\n");
+    QTest::newRow("UTF-8 with a mark")
+        << QByteArray("\xEF\xBB\xBFJournal;x\r\n0:00\r\n") << QString::fromUtf8("Ω 2")
+        << QByteArray("\xEF\xBB\xBF\xCE\xA9 2;x\r\n1520:35\r\n");
+    QTest::newRow("UTF-16 as Notepad writes it") << QByteArray("\xFF\xFEJ\0;\0\r\0\n\0"
+                                                               "0\0\r\0\n\0",
+                                                               16)
+                                                 << "K"
+                                                 << QByteArray("\xFF\xFEK\0;\0\r\0\n\0"
+                                                               "1\0"
+                                                               "5\0"
+                                                               "2\0"
+                                                               "0\0:\0"
+                                                               "3\0"
+                                                               "5\0\r\0\n\0",
+                                                               28);
+    QTest::newRow("lines added, the last one left open")
+        << QByteArray("Journal") << "J2" << QByteArray("J2\r\n1520:35\r\n");
+    QTest::newRow("last line without its end stays so")
+        << QByteArray("Journal\r\n0:00\r\nTitre") << "J2" << QByteArray("J2\r\n1520:35\r\nTitre");
+    QTest::newRow("a character Windows-1252 cannot hold")
+        << QByteArray("Journal\r\n0:00\r\n") << QString::fromUtf8("Ω") << QByteArray();
+}
+
+void LabelFilesTest::labelValuesWritten()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Vantorix_F.CFG");
+    QVERIFY(test::WriteBytes(path, before));
+    QCOMPARE(labels::LabelFileCanStore(path, name), !after.isEmpty());
+    const files::Status written =
+        labels::WriteLabelValues(path, {{labels::LogbookNameLine, name},
+                                        {labels::CarriedTotalLine, QStringLiteral("1520:35")}});
+    QCOMPARE(written.Succeeded(), !after.isEmpty());
+    QCOMPARE(test::ReadBytes(path), after.isEmpty() ? before : after);
 }
 
 void LabelFilesTest::defaultsInstalledWithoutOverwriting()
