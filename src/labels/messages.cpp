@@ -351,6 +351,96 @@ Texts TextsOf(Message message)
                 u"gardé dans %2 ; restaurez-le pour revenir en arrière.",
                 u"The copy was only partly restored: %1. The logbook as it was is kept in %2; "
                 u"restore it to go back."};
+    case Message::MenuNewLogbook:
+        return {u"&Nouveau journal…", u"&New logbook…"};
+    case Message::MenuOpenLogbook:
+        return {u"&Ouvrir un journal…", u"&Open logbook…"};
+    case Message::MenuOpenFolder:
+        return {u"Ouvrir un &dossier…", u"Open &folder…"};
+    case Message::MenuRecentFolders:
+        return {u"Dossiers &récents", u"Recent fol&ders"};
+    case Message::NewLogbookTitle:
+        return {u"Nouveau journal — Vantorix", u"New logbook — Vantorix"};
+    case Message::NewLogbookExplanation:
+        return {u"Le journal « %1 » reste tel quel. Le nouveau journal commence vide, à la page 1, "
+                u"et son total reporté continue celui des journaux précédents.",
+                u"The logbook \"%1\" stays as it is. The new logbook starts empty at entry 1, "
+                u"its carried total going on from the earlier logbooks'."};
+    case Message::NewLogbookClearsFlags:
+        return {u"%1 page(s) sont choisies pour l'impression : un nouveau journal remet à zéro le "
+                u"choix d'impression du dossier (un seul fichier pour tous ses journaux).",
+                u"%1 entry(ies) are selected for printing: a new logbook clears the folder's "
+                u"print selection (one file for all its logbooks)."};
+    case Message::CaptionLogbookName:
+        return {u"Nom du journal", u"Name of the logbook"};
+    case Message::CaptionCarriedTotal:
+        return {u"Total reporté (heures:minutes)", u"Carried total (hours:minutes)"};
+    case Message::CreateButton:
+        return {u"&Créer", u"&Create"};
+    case Message::OpenButton:
+        return {u"&Ouvrir", u"&Open"};
+    case Message::NameEmpty:
+        return {u"Donnez un nom au journal.", u"Give the logbook a name."};
+    case Message::NameWithSemicolon:
+        return {u"Un nom ne peut pas contenir « ; » : le fichier de libellés y commence un "
+                u"commentaire.",
+                u"A name cannot hold \";\": the label file starts a comment there."};
+    case Message::NameEndsWithSpace:
+        return {u"Un nom ne peut pas finir par une espace : le fichier de libellés ne la garde "
+                u"pas.",
+                u"A name cannot end with a space: the label file does not keep it."};
+    case Message::NameNotAFileName:
+        return {u"« %1 » ne peut pas nommer un fichier : ni / \\ : * ? \" < > |, ni point à la "
+                u"fin.",
+                u"\"%1\" cannot name a file: no / \\ : * ? \" < > |, and no dot at the end."};
+    case Message::NameExists:
+        return {u"Le dossier contient déjà un journal « %1 » : choisissez un autre nom, ou "
+                u"ouvrez-le avec Fichier > Ouvrir un journal.",
+                u"The folder already holds a logbook \"%1\": choose another name, or open it "
+                u"with File > Open logbook."};
+    case Message::NameUnencodable:
+        return {u"Le fichier de libellés %1 ne peut pas garder un caractère de ce nom.",
+                u"The label file %1 cannot store a character of this name."};
+    case Message::CarriedTotalUnreadable:
+        return {u"Le total reporté s'écrit en heures et minutes, par exemple 1520:35 (ou 1520).",
+                u"The carried total is hours and minutes, for example 1520:35 (or 1520)."};
+    case Message::LabelsNotWritten:
+        return {u"Rien n'a été changé : le fichier de libellés n'a pas pu être écrit (%1).",
+                u"Nothing was changed: the label file could not be written (%1)."};
+    case Message::OpenLogbookTitle:
+        return {u"Ouvrir un journal — Vantorix", u"Open a logbook — Vantorix"};
+    case Message::OpenLogbookExplanation:
+        return {u"Les journaux du dossier %1. Celui que vous ouvrez devient le journal du fichier "
+                u"de libellés ; le journal ouvert est enregistré et reste tel quel.",
+                u"The logbooks of the folder %1. The one you open becomes the label file's "
+                u"logbook; the open logbook is saved and stays as it is."};
+    case Message::LogbookHeaders:
+        return {u"Journal|Pages remplies|Première page|Dernière page|Total",
+                u"Logbook|Entries used|First entry|Last entry|Total"};
+    case Message::CarriedTotalTitle:
+        return {u"Total reporté de « %1 »", u"Carried total of \"%1\""};
+    case Message::CarriedTotalExplanation:
+        return {u"Le total reporté des journaux précédents appartient à un journal, et le fichier "
+                u"de libellés n'en garde qu'un : vérifiez celui de « %1 ».",
+                u"The total carried from earlier logbooks belongs to one logbook, and the label "
+                u"file holds only one: check the one of \"%1\"."};
+    case Message::LogbookFullAsk:
+        return {u"Le journal est plein (%1 pages). Commencer le suivant ?",
+                u"The logbook is full (%1 entries). Start the next one?"};
+    case Message::StartFolderQuestion:
+        return {u"Vantorix garde le journal et ses fichiers dans un dossier à lui, jamais dans le "
+                u"dossier personnel. Utiliser %1 ?",
+                u"Vantorix keeps the logbook and its files in a folder of their own, never in the "
+                u"home folder. Use %1?"};
+    case Message::UseThisFolder:
+        return {u"Utiliser ce dossier", u"Use this folder"};
+    case Message::ChooseAnotherFolder:
+        return {u"Choisir un autre dossier…", u"Choose another folder…"};
+    case Message::FolderNotOpened:
+        return {u"Le dossier %1 n'a pas été ouvert : %2. Le dossier ouvert reste.",
+                u"The folder %1 was not opened: %2. The open folder stays."};
+    case Message::OpenFolderTitle:
+        return {u"Dossier du journal", u"Folder of the logbook"};
     case Message::LanguageUnavailable:
         return {u"La langue n'a pas été changée : le fichier de libellés %1 est introuvable ou "
                 u"illisible.",

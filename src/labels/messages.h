@@ -119,6 +119,36 @@ enum class Message
     NoCopies,         // %1 the logbook, %2 the folder
     CopyNotRestored,  // %1 what went wrong
     CopyHalfRestored, // %1 what went wrong, %2 the copy kept before
+    MenuNewLogbook,
+    MenuOpenLogbook,
+    MenuOpenFolder,
+    MenuRecentFolders,
+    NewLogbookTitle,
+    NewLogbookExplanation, // %1 the open logbook
+    NewLogbookClearsFlags, // %1 the entries selected for printing
+    CaptionLogbookName,
+    CaptionCarriedTotal,
+    CreateButton,
+    OpenButton,
+    NameEmpty,
+    NameWithSemicolon,
+    NameEndsWithSpace,
+    NameNotAFileName, // %1 the name
+    NameExists,       // %1 the name
+    NameUnencodable,  // %1 the label file
+    CarriedTotalUnreadable,
+    LabelsNotWritten, // %1 what went wrong
+    OpenLogbookTitle,
+    OpenLogbookExplanation,  // %1 the folder
+    LogbookHeaders,          // the columns, separated by "|"
+    CarriedTotalTitle,       // %1 the logbook
+    CarriedTotalExplanation, // %1 the logbook
+    LogbookFullAsk,          // %1 the number of entries
+    StartFolderQuestion,     // %1 the folder proposed
+    UseThisFolder,
+    ChooseAnotherFolder,
+    FolderNotOpened, // %1 the folder, %2 why
+    OpenFolderTitle,
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -418,4 +418,17 @@ SearchOutcome Logbook::SearchBlank(const store::Entry& shown)
     return outcome;
 }
 
+bool Logbook::IsFull()
+{
+    constexpr int First = 1;
+    store::EntrySpan span;
+    if (!m_store.ReadSpan(First, store::EntryCapacity - First, span).Succeeded())
+        return false;
+    for (int p = First; p < store::EntryCapacity; ++p) {
+        if (span.IsBlank(p))
+            return false;
+    }
+    return true;
+}
+
 } // namespace logbook

@@ -153,6 +153,9 @@ public:
     SearchOutcome SearchText(const QString& text, const store::Entry& shown);
     // The first blank entry from entry 2 on, the same way.
     SearchOutcome SearchBlank(const store::Entry& shown);
+    // Whether no entry from entry 2 on is blank: the blank search would find
+    // none. False when the entries cannot be read.
+    bool IsFull();
 
     // The history of the changes made to the open logbook while it is open:
     // every command above that changed its files is one step, holding the

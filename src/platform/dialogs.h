@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -55,6 +56,21 @@ public:
         QString chooseText;
     };
     virtual int ChooseRow(const Table& table) = 0;
+
+    // A few boxes to fill in, under an explanation, each with its caption and
+    // the value proposed. refusal tells why the values cannot be taken (shown
+    // in the dialog, which stays open), or nothing when they can. The values
+    // taken, or nothing when the user cancelled.
+    struct Form
+    {
+        QString title;
+        QString explanation;
+        QStringList captions;
+        QStringList values;
+        QString acceptText;
+        std::function<QString(const QStringList& values)> refusal;
+    };
+    virtual std::optional<QStringList> AskValues(const Form& form) = 0;
 
     // The printer dialog: the printer is set as the user chose it (a printer,
     // or a PDF file); false when the user cancelled.

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -133,6 +135,54 @@ int QtDialogs::ChooseRow(const Table& table)
     if (dialog.exec() != QDialog::Accepted || rows->currentRow() < 0)
         return -1;
     return rows->currentRow();
+}
+
+std::optional<QStringList> QtDialogs::AskValues(const Form& form)
+{
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(form.title);
+    auto* const explanation = new QLabel(form.explanation, &dialog);
+    explanation->setTextFormat(Qt::PlainText);
+    explanation->setWordWrap(true);
+    auto* const fields = new QFormLayout;
+    QList<QLineEdit*> boxes;
+    for (qsizetype i = 0; i < form.captions.size(); ++i) {
+        auto* const box = new QLineEdit(form.values.value(i), &dialog);
+        box->setObjectName(QStringLiteral("Value%1").arg(i + 1));
+        box->setAccessibleName(form.captions[i]);
+        fields->addRow(form.captions[i], box);
+        boxes.append(box);
+    }
+    auto* const refused = new QLabel(&dialog);
+    refused->setObjectName(QStringLiteral("Refusal"));
+    refused->setTextFormat(Qt::PlainText);
+    refused->setWordWrap(true);
+    refused->setStyleSheet(QStringLiteral("color: #c00000;"));
+    auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    buttons->addButton(form.acceptText, QDialogButtonBox::AcceptRole);
+    const auto values = [&boxes] {
+        QStringList texts;
+        for (const QLineEdit* box : boxes)
+            texts.append(box->text());
+        return texts;
+    };
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        // The dialog stays open while a value is refused, saying why.
+        const QString why = form.refusal ? form.refusal(values()) : QString();
+        refused->setText(why);
+        if (why.isEmpty())
+            dialog.accept();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* const layout = new QVBoxLayout(&dialog);
+    layout->addWidget(explanation);
+    layout->addLayout(fields);
+    layout->addWidget(refused);
+    layout->addWidget(buttons);
+    dialog.resize(520, dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return values();
 }
 
 bool QtDialogs::ChoosePrinter(QPrinter& printer)

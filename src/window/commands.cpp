@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,7 +37,9 @@ struct Placement
 
 // The menu bar, in order: the commands it shows (their texts are in the command table).
 const Placement MenuItems[] = {
-    {"Print", MenuOf::File},
+    {"NewLogbook", MenuOf::File},
+    {"OpenLogbook", MenuOf::File},
+    {"Print", MenuOf::File, true},
     {"PrintPreview", MenuOf::File},
     {"ExportCsv", MenuOf::File, true},
     {"RestoreCopy", MenuOf::File, true},
@@ -70,6 +73,8 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
         {"ExportCsv",      M::MenuExportCsv,     {K(Qt::CTRL | Qt::Key_E)},             &MainWindow::OnExportCsv,      Yes, true,  false},
         {"CfgEdt",         M::MenuEditLabels,    {},                                    &MainWindow::OnEditLabels,     Yes, true,  false},
         {"Settings",       M::MenuEditLabels,    {},                                    &MainWindow::OnSettings,       Yes, true,  false},
+        {"NewLogbook",     M::MenuNewLogbook,    {K(Qt::CTRL | Qt::Key_N)},             &MainWindow::OnNewLogbook,     Yes, true,  false},
+        {"OpenLogbook",    M::MenuOpenLogbook,   {K(Qt::CTRL | Qt::Key_O)},             &MainWindow::OnOpenLogbook,    Yes, true,  false},
         {"RestoreCopy",    M::MenuRestoreCopy,   {},                                    &MainWindow::OnRestoreCopy,    Yes, true,  false},
         {"Undo",           M::MenuUndo,          {K(Qt::CTRL | Qt::Key_Z)},             &MainWindow::OnUndo,           No,  true,  false},
         {"Redo",           M::MenuRedo,          {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &MainWindow::OnRedo, No, true, false},
@@ -210,10 +215,13 @@ void MainWindow::UpdateControls()
         m_actions[i]->setEnabled(!editing || table[i].duringLabelEdit);
     // Undo also takes back typing not yet saved, which it checks when it runs.
     ActionOf("Redo")->setEnabled(!editing && !readOnly && m_logbook.CanRedo());
-    setWindowTitle(
-        readOnly ? QStringLiteral("Vantorix - ") +
-                       labels::MessageText(labels::Message::ReadOnlyTitle, m_state.LanguageCode)
-                 : QStringLiteral("Vantorix"));
+    // The logbook and its folder, so that two windows on two folders are told apart.
+    QString title = m_state.LogbookName + QStringLiteral(" — ") + QDir(m_state.AppDir).dirName();
+    if (readOnly)
+        title += QStringLiteral(" (") +
+                 labels::MessageText(labels::Message::ReadOnlyTitle, m_state.LanguageCode) +
+                 QLatin1Char(')');
+    setWindowTitle(title + QStringLiteral(" — Vantorix"));
 }
 
 } // namespace window

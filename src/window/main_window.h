@@ -73,6 +73,7 @@ struct WindowState
 //   entry_photos.cpp  the entry's photos, adding a photo, the logo
 //   erase.cpp         erase into the scratch entry, restore, delete
 //   history.cpp       undo and redo, the notice after an erase, restoring a copy
+//   logbooks.cpp      the next logbook, opening another, a full logbook
 //   search.cpp        the text search and the blank search
 //   print.cpp         printing, on paper or into a PDF file, and the print preview
 //   export.cpp        the logbook as a CSV file
@@ -238,6 +239,22 @@ private:
     void DeleteDisplayedEntry();
     void OnRestore();
 
+    // logbooks.cpp
+    // The name proposed after name: its number plus one, or " 2" added.
+    static QString NextLogbookName(const QString& name, const QString& appDir);
+    // The label files whose line 1 names the open logbook (the current one always).
+    QStringList LabelFilesNamingOpenLogbook() const;
+    // Why a name cannot be a logbook's, or nothing.
+    QString NameRefusal(const QString& name, bool mayExist) const;
+    // Writes name and carried on lines 1 and 2 of the label files naming the
+    // open logbook and opens that logbook at entry 1; false (told, the label
+    // files put back) when it cannot.
+    bool SwitchLogbook(const QString& name, const QString& carried);
+    void OnNewLogbook();
+    void OnOpenLogbook();
+    // The logbook has no blank entry left: asks once whether to start the next.
+    void AskNextLogbook();
+
     // history.cpp
     // Whether the boxes show something else than the displayed entry as loaded.
     bool BoxesHoldEdits() const;
@@ -298,6 +315,7 @@ private:
     bool m_heldFailure = false;       // the held message tells a failure, not a notice
     bool m_ended = false;             // ended from outside: nothing more is written or asked
     bool m_readOnlyTold = false;      // the user knows the logbook is read-only
+    bool m_fullAsked = false;         // a full logbook asked to start the next one
     std::vector<QAction*> m_actions;  // in the order of the command table
     EntryList* m_entryList = nullptr; // made when first shown
     QMenu *FileMenu = nullptr, *EditMenu = nullptr, *ViewMenu = nullptr, *HelpMenu = nullptr;

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QLockFile>
 #include <QPushButton>
 #include <QScrollBar>
@@ -44,18 +45,29 @@ bool MainWindow::Start()
     m_state.AppDir = files::WithTrailingSeparator(m_state.AppDir);
     // The folder's language speaks from the first message on, the lock's included.
     labels::LanguageSettings language;
+    // A new folder speaks the system's language: French, or else English.
+    const QString systemLanguage =
+        QLocale().language() == QLocale::French ? QStringLiteral("F") : QStringLiteral("E");
+    const bool newFolder = files::FindInFolder(m_state.AppDir, labels::LanguageFileName).isEmpty();
     m_state.LanguageCode =
         labels::ReadLanguageFile(files::PathInFolder(m_state.AppDir, labels::LanguageFileName),
                                  language)
                 .Succeeded()
             ? language.languageCode
-            : QStringLiteral("F");
+        : newFolder ? systemLanguage
+                    : QStringLiteral("F");
     if (!LockFolder())
         return false;
 
     // A folder without a language file gets the shipped files it lacks.
     if (files::FindInFolder(m_state.AppDir, labels::LanguageFileName).isEmpty()) {
-        const files::Status installed = labels::InstallDefaults(m_state.AppDir);
+        files::Status installed = labels::InstallDefaults(m_state.AppDir);
+        const QString languageFile = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
+        if (installed.Succeeded() && newFolder &&
+            labels::ReadLanguageFile(languageFile, language).Succeeded() &&
+            language.languageCode != systemLanguage)
+            installed =
+                labels::WriteLanguageFile(languageFile, {systemLanguage, language.logoFile});
         if (!installed.Succeeded())
             Tell(labels::Message::InstallFailed,
                  {labels::DescribeFailure(installed, m_state.LanguageCode)});
@@ -97,6 +109,9 @@ bool MainWindow::Start()
             Tell(labels::Message::BackupFailed,
                  {labels::DescribeFailure(backup, m_state.LanguageCode)});
     }
+    // A full logbook says so at once, and offers to start the next one.
+    if (!m_logbook.IsReadOnly() && m_logbook.IsFull())
+        AskNextLogbook();
     return true;
 }
 

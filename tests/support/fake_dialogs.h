@@ -48,6 +48,21 @@ public:
         return rowAnswers.isEmpty() ? -1 : rowAnswers.takeFirst();
     }
 
+    // Each answer in turn, as if typed and accepted: one refused is recorded
+    // and the next one is tried; none left cancels.
+    std::optional<QStringList> AskValues(const Form& form) override
+    {
+        forms.append(form);
+        while (!valueAnswers.isEmpty()) {
+            const QStringList answer = valueAnswers.takeFirst();
+            const QString why = form.refusal ? form.refusal(answer) : QString();
+            if (why.isEmpty())
+                return answer;
+            refusals.append(why);
+        }
+        return std::nullopt;
+    }
+
     // The printer "chosen" is a PDF file at the next path of printerAnswers; an
     // empty path, or none left, cancels the dialog.
     bool ChoosePrinter(QPrinter& printer) override
@@ -98,10 +113,13 @@ public:
     QStringList openFileAnswers;          // the paths "chosen", in turn; empty: cancelled
     QStringList openFileFolders;
     int beeps = 0;
-    QStringList abouts;          // title and text of each About box
-    QList<Table> tables;         // each table a row was chosen from
-    QList<int> rowAnswers;       // the rows "chosen", in turn; none left: cancelled
-    QStringList saveFileAnswers; // the paths "chosen", in turn; empty: cancelled
+    QStringList abouts;              // title and text of each About box
+    QList<Table> tables;             // each table a row was chosen from
+    QList<int> rowAnswers;           // the rows "chosen", in turn; none left: cancelled
+    QList<Form> forms;               // each form asked
+    QList<QStringList> valueAnswers; // the values "typed", in turn
+    QStringList refusals;            // why the refused ones were refused
+    QStringList saveFileAnswers;     // the paths "chosen", in turn; empty: cancelled
     QStringList saveFileSuggestions;
     QStringList printerAnswers;
     int printerDialogs = 0;

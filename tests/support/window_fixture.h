@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,8 +22,13 @@ namespace test {
 
 struct WindowFixture
 {
-    // The program's settings file in a test location, never the user's.
-    WindowFixture() { QStandardPaths::setTestModeEnabled(true); }
+    // The program's settings file in a test location, never the user's; a
+    // new folder in French, as on the machines the program began on.
+    WindowFixture()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
 
     QTemporaryDir dir;
     FakeDialogs dialogs;

@@ -70,7 +70,9 @@ void StartupTest::emptyFolderGetsNewLogbook()
     QVERIFY(QFileInfo::exists(f.Folder() + "PHOTOS/PHOTO.JPG"));
 
     QVERIFY(f.window->isVisible());
-    QCOMPARE(f.window->windowTitle(), QString("Vantorix"));
+    // The logbook and its folder name the window, so that two windows are told apart.
+    QCOMPARE(f.window->windowTitle(),
+             QString::fromUtf8("Journal — %1 — Vantorix").arg(QDir(f.dir.path()).dirName()));
     QCOMPARE(f.Box("Record")->text(), QString("1 "));
     QCOMPARE(f.Box("Text11")->text(), QString("/  400"));
     QCOMPARE(f.Bar("HScroll1")->maximum(), 399);
