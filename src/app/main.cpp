@@ -6,12 +6,15 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_launcher.h"
 #include "platform/termination.h"
+#include "window/folders.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QSessionManager>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -28,36 +31,73 @@ int main(int argc, char* argv[])
     platform::QtDialogs dialogs;
     // The folder given, made when missing, or the current one. A folder
     // deleted under the program would make it take the root for its folder.
-    if (!commandLine.folder.isEmpty() &&
-        (!QDir().mkpath(commandLine.folder) || !QDir::setCurrent(commandLine.folder))) {
-        dialogs.ShowMessage(
-            labels::MessageText(labels::Message::WorkingFolderMissing, QStringLiteral("F")));
+    const auto enter = [&dialogs](const QString& folder) {
+        if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+            dialogs.ShowMessage(
+                labels::MessageText(labels::Message::WorkingFolderMissing, QStringLiteral("F")));
+            return false;
+        }
+        return true;
+    };
+    if (!commandLine.folder.isEmpty() && !enter(commandLine.folder))
         return 1;
-    }
-    const QString folder = files::WorkingFolder();
+    QString folder = files::WorkingFolder();
     if (folder.isEmpty()) {
         dialogs.ShowMessage(
             labels::MessageText(labels::Message::WorkingFolderMissing, QStringLiteral("F")));
         return 1;
     }
+    // Started without a folder in the home folder (a desktop menu does so):
+    // never filled with a logbook's files.
+    if (commandLine.folder.isEmpty()) {
+        const std::optional<QString> start = window::StartFolder(folder, QDir::homePath(), dialogs);
+        if (!start)
+            return 0;
+        if (*start != folder) {
+            if (!enter(*start))
+                return 1;
+            folder = files::WorkingFolder();
+        }
+    }
     platform::QtLauncher launcher;
-    window::MainWindow window(dialogs, launcher, folder);
-    dialogs.SetParent(&window);
+    std::unique_ptr<window::MainWindow> window;
+    // Another folder, chosen in the window: a window of its own opens there
+    // first, holding that folder's lock; the one before then closes.
+    window::MainWindow::FolderOpener openFolder = [&](const QString& other) {
+        auto next = std::make_unique<window::MainWindow>(dialogs, launcher,
+                                                         files::WithTrailingSeparator(other));
+        next->SetFolderOpener(openFolder);
+        next->move(window->pos());
+        dialogs.SetParent(next.get());
+        if (!next->Start()) {
+            dialogs.SetParent(window.get());
+            return false;
+        }
+        QDir::setCurrent(other);
+        // The window before is closing inside one of its commands: it goes
+        // once that command is over.
+        window.release()->deleteLater();
+        window = std::move(next);
+        return true;
+    };
+    window = std::make_unique<window::MainWindow>(dialogs, launcher, folder);
+    window->SetFolderOpener(openFolder);
+    dialogs.SetParent(window.get());
     // Centred on the screen, as the window opens.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    if (!window.Start())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    if (!window->Start())
         return 1;
     // Ended from outside: the displayed entry is saved as a close saves it.
     platform::TerminationWatch termination;
-    QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &window,
+    QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &app,
                      [&window] {
-                         window.SaveBeforeEnd();
+                         window->SaveBeforeEnd();
                          // Every event loop ends, a question's included: the
                          // window asks nothing more once the entry is saved or rescued.
                          QApplication::exit(0);
                      });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager&) { window.SaveBeforeEnd(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&window](QSessionManager&) { window->SaveBeforeEnd(); });
     return QApplication::exec();
 }

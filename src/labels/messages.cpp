@@ -439,6 +439,11 @@ Texts TextsOf(Message message)
     case Message::FolderNotOpened:
         return {u"Le dossier %1 n'a pas été ouvert : %2. Le dossier ouvert reste.",
                 u"The folder %1 was not opened: %2. The open folder stays."};
+    case Message::HomeFolderRefused:
+        return {u"le dossier personnel ne reçoit pas les fichiers d'un journal ; choisissez un "
+                u"dossier à part, par exemple %1",
+                u"the home folder does not take a logbook's files; choose a folder of their own, "
+                u"for example %1"};
     case Message::OpenFolderTitle:
         return {u"Dossier du journal", u"Folder of the logbook"};
     case Message::LanguageUnavailable:

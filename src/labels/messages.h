@@ -149,6 +149,7 @@ enum class Message
     ChooseAnotherFolder,
     FolderNotOpened, // %1 the folder, %2 why
     OpenFolderTitle,
+    HomeFolderRefused, // %1 the folder proposed instead
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -40,6 +40,9 @@ public:
     // Lets the user choose where to save a file, suggesting a path; the full
     // path, or an empty text when the user cancelled. filter as QFileDialog takes it.
     virtual QString SaveFile(const QString& suggestedPath, const QString& filter) = 0;
+    // Lets the user choose a folder, starting in startFolder; the full path,
+    // or an empty text when the user cancelled.
+    virtual QString ChooseFolder(const QString& title, const QString& startFolder) = 0;
     virtual void Beep() = 0;
     // The program's name, version and licence.
     virtual void ShowAbout(const QString& title, const QString& text) = 0;

@@ -98,6 +98,11 @@ void QtDialogs::ShowAbout(const QString& title, const QString& text)
     box.exec();
 }
 
+QString QtDialogs::ChooseFolder(const QString& title, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, title, startFolder);
+}
+
 int QtDialogs::ChooseRow(const Table& table)
 {
     QDialog dialog(m_parent);

@@ -17,6 +17,7 @@ public:
     bool Choose(const QString& question, const QString& first, const QString& second) override;
     QString OpenFile(const QString& startFolder) override;
     QString SaveFile(const QString& suggestedPath, const QString& filter) override;
+    QString ChooseFolder(const QString& title, const QString& startFolder) override;
     void Beep() override;
     void ShowAbout(const QString& title, const QString& text) override;
     int ChooseRow(const Table& table) override;

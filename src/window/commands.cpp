@@ -39,6 +39,7 @@ struct Placement
 const Placement MenuItems[] = {
     {"NewLogbook", MenuOf::File},
     {"OpenLogbook", MenuOf::File},
+    {"OpenFolder", MenuOf::File, true},
     {"Print", MenuOf::File, true},
     {"PrintPreview", MenuOf::File},
     {"ExportCsv", MenuOf::File, true},
@@ -75,6 +76,8 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
         {"Settings",       M::MenuEditLabels,    {},                                    &MainWindow::OnSettings,       Yes, true,  false},
         {"NewLogbook",     M::MenuNewLogbook,    {K(Qt::CTRL | Qt::Key_N)},             &MainWindow::OnNewLogbook,     Yes, true,  false},
         {"OpenLogbook",    M::MenuOpenLogbook,   {K(Qt::CTRL | Qt::Key_O)},             &MainWindow::OnOpenLogbook,    Yes, true,  false},
+        {"OpenFolder",     M::MenuOpenFolder,    {},                                    &MainWindow::OnOpenFolder,     Yes, true,  false},
+        {"OpenRecentFolder", std::nullopt,       {},                                    &MainWindow::OnOpenRecentFolder, Yes, true, false},
         {"RestoreCopy",    M::MenuRestoreCopy,   {},                                    &MainWindow::OnRestoreCopy,    Yes, true,  false},
         {"Undo",           M::MenuUndo,          {K(Qt::CTRL | Qt::Key_Z)},             &MainWindow::OnUndo,           No,  true,  false},
         {"Redo",           M::MenuRedo,          {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &MainWindow::OnRedo, No, true, false},
@@ -138,6 +141,12 @@ void MainWindow::BuildMenuBar()
         if (item.separatorBefore)
             menu->addSeparator();
         menu->addAction(ActionOf(item.name));
+        // The folders used lately, right after Open folder.
+        if (qstrcmp(item.name, "OpenFolder") == 0) {
+            RecentMenu = menu->addMenu(QString());
+            RecentMenu->setObjectName(QStringLiteral("RecentFolders"));
+            connect(FileMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentFolders);
+        }
     }
     ApplyMenuTexts();
     // The form keeps its size; the window grows by the menu bar's height alone.
@@ -151,6 +160,7 @@ void MainWindow::ApplyMenuTexts()
     EditMenu->setTitle(labels::MessageText(M::MenuEdit, language));
     ViewMenu->setTitle(labels::MessageText(M::MenuView, language));
     HelpMenu->setTitle(labels::MessageText(M::MenuHelp, language));
+    RecentMenu->setTitle(labels::MessageText(M::MenuRecentFolders, language));
     for (std::size_t i = 0; i < m_actions.size(); ++i)
         if (const std::optional<labels::Message> caption = CommandTable()[i].caption)
             m_actions[i]->setText(labels::MessageText(*caption, language));

@@ -1,6 +1,8 @@
 // The list of entries: its table model, its sorting and filter, its window.
 #include "window/entry_list.h"
 
+#include "window/folders.h"
+
 #include "files/windows1252.h"
 #include "store/entry_store.h"
 #include "totals/date_text.h"
@@ -48,12 +50,6 @@ QString JoinedNotes(const store::Entry& entry)
             notes.append(entry.Field(k));
     }
     return notes.join(QStringLiteral(" / "));
-}
-
-QSettings ProgramSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantorix"),
-                     QStringLiteral("Vantorix"));
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include "logbook/summary.h"
 #include "platform/dialogs.h"
 #include "totals/totals.h"
+#include "window/folders.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
 
@@ -212,6 +215,53 @@ void MainWindow::OnOpenLogbook()
     if (!values || m_ended)
         return;
     (void)SwitchLogbook(name, values->at(0).trimmed());
+}
+
+void MainWindow::OnOpenFolder()
+{
+    const QString chosen = m_dialogs.ChooseFolder(
+        labels::MessageText(M::OpenFolderTitle, m_state.LanguageCode), m_state.AppDir);
+    if (!chosen.isEmpty() && !m_ended)
+        OpenFolder(chosen);
+}
+
+void MainWindow::OnOpenRecentFolder()
+{
+    OpenFolder(std::exchange(m_recentChosen, QString()));
+}
+
+void MainWindow::OpenFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !m_folderOpener ||
+        QDir(folder).canonicalPath() == QDir(m_state.AppDir).canonicalPath())
+        return;
+    // A home folder without a logbook is never filled with one.
+    if (QDir(folder).canonicalPath() == QDir::home().canonicalPath() && !HoldsLogbook(folder)) {
+        Tell(M::FolderNotOpened,
+             {QDir::toNativeSeparators(folder),
+              labels::MessageText(M::HomeFolderRefused, m_state.LanguageCode,
+                                  {QDir::toNativeSeparators(QDir::home().filePath("Logbook"))})});
+        return;
+    }
+    // The other window tells what it has to say; this one stays when it could not start.
+    if (m_folderOpener(folder))
+        close();
+}
+
+void MainWindow::FillRecentFolders()
+{
+    RecentMenu->clear();
+    const QString here = QDir(m_state.AppDir).canonicalPath();
+    for (const QString& folder : RecentFolders()) {
+        if (QDir(folder).canonicalPath() == here)
+            continue;
+        QAction* const item = RecentMenu->addAction(QDir::toNativeSeparators(folder));
+        connect(item, &QAction::triggered, this, [this, folder] {
+            m_recentChosen = folder;
+            ActionOf("OpenRecentFolder")->trigger();
+        });
+    }
+    RecentMenu->setEnabled(!RecentMenu->isEmpty() && !m_labelEdit.active);
 }
 
 void MainWindow::AskNextLogbook()

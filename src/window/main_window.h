@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,6 +100,12 @@ public:
     // says where. Afterwards nothing more is written and nothing is asked,
     // whatever question was open: the window closes without a word.
     void SaveBeforeEnd();
+
+    // Opens a window on another folder (File > Open folder, Recent folders):
+    // true once that window has started, holding its folder's lock; this
+    // window then closes, its own lock released only afterwards.
+    using FolderOpener = std::function<bool(const QString& folder)>;
+    void SetFolderOpener(FolderOpener opener) { m_folderOpener = std::move(opener); }
 
 protected:
     // main_window.cpp
@@ -252,6 +259,11 @@ private:
     bool SwitchLogbook(const QString& name, const QString& carried);
     void OnNewLogbook();
     void OnOpenLogbook();
+    void OnOpenFolder();
+    void OnOpenRecentFolder();
+    // Hands folder to the opener, saved first by the command; this window closes once it opened.
+    void OpenFolder(const QString& folder);
+    void FillRecentFolders();
     // The logbook has no blank entry left: asks once whether to start the next.
     void AskNextLogbook();
 
@@ -312,10 +324,13 @@ private:
     QString m_lastSearch;               // kept for F3: a failed search empties Text12
     int m_commandDepth = 0;
     QString m_heldMessage;
-    bool m_heldFailure = false;       // the held message tells a failure, not a notice
-    bool m_ended = false;             // ended from outside: nothing more is written or asked
-    bool m_readOnlyTold = false;      // the user knows the logbook is read-only
-    bool m_fullAsked = false;         // a full logbook asked to start the next one
+    bool m_heldFailure = false;  // the held message tells a failure, not a notice
+    bool m_ended = false;        // ended from outside: nothing more is written or asked
+    bool m_readOnlyTold = false; // the user knows the logbook is read-only
+    bool m_fullAsked = false;    // a full logbook asked to start the next one
+    FolderOpener m_folderOpener;
+    QString m_recentChosen; // the recent folder whose item was clicked
+    QMenu* RecentMenu = nullptr;
     std::vector<QAction*> m_actions;  // in the order of the command table
     EntryList* m_entryList = nullptr; // made when first shown
     QMenu *FileMenu = nullptr, *EditMenu = nullptr, *ViewMenu = nullptr, *HelpMenu = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/pictures.h"
 #include "store/backup.h"
 #include "window/canvas.h"
+#include "window/folders.h"
 #include "window/frame.h"
 
 #include <QCheckBox>
@@ -109,6 +110,7 @@ bool MainWindow::Start()
             Tell(labels::Message::BackupFailed,
                  {labels::DescribeFailure(backup, m_state.LanguageCode)});
     }
+    RememberFolder(m_state.AppDir);
     // A full logbook says so at once, and offers to start the next one.
     if (!m_logbook.IsReadOnly() && m_logbook.IsFull())
         AskNextLogbook();

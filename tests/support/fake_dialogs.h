@@ -36,6 +36,11 @@ public:
         saveFileSuggestions.append(suggestedPath);
         return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
     }
+    QString ChooseFolder(const QString&, const QString& startFolder) override
+    {
+        folderDialogs.append(startFolder);
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
     void Beep() override { ++beeps; }
     void ShowAbout(const QString& title, const QString& text) override
     {
@@ -113,6 +118,8 @@ public:
     QStringList openFileAnswers;          // the paths "chosen", in turn; empty: cancelled
     QStringList openFileFolders;
     int beeps = 0;
+    QStringList folderAnswers;       // the folders "chosen", in turn; none left: cancelled
+    QStringList folderDialogs;       // where each folder dialog started
     QStringList abouts;              // title and text of each About box
     QList<Table> tables;             // each table a row was chosen from
     QList<int> rowAnswers;           // the rows "chosen", in turn; none left: cancelled

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,13 +21,22 @@
 
 namespace test {
 
+// The program's settings file in a folder of this test program's own: test
+// programs run side by side never share the folders used lately.
+inline void PrivateSettings()
+{
+    static QTemporaryDir folder;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
+
 struct WindowFixture
 {
     // The program's settings file in a test location, never the user's; a
     // new folder in French, as on the machines the program began on.
     WindowFixture()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        PrivateSettings();
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     }
 

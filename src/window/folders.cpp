@@ -1,0 +1,105 @@
+// The folder to start on and the folders used lately.
+#include "window/folders.h"
+
+#include "files/file_names.h"
+#include "labels/label_files.h"
+#include "labels/messages.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace window {
+namespace {
+
+const QString RecentKey = QStringLiteral("folders/recent");
+const QString LastKey = QStringLiteral("folders/last");
+
+QString Clean(const QString& folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+bool SameFolder(const QString& a, const QString& b)
+{
+    return Clean(a) == Clean(b);
+}
+
+} // namespace
+
+QSettings ProgramSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantorix"),
+                     QStringLiteral("Vantorix"));
+}
+
+QStringList RecentFolders()
+{
+    QStringList folders;
+    for (const QString& folder : ProgramSettings().value(RecentKey).toStringList()) {
+        if (QFileInfo(folder).isDir() && folders.size() < RecentFoldersKept)
+            folders.append(folder);
+    }
+    return folders;
+}
+
+void RememberFolder(const QString& folder)
+{
+    const QString clean = Clean(folder);
+    QStringList folders = ProgramSettings().value(RecentKey).toStringList();
+    folders.removeIf([&clean](const QString& f) { return SameFolder(f, clean); });
+    folders.prepend(clean);
+    while (folders.size() > RecentFoldersKept)
+        folders.removeLast();
+    QSettings settings = ProgramSettings();
+    settings.setValue(RecentKey, folders);
+    settings.setValue(LastKey, clean);
+}
+
+bool HoldsLogbook(const QString& folder)
+{
+    const QString dir = files::WithTrailingSeparator(folder);
+    if (!files::FindInFolder(dir, labels::LanguageFileName).isEmpty())
+        return true;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        if (info.suffix().compare(QLatin1String("DON"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> StartFolder(const QString& current, const QString& home,
+                                   platform::Dialogs& dialogs)
+{
+    if (!SameFolder(current, home) || HoldsLogbook(current))
+        return current;
+    const QString last = ProgramSettings().value(LastKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir() && !SameFolder(last, home))
+        return last;
+    // No folder yet: the system's language speaks.
+    const QString language =
+        QLocale().language() == QLocale::French ? QStringLiteral("F") : QStringLiteral("E");
+    const QString proposed = QDir(home).filePath(QStringLiteral("Logbook"));
+    using M = labels::Message;
+    if (dialogs.Choose(labels::MessageText(M::StartFolderQuestion, language,
+                                           {QDir::toNativeSeparators(proposed)}),
+                       labels::MessageText(M::UseThisFolder, language),
+                       labels::MessageText(M::ChooseAnotherFolder, language)))
+        return proposed;
+    for (;;) {
+        const QString chosen =
+            dialogs.ChooseFolder(labels::MessageText(M::OpenFolderTitle, language), home);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        if (!SameFolder(chosen, home) || HoldsLogbook(chosen))
+            return chosen;
+        dialogs.ShowMessage(
+            labels::MessageText(M::FolderNotOpened, language,
+                                {QDir::toNativeSeparators(chosen),
+                                 labels::MessageText(M::HomeFolderRefused, language,
+                                                     {QDir::toNativeSeparators(proposed)})}));
+    }
+}
+
+} // namespace window

@@ -1,0 +1,37 @@
+// The folders the program works on: the one to start on, the ones used lately.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+class Dialogs;
+}
+
+namespace window {
+
+// The program's settings file: the list of entries' size and columns, the folders used.
+QSettings ProgramSettings();
+
+inline constexpr int RecentFoldersKept = 5;
+
+// The folders worked on lately, newest first, those that are gone left out.
+QStringList RecentFolders();
+// Puts folder first in the folders used lately, and keeps it as the last one used.
+void RememberFolder(const QString& folder);
+
+// Whether a folder holds a logbook: its language file or an entry file.
+bool HoldsLogbook(const QString& folder);
+
+// The folder a window started without one works on: the current one, except
+// the home folder when it holds no logbook (a start from a desktop menu):
+// then the last folder used, or the one the user takes (Logbook in the home
+// folder proposed). A home folder without a logbook is never filled. Nothing
+// when the user cancelled.
+std::optional<QString> StartFolder(const QString& current, const QString& home,
+                                   platform::Dialogs& dialogs);
+
+} // namespace window
