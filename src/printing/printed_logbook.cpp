@@ -3,6 +3,8 @@
 // millimetres from the box's top, each text drawn with its top at the line's y.
 #include "printing/printed_logbook.h"
 
+#include "totals/totals.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -21,6 +23,8 @@ constexpr double PlaceRight = BoxRight - 1; // a field's text ends 1 mm inside t
 constexpr int OutlinePixels = 40;           // the box outline, in pixels of the device
 constexpr int HeadingWidth = 75, TotalWidth = 80;
 constexpr int NoteLines = 7;
+constexpr double FooterTop = FirstBoxTop + BoxesPerPage * SlotHeight - 4; // under the fourth slot
+constexpr double NumberPlace = 14; // the entry number's place, in the box's top right corner
 
 QFont PrintFont(double points)
 {
@@ -104,6 +108,13 @@ public:
         m_painter.setFont(m_font);
     }
 
+    // Text that ends at right (millimetres).
+    void RightAligned(double right, const QString& text)
+    {
+        const double width = QFontMetricsF(m_font, &m_device).horizontalAdvance(text) / m_pxPerMmX;
+        Text(right - width, text);
+    }
+
     void Box(double top)
     {
         m_painter.drawRect(QRectF(QPointF(BoxLeft * m_pxPerMmX, top * m_pxPerMmY),
@@ -155,12 +166,17 @@ QString Colon(const QString& value)
     return QStringLiteral(":  ") + value;
 }
 
-void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& entry, double top)
+// number: the entry's number for the box's corner, or 0 for none.
+void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& entry, double top,
+                int number)
 {
     page.Box(top);
     page.MoveTo(top + 1);
     page.Text(TextLeft, captions.date);
-    page.FittedText(ValueColumn, PlaceRight, top + 6, Colon(entry.Field(1)));
+    page.FittedText(ValueColumn, number > 0 ? PlaceRight - NumberPlace : PlaceRight, top + 6,
+                    Colon(entry.Field(1)));
+    if (number > 0)
+        page.RightAligned(PlaceRight, QString::number(number));
     page.EndLine();
 
     // The times and the duration share a line: each keeps to its place.
@@ -181,8 +197,10 @@ void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& 
     page.MoveTo(top + 16);
     page.Text(TextLeft, captions.notes);
     for (int line = 0; line < NoteLines; ++line) {
-        page.FittedText(ValueColumn, PlaceRight, page.Y() + page.LineHeight(),
-                        Colon(entry.Field(5 + line)));
+        // With the pages' totals, an empty note line prints no ":" of its own.
+        const QString& note = entry.Field(5 + line);
+        if (number == 0 || !note.isEmpty())
+            page.FittedText(ValueColumn, PlaceRight, page.Y() + page.LineHeight(), Colon(note));
         page.EndLine();
     }
 
@@ -214,13 +232,31 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     if (!painter.begin(&device))
         return Outcome::Failed;
 
-    // The last box's top, its last text line, the gap and the total line: the
-    // height that a page needs; a smaller printable area scales everything down.
-    const double bodyLine = QFontMetricsF(PrintFont(BodyPoints), &device).lineSpacing();
-    const double largeLine = QFontMetricsF(PrintFont(LargePoints), &device).lineSpacing();
+    const int count = static_cast<int>(printout.entries.size());
+    const int pages = std::max(1, (count + BoxesPerPage - 1) / BoxesPerPage);
+    const bool totals = printout.pageTotals;
+    // The height each page needs: down to its last box's last text line, then
+    // on the last page the total line, then the totals' lines. The page that
+    // needs most sets one scale for all, when the printable area is smaller.
     const double pxPerMmY = device.logicalDpiY() / 25.4;
-    const double neededHeight =
-        FirstBoxTop + (BoxesPerPage - 1) * SlotHeight + 48 + (bodyLine + largeLine) / pxPerMmY + 7;
+    const double bodyLine = QFontMetricsF(PrintFont(BodyPoints), &device).lineSpacing() / pxPerMmY;
+    const double largeLine =
+        QFontMetricsF(PrintFont(LargePoints), &device).lineSpacing() / pxPerMmY;
+    const int lastLines = printout.withTotal ? 3 : 1; // the printout's total, carried and grand
+    const auto pageHeight = [&](int boxes, bool last) {
+        double y = FirstBoxTop + (std::max(boxes, 1) - 1) * SlotHeight + 48 + bodyLine;
+        if (last && printout.withTotal)
+            y += 7 + largeLine;
+        if (totals) {
+            if (last)
+                y += 2 + lastLines * bodyLine;
+            y = std::max(y + 2, FooterTop) + bodyLine;
+        }
+        return y;
+    };
+    double neededHeight = pageHeight(count - (pages - 1) * BoxesPerPage, true);
+    if (pages > 1)
+        neededHeight = std::max(neededHeight, pageHeight(BoxesPerPage, false));
     const double neededWidth = BoxRight + 1;
     const double widthMm = device.width() / (device.logicalDpiX() / 25.4);
     const double heightMm = device.height() / pxPerMmY;
@@ -233,12 +269,33 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     const QFont body = page.Font();
     const QFont large = PrintFont(LargePoints);
     const Captions& captions = printout.captions;
-    const int count = static_cast<int>(printout.entries.size());
+    const TotalsCaptions& words = printout.totalsCaptions;
+    QStringList earlier; // the durations of the pages before
+    QStringList thisPage;
+    const auto sum = [](const QStringList& durations) {
+        return totals::TotalsOf(durations, QString()).total.trimmed();
+    };
+    // The line of totals at the foot of a page.
+    const auto footer = [&](int pageNumber) {
+        page.SetFont(body);
+        page.MoveTo(std::max(page.Y() + 2, FooterTop));
+        page.Text(TextLeft, words.page.arg(pageNumber).arg(pages));
+        page.Text(40, words.pageTotal + QStringLiteral(" : ") + sum(thisPage));
+        page.Text(90, words.broughtForward + QStringLiteral(" : ") + sum(earlier));
+        earlier += thisPage;
+        thisPage.clear();
+        page.Text(145, words.runningTotal + QStringLiteral(" : ") + sum(earlier));
+        page.EndLine();
+    };
     for (int i = 0; i < count; ++i) {
         const int slot = i % BoxesPerPage;
-        if (slot == 0 && i > 0 && !device.newPage()) {
-            painter.end();
-            return Outcome::Failed;
+        if (slot == 0 && i > 0) {
+            if (totals)
+                footer(i / BoxesPerPage);
+            if (!device.newPage()) {
+                painter.end();
+                return Outcome::Failed;
+            }
         }
         if (slot == 0) {
             page.SetFont(large);
@@ -248,8 +305,12 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
             page.EndLine();
             page.SetFont(body);
         }
-        PaintEntry(page, captions, printout.entries[static_cast<std::size_t>(i)],
-                   slot * SlotHeight + FirstBoxTop);
+        const store::Entry& entry = printout.entries[static_cast<std::size_t>(i)];
+        const int number = totals && static_cast<std::size_t>(i) < printout.numbers.size()
+                               ? printout.numbers[static_cast<std::size_t>(i)]
+                               : 0;
+        PaintEntry(page, captions, entry, slot * SlotHeight + FirstBoxTop, number);
+        thisPage.append(entry.Field(store::DurationField));
         if (progress && !progress(i + 1, count)) {
             if (abandon)
                 abandon();
@@ -263,6 +324,25 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         page.Text(TextLeft,
                   CentredLine(captions.total + QLatin1Char(' ') + printout.totalText, TotalWidth));
         page.EndLine();
+    }
+    if (totals) {
+        // The printout's own total; with every entry, the carried total and
+        // their sum too (a grand total of a selection would be false).
+        page.SetFont(body);
+        page.MoveTo(page.Y() + 2);
+        QStringList printed = earlier + thisPage;
+        page.Text(TextLeft, words.printedTotal + QStringLiteral(" : ") + sum(printed));
+        page.EndLine();
+        if (printout.withTotal) {
+            page.Text(TextLeft,
+                      words.carriedTotal + QStringLiteral(" : ") + printout.carriedTotal.trimmed());
+            page.EndLine();
+            page.Text(TextLeft,
+                      words.grandTotal + QStringLiteral(" : ") +
+                          totals::TotalsOf(printed, printout.carriedTotal).grandTotal.trimmed());
+            page.EndLine();
+        }
+        footer(pages);
     }
     return painter.end() ? Outcome::Printed : Outcome::Failed;
 }

@@ -28,12 +28,31 @@ struct Captions
     QString total;       // frame of the sum of the durations
 };
 
+// The words of the pages with totals, in the current language.
+struct TotalsCaptions
+{
+    QString page;           // "page %1 / %2"
+    QString pageTotal;      // the durations of the page
+    QString broughtForward; // those of the earlier pages
+    QString runningTotal;   // both
+    QString printedTotal;   // the durations of every printed entry, on the last page
+    QString carriedTotal;   // with every entry printed: the label file's carried total
+    QString grandTotal;     // and their sum (the caption of the window's grand total)
+};
+
 struct Printout
 {
     Captions captions;
     std::vector<store::Entry> entries; // in print order, blank ones already left out
     bool withTotal = false;            // the total line after the last box
     QString totalText;                 // the sum of the durations, as the window shows it
+
+    // Pages with totals: the entry numbers in the boxes' corners, a line of
+    // totals at the foot of each page, the printout's total on the last.
+    bool pageTotals = false;
+    std::vector<int> numbers; // each entry's number (1 to 400), beside entries
+    TotalsCaptions totalsCaptions;
+    QString carriedTotal; // the label file's; printed with every entry (withTotal)
 };
 
 enum class Outcome
@@ -48,8 +67,9 @@ enum class Outcome
 using Progress = std::function<bool(int printed, int count)>;
 
 // Paints the printout. Positions are millimetres from the top-left corner of
-// the device's printable area; when that area is too small for a page of four
-// boxes and the total line, the whole page is scaled down alike. When progress
+// the device's printable area; when that area is too small for what a page
+// holds (its boxes, the total line on the last, the totals' lines), every
+// page is scaled down alike. When progress
 // abandons it, abandon is called before painting ends (a printer job is
 // aborted there, not sent).
 Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout,

@@ -66,6 +66,9 @@ private slots:
     void boxesAreFramedAt199By55Millimetres();
     void totalLineFollowsTheLastBox();
     void smallPageIsScaledDownWhole();
+    void pagesWithTotalsAddUp_data();
+    void pagesWithTotalsAddUp();
+    void letterPageWithMarginsIsNotScaled();
     void cancelledPrintoutIsAbandoned();
     void deviceThatCannotBeOpenedFails();
 };
@@ -244,6 +247,119 @@ void PrintedLogbookTest::smallPageIsScaledDownWhole()
     }
     QCOMPARE(test::Find(pages[0], "Date").size(), std::size_t(4));
     QCOMPARE(test::Find(pages[0], "Total").size(), std::size_t(1));
+}
+
+// The words of a page on the line of a word, left to right, joined by spaces.
+QString LineOf(const test::PdfPage& page, const test::PdfWord& first)
+{
+    std::vector<test::PdfWord> line;
+    for (const test::PdfWord& word : page) {
+        if (std::abs(word.mm.top() - first.mm.top()) < 0.5)
+            line.push_back(word);
+    }
+    std::sort(line.begin(), line.end(), [](const test::PdfWord& a, const test::PdfWord& b) {
+        return a.mm.left() < b.mm.left();
+    });
+    QStringList texts;
+    for (const test::PdfWord& word : line)
+        texts.append(word.text);
+    return texts.join(' ');
+}
+
+void PrintedLogbookTest::pagesWithTotalsAddUp_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("a selection") << false;
+    QTest::newRow("every entry, with the carried total") << true;
+}
+
+void PrintedLogbookTest::pagesWithTotalsAddUp()
+{
+    QFETCH(bool, all);
+    // 40 entries on 10 pages: 1:30, 2:00 crossing midnight, none, 0:45 on each page.
+    Printout printout = Sample(40, all);
+    printout.totalText = " 42:30";
+    for (int i = 0; i < 40; ++i) {
+        store::Entry& entry = printout.entries[static_cast<std::size_t>(i)];
+        const char* const times[4][3] = {{"08:00", "09:30", "01:30"},
+                                         {"23:00", "01:00", "02:00"},
+                                         {"", "", ""},
+                                         {"10:00", "10:45", "00:45"}};
+        entry.Field(2) = times[i % 4][0];
+        entry.Field(3) = times[i % 4][1];
+        entry.Field(13) = times[i % 4][2];
+        if (i == 5)
+            entry.Field(7) = QString(); // an empty note line
+        printout.numbers.push_back(i * 3 + 7);
+    }
+    printout.pageTotals = true;
+    printout.totalsCaptions = {"page %1 / %2",  "Page total",    "Brought forward",
+                               "Running total", "Printed total", "Carried",
+                               "Grand"};
+    printout.carriedTotal = "100:00";
+    QTemporaryDir dir;
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), printout), Outcome::Printed);
+    const auto pages = test::PdfWords(dir.filePath("out.pdf"));
+    QCOMPARE(pages.size(), std::size_t(10));
+    const auto minutes = [](int m) {
+        return QStringLiteral("%1:%2").arg(m / 60).arg(m % 60, 2, 10, QLatin1Char('0'));
+    };
+    for (int k = 1; k <= 10; ++k) {
+        const test::PdfPage& page = pages[static_cast<std::size_t>(k - 1)];
+        const std::vector<test::PdfWord> footer = test::Find(page, "page");
+        QCOMPARE(footer.size(), std::size_t(1));
+        QCOMPARE(
+            LineOf(page, footer[0]),
+            QStringLiteral("page %1 / 10 Page total : 4:15 Brought forward : %2 Running total : %3")
+                .arg(k)
+                .arg(minutes(255 * (k - 1)))
+                .arg(minutes(255 * k)));
+        // Under the fourth box.
+        QVERIFY2(footer[0].mm.top() > 10 + 3 * 65 + 55,
+                 qPrintable(QString::number(footer[0].mm.top())));
+        // Each box's number in its top right corner, on the date's line.
+        for (int slot = 0; slot < 4; ++slot) {
+            const int i = (k - 1) * 4 + slot;
+            const double top = 10 + slot * 65 + 1;
+            bool found = false;
+            for (const test::PdfWord& word : test::Find(page, QString::number(i * 3 + 7)))
+                found = found || (Near(word.mm.top(), top, 1.5) && Near(word.mm.right(), 199, 1.0));
+            QVERIFY2(found, qPrintable(QStringLiteral("entry number %1").arg(i * 3 + 7)));
+        }
+    }
+    const test::PdfPage& last = pages.back();
+    QCOMPARE(LineOf(last, test::Find(last, "Printed").at(0)), QString("Printed total : 42:30"));
+    QCOMPARE(test::Find(last, "Carried").size(), std::size_t(all ? 1 : 0));
+    if (all) {
+        QCOMPARE(LineOf(last, test::Find(last, "Carried").at(0)), QString("Carried : 100:00"));
+        QCOMPARE(LineOf(last, test::Find(last, "Grand").at(0)), QString("Grand : 142:30"));
+        // The total line keeps its text.
+        QCOMPARE(test::Find(last, "42:30").size(), std::size_t(3)); // and the printed and running totals
+    }
+    // An empty note line prints no ":" of its own: the second page's second box has one.
+    int colons = 0;
+    for (const test::PdfWord& word : pages[1])
+        colons += word.text == ":" && word.mm.top() > 10 + 65 + 16 && word.mm.top() < 10 + 65 + 42
+                      ? 1
+                      : 0;
+    QCOMPARE(colons, 6);
+}
+
+void PrintedLogbookTest::letterPageWithMarginsIsNotScaled()
+{
+    // Four boxes fit on a Letter page with margins of 6.35 mm: nothing is
+    // scaled for a total line the page does not hold.
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath("out.pdf"));
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+    QCOMPARE(printing::PaintPrintout(writer, Sample(8)), Outcome::Printed);
+    const auto pages = test::PdfWords(dir.filePath("out.pdf"));
+    const std::vector<test::PdfWord> others = test::Find(pages.at(0), "Others");
+    QCOMPARE(others.size(), std::size_t(4));
+    // The fourth box's last line stands where the layout puts it, from the printable area's top.
+    QVERIFY2(Near(others[3].mm.top(), 6.35 + 10 + 3 * 65 + 48, 0.8),
+             qPrintable(QString::number(others[3].mm.top())));
 }
 
 void PrintedLogbookTest::cancelledPrintoutIsAbandoned()
