@@ -36,9 +36,16 @@ Arguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption exportCsv(QStringLiteral("export-csv"), QString(),
                                        QStringLiteral("FILE"));
+    const QCommandLineOption printPdf(QStringLiteral("print-pdf"), QString(),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption printAll(QStringLiteral("all"));
+    const QCommandLineOption printTotals(QStringLiteral("totals"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(exportCsv);
+    parser.addOption(printPdf);
+    parser.addOption(printAll);
+    parser.addOption(printTotals);
     for (const char* name : QtOptionsWithValue)
         parser.addOption(
             QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
@@ -54,7 +61,9 @@ Arguments ParseArguments(const QStringList& arguments)
             result.what = (name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-")) + name;
         } else {
             result.mistake = Arguments::Mistake::MissingValue;
-            result.what = QStringLiteral("--export-csv FILE");
+            result.what = parser.errorText().contains(QLatin1String("print-pdf"))
+                              ? QStringLiteral("--print-pdf FILE")
+                              : QStringLiteral("--export-csv FILE");
         }
         return result;
     }
@@ -72,6 +81,14 @@ Arguments ParseArguments(const QStringList& arguments)
     if (result.exportCsv && result.exportTarget.isEmpty() && !result.help && !result.version) {
         result.mistake = Arguments::Mistake::MissingValue;
         result.what = QStringLiteral("--export-csv FILE");
+    }
+    result.printPdf = parser.isSet(printPdf);
+    result.printTarget = parser.value(printPdf);
+    result.printAll = parser.isSet(printAll);
+    result.printTotals = parser.isSet(printTotals);
+    if (result.printPdf && result.printTarget.isEmpty() && !result.help && !result.version) {
+        result.mistake = Arguments::Mistake::MissingValue;
+        result.what = QStringLiteral("--print-pdf FILE");
     }
     return result;
 }

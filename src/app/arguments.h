@@ -19,7 +19,11 @@ struct Arguments
     bool version = false;
     bool exportCsv = false;
     QString exportTarget; // "-": standard output
-    QString folder;       // as given; empty: none
+    bool printPdf = false;
+    QString printTarget;
+    bool printAll = false;    // every entry that is not blank, with the total line
+    bool printTotals = false; // the pages with totals
+    QString folder;           // as given; empty: none
 };
 
 // arguments[0] is the program. Qt's own options ("-session x", "-style y",

@@ -1,5 +1,5 @@
 // The command line: the options, the folder to work on, and the tasks that
-// run without a window (the CSV export, the help, the version). They run
+// run without a window (the CSV export, the PDF printout, the help, the version). They run
 // before any QApplication exists, so they need no display.
 #include "app/command_line.h"
 
@@ -11,10 +11,12 @@
 #include "labels/label_files.h"
 #include "labels/messages.h"
 #include "store/entry_store.h"
+#include "window/printout.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -105,6 +107,60 @@ int ExportCsv(const QString& folder, const QString& language, const QString& tar
                : failed(files::Status::Failure(files::Problem::CannotWrite, QStringLiteral("-")));
 }
 
+// The printout as the window's Print makes it, into a PDF file, without a
+// window: selected entries, or with all every one that is not blank.
+int PrintPdf(int argc, char* argv[], const QString& folder, const QString& language,
+             const QString& target, window::PrintChoice choice)
+{
+    const auto fail = [&](labels::Message message, const QStringList& args) {
+        Print(stderr, labels::MessageText(message, language, args) + QLatin1Char('\n'));
+        return 1;
+    };
+    const auto notALogbookFolder = [&](const files::Status& status) {
+        return fail(labels::Message::NotALogbookFolder,
+                    {QDir::toNativeSeparators(folder), labels::DescribeFailure(status, language)});
+    };
+    const QString languagePath = files::FindInFolder(folder, labels::LanguageFileName);
+    if (languagePath.isEmpty())
+        return notALogbookFolder(
+            files::Status::Failure(files::Problem::Missing, folder + labels::LanguageFileName));
+    const labels::FolderLabels labelsRead =
+        labels::ReadFolderLabels(folder, labels::MissingFiles::Leave);
+    if (!labelsRead.labelRead.Succeeded())
+        return notALogbookFolder(labelsRead.labelRead);
+    const QString entryPath = labels::FindEntryFile(folder, labelsRead.logbookName);
+    if (entryPath.isEmpty())
+        return notALogbookFolder(files::Status::Failure(
+            files::Problem::Missing, folder + labels::EntryFileName(labelsRead.logbookName)));
+    const QString targetPath = QFileInfo(target).absoluteFilePath();
+    if (const files::Status allowed = labels::CheckOutputTarget(folder, targetPath);
+        !allowed.Succeeded())
+        return fail(labels::Message::PrintRefused, {labels::DescribeFailure(allowed, language)});
+    store::EntryStore entries;
+    if (const files::Status opened = entries.OpenForReading(
+            entryPath, files::PathInFolder(folder, labels::BaseName + QStringLiteral(".IMP")));
+        !opened.Succeeded())
+        return fail(labels::Message::LogbookUnread, {labels::DescribeFailure(opened, language)});
+
+    // Fonts and the PDF writer need a GUI application; without a display, Qt's offscreen one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    printing::Printout printout;
+    if (const files::Status read = window::GatherPrintout(
+            entries, labelsRead.values, language, labelsRead.values.Line(labels::CarriedTotalLine),
+            choice, printout);
+        !read.Succeeded())
+        return fail(labels::Message::LogbookUnread, {labels::DescribeFailure(read, language)});
+    printout.captions.logbookName = labelsRead.logbookName;
+    if (printout.entries.empty() && !printout.withTotal)
+        return fail(labels::Message::NothingToPrint, {});
+    if (const files::Status written = window::WritePdf(targetPath, printout); !written.Succeeded())
+        return fail(labels::Message::PrintFailed, {QDir::toNativeSeparators(targetPath)});
+    return 0;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[])
@@ -153,12 +209,17 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         result.exitCode = 0;
         return result;
     }
-    if (!parsed.exportCsv)
+    if (!parsed.exportCsv && !parsed.printPdf)
         return result; // the window
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         Print(stderr, labels::MessageText(labels::Message::WorkingFolderMissing, language) +
                           QLatin1Char('\n'));
         result.exitCode = 1;
+        return result;
+    }
+    if (parsed.printPdf) {
+        result.exitCode = PrintPdf(argc, argv, files::WithTrailingSeparator(folder), language,
+                                   parsed.printTarget, {parsed.printAll, parsed.printTotals});
         return result;
     }
     const QCoreApplication application(argc, argv);

@@ -1,6 +1,10 @@
 // File lookup without regard to case, for folders copied from Windows.
 #include "files/file_names.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <QFile>
 #include <filesystem>
 
@@ -136,6 +140,17 @@ bool IsPlainFileName(const QString& name)
         "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
         "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
     return !devices.contains(stem);
+}
+
+void GiveNewFilePermissions(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    (void)::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+#else
+    Q_UNUSED(path);
+#endif
 }
 
 } // namespace files

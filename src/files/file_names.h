@@ -56,4 +56,8 @@ bool IsSameFile(const QString& a, const QString& b);
 // device names that Windows forbids, no trailing dot or space.
 bool IsPlainFileName(const QString& name);
 
+// Gives a file the permissions a new file gets from the user's umask (0644
+// for the usual 022): for a file made under a temporary name, which is 0600.
+void GiveNewFilePermissions(const QString& path);
+
 } // namespace files

@@ -444,6 +444,20 @@ Texts TextsOf(Message message)
                 u"dossier à part, par exemple %1",
                 u"the home folder does not take a logbook's files; choose a folder of their own, "
                 u"for example %1"};
+    case Message::MenuPrintWithTotals:
+        return {u"Imprimer avec les &totaux des pages", u"Print with page &totals"};
+    case Message::PrintPageOf:
+        return {u"page %1 / %2", u"page %1 / %2"};
+    case Message::PrintPageTotal:
+        return {u"Total de la page", u"Page total"};
+    case Message::PrintBroughtForward:
+        return {u"Report", u"Brought forward"};
+    case Message::PrintRunningTotal:
+        return {u"Total cumulé", u"Running total"};
+    case Message::PrintPrintedTotal:
+        return {u"Total des pages imprimées", u"Total of the printed entries"};
+    case Message::PrintCarriedTotal:
+        return {u"Total reporté", u"Carried total"};
     case Message::OpenFolderTitle:
         return {u"Dossier du journal", u"Folder of the logbook"};
     case Message::LanguageUnavailable:
@@ -489,7 +503,8 @@ Texts TextsOf(Message message)
         return {u"Le dossier %1 n'est pas un dossier de journal : %2.",
                 u"The folder %1 is not a logbook folder: %2."};
     case Message::CommandLineHelp:
-        return {u"Utilisation : %1 [DOSSIER] [--export-csv FICHIER]\n"
+        return {u"Utilisation : %1 [DOSSIER] [--export-csv FICHIER | --print-pdf FICHIER [--all] "
+                u"[--totals]]\n"
                 u"  DOSSIER               le dossier du journal (créé s'il manque) ; sans lui, "
                 u"le dossier courant\n"
                 u"  (sans option)         ouvre le journal du dossier dans sa fenêtre\n"
@@ -497,15 +512,27 @@ Texts TextsOf(Message message)
                 u"sans fenêtre ;\n"
                 u"                        - pour la sortie standard ; rien n'est modifié dans le "
                 u"dossier\n"
+                u"  --print-pdf FICHIER   écrit en PDF les pages choisies pour l'impression, sans "
+                u"fenêtre ;\n"
+                u"                        rien n'est modifié dans le dossier\n"
+                u"  --all                 avec --print-pdf : toutes les pages remplies et la ligne "
+                u"du total\n"
+                u"  --totals              avec --print-pdf : les pages avec leurs totaux\n"
                 u"  --version             affiche la version\n"
                 u"  --help                affiche cette aide\n",
-                u"Usage: %1 [FOLDER] [--export-csv FILE]\n"
+                u"Usage: %1 [FOLDER] [--export-csv FILE | --print-pdf FILE [--all] [--totals]]\n"
                 u"  FOLDER              the logbook's folder (made when missing); without it, the "
                 u"current folder\n"
                 u"  (no option)         opens the folder's logbook in its window\n"
                 u"  --export-csv FILE   writes the logbook's entries to FILE (CSV, UTF-8), "
                 u"without a window;\n"
                 u"                      - for standard output; nothing in the folder is changed\n"
+                u"  --print-pdf FILE    writes the entries selected for printing to FILE as PDF, "
+                u"without a window;\n"
+                u"                      nothing in the folder is changed\n"
+                u"  --all               with --print-pdf: every entry that is not blank, and the "
+                u"total line\n"
+                u"  --totals            with --print-pdf: the pages with their totals\n"
                 u"  --version           shows the version\n"
                 u"  --help              shows this help\n"};
     case Message::CommandLineUnknownOption:

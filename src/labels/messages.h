@@ -150,6 +150,13 @@ enum class Message
     FolderNotOpened, // %1 the folder, %2 why
     OpenFolderTitle,
     HomeFolderRefused, // %1 the folder proposed instead
+    MenuPrintWithTotals,
+    PrintPageOf, // %1 the page, %2 the pages
+    PrintPageTotal,
+    PrintBroughtForward,
+    PrintRunningTotal,
+    PrintPrintedTotal,
+    PrintCarriedTotal,
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -75,12 +75,21 @@ public:
     };
     virtual std::optional<QStringList> AskValues(const Form& form) = 0;
 
+    // The program's own choice in the printer dialog and the preview: the
+    // pages with totals, under its caption.
+    struct PrintOptions
+    {
+        bool pageTotals = false;
+        QString caption;
+    };
     // The printer dialog: the printer is set as the user chose it (a printer,
-    // or a PDF file); false when the user cancelled.
-    virtual bool ChoosePrinter(QPrinter& printer) = 0;
+    // or a PDF file), and so are the options where the dialog can show them
+    // (a tab of Qt's dialog; native dialogs have none); false when the user cancelled.
+    virtual bool ChoosePrinter(QPrinter& printer, PrintOptions& options) = 0;
     // A preview of the pages that paint paints on the printer it is handed,
-    // from which the user may also print.
-    virtual void ShowPrintPreview(QPrinter& printer,
+    // from which the user may also print; the options can be changed there
+    // and the pages are painted again.
+    virtual void ShowPrintPreview(QPrinter& printer, PrintOptions& options,
                                   const std::function<void(QPrinter&)>& paint) = 0;
     virtual std::unique_ptr<Progress> StartProgress(const QString& label, const QString& cancelText,
                                                     int maximum) = 0;

@@ -1,7 +1,9 @@
 // Qt's message box, file dialog, printer dialog, print preview, progress dialog and beep.
 #include "platform/qt_dialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -11,10 +13,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -190,17 +194,45 @@ std::optional<QStringList> QtDialogs::AskValues(const Form& form)
     return values();
 }
 
-bool QtDialogs::ChoosePrinter(QPrinter& printer)
+bool QtDialogs::ChoosePrinter(QPrinter& printer, PrintOptions& options)
 {
     QPrintDialog dialog(&printer, m_parent);
-    return dialog.exec() == QDialog::Accepted;
+    // A tab of the program's own, where the dialog shows such tabs.
+    auto* const tab = new QWidget;
+    tab->setWindowTitle(QStringLiteral("Vantorix"));
+    auto* const totals = new QCheckBox(options.caption, tab);
+    totals->setObjectName(QStringLiteral("PageTotals"));
+    totals->setChecked(options.pageTotals);
+    auto* const layout = new QVBoxLayout(tab);
+    layout->addWidget(totals);
+    layout->addStretch();
+    dialog.setOptionTabs({tab});
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    options.pageTotals = totals->isChecked();
+    return true;
 }
 
-void QtDialogs::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint)
+void QtDialogs::ShowPrintPreview(QPrinter& printer, PrintOptions& options,
+                                 const std::function<void(QPrinter&)>& paint)
 {
     QPrintPreviewDialog dialog(&printer, m_parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&paint](QPrinter* target) { paint(*target); });
+    // The option on the preview's tool bar: the pages are painted again.
+    if (auto* const bar = dialog.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        QAction* const totals = bar->addAction(options.caption);
+        totals->setObjectName(QStringLiteral("PageTotals"));
+        totals->setCheckable(true);
+        totals->setChecked(options.pageTotals);
+        auto* const preview = dialog.findChild<QPrintPreviewWidget*>();
+        QObject::connect(totals, &QAction::toggled, &dialog, [&options, preview](bool on) {
+            options.pageTotals = on;
+            if (preview)
+                preview->updatePreview();
+        });
+    }
     dialog.exec();
 }
 

@@ -22,8 +22,9 @@ public:
     void ShowAbout(const QString& title, const QString& text) override;
     int ChooseRow(const Table& table) override;
     std::optional<QStringList> AskValues(const Form& form) override;
-    bool ChoosePrinter(QPrinter& printer) override;
-    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
+    bool ChoosePrinter(QPrinter& printer, PrintOptions& options) override;
+    void ShowPrintPreview(QPrinter& printer, PrintOptions& options,
+                          const std::function<void(QPrinter&)>& paint) override;
     std::unique_ptr<Progress> StartProgress(const QString& label, const QString& cancelText,
                                             int maximum) override;
 

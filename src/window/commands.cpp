@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "photos/picture_box.h"
+#include "window/folders.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,6 +43,7 @@ const Placement MenuItems[] = {
     {"OpenFolder", MenuOf::File, true},
     {"Print", MenuOf::File, true},
     {"PrintPreview", MenuOf::File},
+    {"PrintWithTotals", MenuOf::File},
     {"ExportCsv", MenuOf::File, true},
     {"RestoreCopy", MenuOf::File, true},
     {"CfgEdt", MenuOf::File, true},
@@ -78,6 +80,7 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
         {"OpenLogbook",    M::MenuOpenLogbook,   {K(Qt::CTRL | Qt::Key_O)},             &MainWindow::OnOpenLogbook,    Yes, true,  false},
         {"OpenFolder",     M::MenuOpenFolder,    {},                                    &MainWindow::OnOpenFolder,     Yes, true,  false},
         {"OpenRecentFolder", std::nullopt,       {},                                    &MainWindow::OnOpenRecentFolder, Yes, true, false},
+        {"PrintWithTotals", M::MenuPrintWithTotals, {},                                   &MainWindow::OnPrintWithTotals, No, false, false},
         {"RestoreCopy",    M::MenuRestoreCopy,   {},                                    &MainWindow::OnRestoreCopy,    Yes, true,  false},
         {"Undo",           M::MenuUndo,          {K(Qt::CTRL | Qt::Key_Z)},             &MainWindow::OnUndo,           No,  true,  false},
         {"Redo",           M::MenuRedo,          {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &MainWindow::OnRedo, No, true, false},
@@ -119,6 +122,10 @@ void MainWindow::CreateCommands()
         m_actions.push_back(action);
     }
     CfgEdt = ActionOf("CfgEdt");
+    // The printout's option, a check item remembered in the settings.
+    QAction* const totals = ActionOf("PrintWithTotals");
+    totals->setCheckable(true);
+    totals->setChecked(ProgramSettings().value(QStringLiteral("print/pageTotals")).toBool());
 }
 
 void MainWindow::BuildMenuBar()

@@ -4,6 +4,7 @@
 #include "labels/label_files.h"
 #include "labels/messages.h"
 #include "logbook/logbook.h"
+#include "platform/dialogs.h"
 #include "store/backup.h"
 #include "store/entry_store.h"
 
@@ -30,7 +31,6 @@ class QShortcut;
 class QTimer;
 
 namespace platform {
-class Dialogs;
 class Launcher;
 } // namespace platform
 namespace printing {
@@ -287,6 +287,9 @@ private:
     // print.cpp
     void OnPrint();
     void OnPrintPreview();
+    void OnPrintWithTotals();
+    // The option as the printer dialog or the preview left it, in the menu and the settings.
+    void KeepPrintOptions(const platform::Dialogs::PrintOptions& options);
     // The entries to print, read from the store; nothing, the user told, when they cannot be read.
     std::optional<printing::Printout> GatherPrintout();
 

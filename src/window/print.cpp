@@ -4,76 +4,78 @@
 #include "labels/folder_labels.h"
 #include "platform/dialogs.h"
 #include "printing/printed_logbook.h"
-#include "window/frame.h"
+#include "window/folders.h"
+#include "window/printout.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryFile>
 
-#include <filesystem>
 #include <optional>
 
 namespace window {
 namespace {
 
-// Whether a PDF file was written to its end: a write that failed part way
-// (a full disk) leaves a file without its closing line.
-bool IsCompletePdf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
-        return false;
-    file.seek(file.size() - 16);
-    return file.read(16).contains("%%EOF");
-}
+const QString PageTotalsKey = QStringLiteral("print/pageTotals");
 
 } // namespace
 
 std::optional<printing::Printout> MainWindow::GatherPrintout()
 {
     printing::Printout printout;
-    printout.captions = {Label1->text(),   Label3->text(),  Frame3->title(),  Frame4->title(),
-                         Frame11->title(), Frame5->title(), Frame12->title(), Frame2->title(),
-                         Frame10->title(), Frame7->title(), Frame9->title()};
-    printout.withTotal = ImpT->isChecked();
-    printout.totalText = Total->text();
-    std::vector<store::Entry> entries;
-    const files::Status read = m_logbook.Store().ReadEntries(0, store::EntryCapacity, entries);
+    const files::Status read = window::GatherPrintout(
+        m_logbook.Store(), m_labels, m_state.LanguageCode, m_logbook.CarriedTotal(),
+        {ImpT->isChecked(), ActionOf("PrintWithTotals")->isChecked()}, printout);
     if (!read.Succeeded()) {
         Tell(labels::Message::LogbookUnread, {labels::DescribeFailure(read, m_state.LanguageCode)});
         return std::nullopt;
     }
-    for (store::Entry& entry : entries) {
-        const bool blank = std::all_of(entry.fields.begin(), entry.fields.end(),
-                                       [](const QString& field) { return field.isEmpty(); });
-        if (!blank && (entry.printFlag != 0 || printout.withTotal))
-            printout.entries.push_back(std::move(entry));
-    }
+    printout.captions.logbookName = m_state.LogbookName;
     return printout;
+}
+
+void MainWindow::OnPrintWithTotals()
+{
+    ProgramSettings().setValue(PageTotalsKey, ActionOf("PrintWithTotals")->isChecked());
+}
+
+void MainWindow::KeepPrintOptions(const platform::Dialogs::PrintOptions& options)
+{
+    QAction* const item = ActionOf("PrintWithTotals");
+    if (item->isChecked() == options.pageTotals)
+        return;
+    item->setChecked(options.pageTotals);
+    OnPrintWithTotals();
 }
 
 void MainWindow::OnPrint()
 {
     // The displayed entry has been saved by the command, its duration first,
-    // and the total line counts it.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Vantorix - ") + m_state.LogbookName);
-    printer.setPageSize(QPageSize(QPageSize::A4)); // the default page; the dialog can change it
-    if (!m_dialogs.ChoosePrinter(printer))
-        return;
-    const std::optional<printing::Printout> gathered = GatherPrintout();
+    // and the total line counts it. Nothing to print is said before any dialog.
+    std::optional<printing::Printout> gathered = GatherPrintout();
     if (!gathered)
         return;
-    const printing::Printout& printout = *gathered;
-    if (printout.entries.empty() && !printout.withTotal) {
+    if (gathered->entries.empty() && !gathered->withTotal) {
         Tell(labels::Message::NothingToPrint);
         return;
     }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(PrintoutTitle(*gathered));
+    printer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
+    printer.setPageSize(QPageSize(QPageSize::A4)); // the default page; the dialog can change it
+    platform::Dialogs::PrintOptions options{
+        gathered->pageTotals,
+        labels::MessageText(labels::Message::MenuPrintWithTotals, m_state.LanguageCode)
+            .remove(QLatin1Char('&'))};
+    if (!m_dialogs.ChoosePrinter(printer, options))
+        return;
+    KeepPrintOptions(options);
+    printing::Printout& printout = *gathered;
+    printout.pageTotals = options.pageTotals;
 
     // A PDF file is written under another name and takes its own only once it
     // is complete: a cancelled or failed printout leaves no file behind.
@@ -110,16 +112,12 @@ void MainWindow::OnPrint()
         [&printer] { printer.abort(); });
 
     bool printed = outcome == printing::Outcome::Printed;
-    if (printed && !partial.isEmpty()) {
-        std::error_code error;
-        printed = IsCompletePdf(partial);
+    if (!partial.isEmpty()) {
         if (printed)
-            std::filesystem::rename(QFile::encodeName(partial).toStdString(),
-                                    QFile::encodeName(target).toStdString(), error);
-        printed = printed && !error;
+            printed = PlacePdf(partial, target).Succeeded();
+        else
+            QFile::remove(partial);
     }
-    if (!partial.isEmpty() && !printed)
-        QFile::remove(partial);
     if (!printed && outcome != printing::Outcome::Cancelled)
         Tell(labels::Message::PrintFailed,
              {QDir::toNativeSeparators(target.isEmpty() ? printer.printerName() : target)});
@@ -127,16 +125,23 @@ void MainWindow::OnPrint()
 
 void MainWindow::OnPrintPreview()
 {
-    const std::optional<printing::Printout> printout = GatherPrintout();
+    std::optional<printing::Printout> printout = GatherPrintout();
     if (!printout)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Vantorix - ") + m_state.LogbookName);
+    printer.setDocName(PrintoutTitle(*printout));
+    printer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
     printer.setPageSize(QPageSize(QPageSize::A4));
+    platform::Dialogs::PrintOptions options{
+        printout->pageTotals,
+        labels::MessageText(labels::Message::MenuPrintWithTotals, m_state.LanguageCode)
+            .remove(QLatin1Char('&'))};
     // The preview shows what it could paint; a failure there needs no message of ours.
-    m_dialogs.ShowPrintPreview(printer, [&printout](QPrinter& target) {
+    m_dialogs.ShowPrintPreview(printer, options, [&printout, &options](QPrinter& target) {
+        printout->pageTotals = options.pageTotals;
         (void)printing::PaintPrintout(target, *printout);
     });
+    KeepPrintOptions(options);
 }
 
 } // namespace window

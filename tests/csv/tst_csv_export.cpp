@@ -1,13 +1,17 @@
-// The CSV export: quoting, the header in both languages, the rows, and the command line.
+// The CSV export: quoting, the header in both languages, the rows, and the
+// command line, with its PDF printout.
 #include "csv/csv_export.h"
 #include "labels/defaults.h"
 #include "store/entry_store.h"
 #include "support/file_faults.h"
+#include "support/pdf_pages.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,6 +94,8 @@ private slots:
     void failedWriteLeavesTheOldFile();
     void commandLine_data();
     void commandLine();
+    void printCommand_data();
+    void printCommand();
 };
 
 void CsvExportTest::quoted_data()
@@ -305,6 +311,113 @@ void CsvExportTest::commandLine()
     QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), logbook);
     QCOMPARE(test::ReadBytes(work.filePath("Vantorix_E.CFG")), labelFile);
     QVERIFY(QDir(work.filePath("BACKUP")).isEmpty());
+}
+
+void CsvExportTest::printCommand_data()
+{
+    QTest::addColumn<QString>("folder"); // "logbook", "empty", "full" or "nothing selected"
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("said"); // words of the PDF, or on standard error when it failed
+    QTest::addColumn<int>("pages");
+    QTest::newRow("the selection")
+        << "logbook" << QStringList{"--print-pdf", "PDF"} << 0 << QStringList{"01:30"} << 1;
+    QTest::newRow("every entry") << "logbook" << QStringList{"--print-pdf", "PDF", "--all"} << 0
+                                 << QStringList{"2026-01-02", "01:30", "1:30"} << 1;
+    QTest::newRow("every entry, with totals")
+        << "logbook" << QStringList{"--print-pdf", "PDF", "--all", "--totals"} << 0
+        << QStringList{"page", "3", "2026-01-02"} << 1;
+    QTest::newRow("a full logbook")
+        << "full" << QStringList{"--print-pdf", "PDF", "--all"} << 0 << QStringList{"e400"} << 100;
+    QTest::newRow("not a logbook folder")
+        << "empty" << QStringList{"--print-pdf", "PDF"} << 1 << QStringList{"LANGLOGO.CFG"} << 0;
+    QTest::newRow("nothing selected") << "nothing selected" << QStringList{"--print-pdf", "PDF"}
+                                      << 1 << QStringList{"No entry is selected"} << 0;
+    QTest::newRow("onto the logbook") << "logbook" << QStringList{"--print-pdf", "WORK/Journal.DON"}
+                                      << 1 << QStringList{"own files"} << 0;
+    QTest::newRow("an unwritable folder")
+        << "logbook" << QStringList{"--print-pdf", "LOCKED"} << 1 << QStringList{"out.pdf"} << 0;
+    QTest::newRow("no file named")
+        << "logbook" << QStringList{"--print-pdf"} << 2 << QStringList{"--print-pdf FILE"} << 0;
+    QTest::newRow("the help names it")
+        << "logbook" << QStringList{"--help"} << 0 << QStringList{} << 0;
+}
+
+void CsvExportTest::printCommand()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, said);
+    QFETCH(int, pages);
+    QTemporaryDir work;
+    QTemporaryDir elsewhere;
+    if (folder != "empty")
+        MakeLogbookFolder(work.path());
+    if (folder == "full") {
+        QByteArray file(401 * 15 * 109, '\0');
+        for (int p = 0; p < 400; ++p)
+            PutField(file, p, 1, QByteArray("e") + QByteArray::number(p + 1));
+        QVERIFY(test::WriteBytes(work.filePath("Journal.DON"), file));
+    }
+    if (folder == "nothing selected")
+        QVERIFY(test::WriteBytes(work.filePath("Vantorix.IMP"), QByteArray(802, '\0')));
+    QVERIFY(QDir(elsewhere.path()).mkpath("locked"));
+    const bool locked = test::MakeFolderReadOnly(elsewhere.filePath("locked"));
+    const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QByteArray logbook = test::ReadBytes(work.filePath("Journal.DON"));
+    for (QString& argument : arguments) {
+        argument.replace("PDF", elsewhere.filePath("out.pdf"));
+        argument.replace("LOCKED", elsewhere.filePath("locked/out.pdf"));
+        argument.replace("WORK", work.path());
+    }
+    QProcess program;
+    program.setWorkingDirectory(work.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(environment);
+    const mode_t mask = ::umask(022);
+    program.start(VANTORIX_PROGRAM, arguments);
+    const bool finished = program.waitForFinished(60000);
+    ::umask(mask);
+    test::MakeFolderWritable(elsewhere.filePath("locked"));
+    QVERIFY(finished);
+    if (!locked && arguments.last().endsWith("locked/out.pdf"))
+        QSKIP("this machine cannot make a folder refuse writing");
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), exitCode);
+    if (arguments == QStringList{"--help"}) {
+        QVERIFY(output.contains("--print-pdf FILE") && output.contains("--all") &&
+                output.contains("--totals"));
+        return;
+    }
+    const QString pdf = elsewhere.filePath("out.pdf");
+    if (exitCode != 0) {
+        for (const QString& text : said)
+            QVERIFY2(errors.contains(text), qPrintable(errors));
+        QVERIFY(!QFileInfo::exists(pdf));
+    } else {
+        const std::vector<test::PdfPage> words = test::PdfWords(pdf);
+        QCOMPARE(int(words.size()), pages);
+        QStringList all;
+        for (const test::PdfPage& page : words)
+            for (const test::PdfWord& word : page)
+                all.append(word.text);
+        for (const QString& text : said)
+            QVERIFY2(all.contains(text), qPrintable(text));
+        // A new file's permissions, whatever the temporary file had.
+        QCOMPARE(QFileInfo(pdf).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ReadUser | QFile::WriteUser |
+                                                            QFile::ReadGroup | QFile::ReadOther);
+    }
+    // Nothing is left beside the target, and the logbook folder is never changed.
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+             exitCode == 0 ? QStringList{"out.pdf"} : QStringList{});
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), logbook);
 }
 
 QTEST_GUILESS_MAIN(CsvExportTest)

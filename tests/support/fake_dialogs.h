@@ -70,9 +70,12 @@ public:
 
     // The printer "chosen" is a PDF file at the next path of printerAnswers; an
     // empty path, or none left, cancels the dialog.
-    bool ChoosePrinter(QPrinter& printer) override
+    bool ChoosePrinter(QPrinter& printer, PrintOptions& options) override
     {
         ++printerDialogs;
+        printOptions.append(options);
+        if (pageTotalsAnswer)
+            options.pageTotals = *pageTotalsAnswer;
         const QString path = printerAnswers.isEmpty() ? QString() : printerAnswers.takeFirst();
         if (path.isEmpty())
             return false;
@@ -81,8 +84,12 @@ public:
         return true;
     }
     // The preview paints its pages into a PDF file at previewPath.
-    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    void ShowPrintPreview(QPrinter& printer, PrintOptions& options,
+                          const std::function<void(QPrinter&)>& paint) override
     {
+        printOptions.append(options);
+        if (pageTotalsAnswer)
+            options.pageTotals = *pageTotalsAnswer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(previewPath);
         paint(printer);
@@ -130,6 +137,8 @@ public:
     QStringList saveFileSuggestions;
     QStringList printerAnswers;
     int printerDialogs = 0;
+    QList<PrintOptions> printOptions;     // as each printer dialog or preview showed them
+    std::optional<bool> pageTotalsAnswer; // the option as the user leaves it; none: untouched
     QString previewPath;
     QStringList progressLabels;
     int progressMaximum = 0;

@@ -2,8 +2,11 @@
 #include "support/pdf_pages.h"
 #include "support/window_fixture.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using test::WindowFixture;
 
@@ -57,6 +60,9 @@ private slots:
     void failingPrintoutIsToldOnce();
     void cancelledProgressLeavesNoFile();
     void previewAndKeysPaintTheSamePages();
+    void nothingSelectedIsToldBeforeTheDialog();
+    void pageTotalsChosenAndRemembered();
+    void pdfHasItsMetadataAndOrdinaryPermissions();
 };
 
 void PrintTest::selectedEntriesFourToAPage()
@@ -170,6 +176,69 @@ void PrintTest::previewAndKeysPaintTheSamePages()
     QTest::keyClick(f.Box("Text1"), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(f.dialogs.printerDialogs, 1);
     QCOMPARE(Count(test::PdfWords(f.Folder() + "keys.pdf"), "Date"), 5);
+}
+
+void PrintTest::nothingSelectedIsToldBeforeTheDialog()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Find<QPushButton>("Impr")->click();
+    QCOMPARE(f.dialogs.printerDialogs, 0);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().startsWith("Aucune page n'est choisie"));
+}
+
+void PrintTest::pageTotalsChosenAndRemembered()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    QAction* const item = f.window->findChild<QAction*>("PrintWithTotals");
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    // Chosen in the printer dialog's tab: the pages have their totals.
+    f.dialogs.pageTotalsAnswer = true;
+    f.dialogs.printerAnswers = {f.Folder() + "totals.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    QCOMPARE(f.dialogs.printOptions.first().caption, QString("Imprimer avec les totaux des pages"));
+    QVERIFY(!f.dialogs.printOptions.first().pageTotals);
+    const auto pages = test::PdfWords(f.Folder() + "totals.pdf");
+    QCOMPARE(pages.size(), std::size_t(2));
+    QCOMPARE(Count(pages, "page"), 4); // "page 1 / 2" and "Total de la page" on each
+    QCOMPARE(Count(pages, "Report"), 2);
+    QVERIFY(item->isChecked());
+    // Remembered for the next start, and offered checked.
+    f.window.reset();
+    QVERIFY(f.Start());
+    QVERIFY(f.window->findChild<QAction*>("PrintWithTotals")->isChecked());
+    // Unticked from the menu: the default printout again.
+    f.window->findChild<QAction*>("PrintWithTotals")->trigger();
+    f.dialogs.pageTotalsAnswer.reset();
+    f.dialogs.printerAnswers = {f.Folder() + "plain.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    QCOMPARE(Count(test::PdfWords(f.Folder() + "plain.pdf"), "page"), 0);
+    f.window.reset();
+    QVERIFY(f.Start());
+    QVERIFY(!f.window->findChild<QAction*>("PrintWithTotals")->isChecked());
+}
+
+void PrintTest::pdfHasItsMetadataAndOrdinaryPermissions()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    f.dialogs.printerAnswers = {f.Folder() + "out.pdf"};
+    const mode_t mask = ::umask(022);
+    f.Find<QPushButton>("Impr")->click();
+    ::umask(mask);
+    QCOMPARE(QFileInfo(f.Folder() + "out.pdf").permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                 QFile::ReadGroup | QFile::ReadOther);
+    QProcess info;
+    info.start("pdfinfo", {f.Folder() + "out.pdf"});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression("Title: +Mon carnet  Journal\\n")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression("Creator: +Vantorix 1\\.")), qPrintable(text));
+    QVERIFY(!text.contains("Author:"));
 }
 
 QTEST_MAIN(PrintTest)

@@ -1,0 +1,111 @@
+// Gathering a printout and writing it as a PDF file.
+#include "window/printout.h"
+
+#include "files/file_names.h"
+#include "labels/messages.h"
+#include "totals/totals.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QTemporaryFile>
+
+#include <filesystem>
+
+namespace window {
+
+files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet& labels,
+                             const QString& languageCode, const QString& carriedTotal,
+                             PrintChoice choice, printing::Printout& printout)
+{
+    // The captions of the window's elements, from the same label lines.
+    printout.captions = {labels.Line(3),  labels.Line(1),  labels.Line(4), labels.Line(5),
+                         labels.Line(6),  labels.Line(7),  labels.Line(8), labels.Line(9),
+                         labels.Line(10), labels.Line(12), labels.Line(17)};
+    printout.withTotal = choice.all;
+    printout.pageTotals = choice.pageTotals;
+    printout.carriedTotal = carriedTotal;
+    using M = labels::Message;
+    const auto word = [&languageCode](M message) {
+        return labels::MessageText(message, languageCode);
+    };
+    printout.totalsCaptions = {word(M::PrintPageOf),
+                               word(M::PrintPageTotal),
+                               word(M::PrintBroughtForward),
+                               word(M::PrintRunningTotal),
+                               word(M::PrintPrintedTotal),
+                               word(M::PrintCarriedTotal),
+                               labels.Line(18)};
+    printout.totalText = totals::ComputeTotals(entries, carriedTotal).total;
+    std::vector<store::Entry> read;
+    const files::Status status = entries.ReadEntries(0, store::EntryCapacity, read);
+    if (!status.Succeeded())
+        return status;
+    printout.entries.clear();
+    printout.numbers.clear();
+    for (int p = 0; p < store::EntryCapacity; ++p) {
+        store::Entry& entry = read[static_cast<std::size_t>(p)];
+        const bool blank = std::all_of(entry.fields.begin(), entry.fields.end(),
+                                       [](const QString& field) { return field.isEmpty(); });
+        if (!blank && (entry.printFlag != 0 || choice.all)) {
+            printout.entries.push_back(std::move(entry));
+            printout.numbers.push_back(p + 1);
+        }
+    }
+    return status;
+}
+
+QString PrintoutTitle(const printing::Printout& printout)
+{
+    return printout.captions.title + QStringLiteral("  ") + printout.captions.logbookName;
+}
+
+bool IsCompletePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return false;
+    file.seek(file.size() - 16);
+    return file.read(16).contains("%%EOF");
+}
+
+files::Status PlacePdf(const QString& partial, const QString& target)
+{
+    std::error_code error;
+    if (IsCompletePdf(partial)) {
+        files::GiveNewFilePermissions(partial);
+        std::filesystem::rename(QFile::encodeName(partial).toStdString(),
+                                QFile::encodeName(target).toStdString(), error);
+        if (!error)
+            return files::Status::Success();
+    }
+    QFile::remove(partial);
+    return files::Status::Failure(files::Problem::CannotWrite, target,
+                                  QString::fromStdString(error.message()));
+}
+
+files::Status WritePdf(const QString& target, const printing::Printout& printout)
+{
+    QTemporaryFile temporary(QFileInfo(target).absolutePath() +
+                             QStringLiteral("/.vantorix-XXXXXX.pdf"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return files::Status::Failure(files::Problem::CannotOpen, target, temporary.errorString());
+    const QString partial = temporary.fileName();
+    temporary.close();
+    printing::Outcome outcome;
+    {
+        QPdfWriter writer(partial);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(PrintoutTitle(printout));
+        writer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
+        outcome = printing::PaintPrintout(writer, printout);
+    }
+    if (outcome != printing::Outcome::Printed) {
+        QFile::remove(partial);
+        return files::Status::Failure(files::Problem::CannotWrite, target);
+    }
+    return PlacePdf(partial, target);
+}
+
+} // namespace window
