@@ -473,9 +473,14 @@ void ReadAndWriteWholeEntryFile(benchmark::State& state)
 BENCHMARK(ReadAndWriteWholeEntryFile)->Unit(benchmark::kMicrosecond);
 
 // Painting filled entries into a PDF file, four to a page: 40 entries are 10 pages.
+// range(1): 1 for the pages with totals (entry numbers, a line of totals a page).
 void PrintToPdf(benchmark::State& state)
 {
     printing::Printout printout;
+    printout.pageTotals = state.range(1) != 0;
+    printout.totalsCaptions = {"page %1 / %2",  "Page total",    "Brought forward", "Running total",
+                               "Printed total", "Carried total", "Grand total"};
+    printout.carriedTotal = QStringLiteral("100:00");
     printout.captions = {"My logbook", "Journal", "Date",    "Start",        "End",  "Place",
                          "Duration",   "Notes",   "Remarks", "Participants", "Total"};
     store::EntryStore entries;
@@ -485,6 +490,8 @@ void PrintToPdf(benchmark::State& state)
     (void)entries.ReadEntries(0, store::EntryCapacity, all);
     all.resize(static_cast<std::size_t>(state.range(0)));
     printout.entries = all;
+    for (int i = 0; i < state.range(0); ++i)
+        printout.numbers.push_back(i + 1);
     printout.withTotal = true;
     printout.totalText = QStringLiteral(" 733:20");
     QTemporaryDir dir;
@@ -494,7 +501,12 @@ void PrintToPdf(benchmark::State& state)
     }
     state.counters["pages"] = static_cast<double>((state.range(0) + 3) / 4);
 }
-BENCHMARK(PrintToPdf)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintToPdf)
+    ->Args({40, 0})
+    ->Args({400, 0})
+    ->Args({40, 1})
+    ->Args({400, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Exporting the full logbook as CSV: one read, the text, a temporary file renamed into place.
 void ExportCsv(benchmark::State& state)
