@@ -40,6 +40,23 @@ QString LanguageOf(const QString& folder)
     return language.languageCode;
 }
 
+// The logbook a folder's label file names, as the window would open it, found
+// without writing anything: its labels and its entry file; a failure names what is missing.
+files::Status FindLogbook(const QString& folder, labels::FolderLabels& labelsRead,
+                          QString& entryPath)
+{
+    if (files::FindInFolder(folder, labels::LanguageFileName).isEmpty())
+        return files::Status::Failure(files::Problem::Missing, folder + labels::LanguageFileName);
+    labelsRead = labels::ReadFolderLabels(folder, labels::MissingFiles::Leave);
+    if (!labelsRead.labelRead.Succeeded())
+        return labelsRead.labelRead;
+    entryPath = labels::FindEntryFile(folder, labelsRead.logbookName);
+    if (entryPath.isEmpty())
+        return files::Status::Failure(files::Problem::Missing,
+                                      folder + labels::EntryFileName(labelsRead.logbookName));
+    return files::Status::Success();
+}
+
 int ExportCsv(const QString& folder, const QString& language, const QString& target)
 {
     const auto notALogbookFolder = [&](const files::Status& status) {
@@ -57,19 +74,10 @@ int ExportCsv(const QString& folder, const QString& language, const QString& tar
     };
 
     // The logbook the window would open, read the window's way, writing nothing.
-    const QString languagePath = files::FindInFolder(folder, labels::LanguageFileName);
-    if (languagePath.isEmpty())
-        return notALogbookFolder(
-            files::Status::Failure(files::Problem::Missing, folder + labels::LanguageFileName));
-    const labels::FolderLabels labelsRead =
-        labels::ReadFolderLabels(folder, labels::MissingFiles::Leave);
-    if (!labelsRead.labelRead.Succeeded())
-        return notALogbookFolder(labelsRead.labelRead);
-    const QString& logbookName = labelsRead.logbookName;
-    const QString entryPath = labels::FindEntryFile(folder, logbookName);
-    if (entryPath.isEmpty())
-        return notALogbookFolder(files::Status::Failure(
-            files::Problem::Missing, folder + labels::EntryFileName(logbookName)));
+    labels::FolderLabels labelsRead;
+    QString entryPath;
+    if (const files::Status found = FindLogbook(folder, labelsRead, entryPath); !found.Succeeded())
+        return notALogbookFolder(found);
 
     // Never onto one of the program's own files, nor onto anything but a file.
     const bool toStandardOutput = target == QLatin1String("-");
@@ -120,18 +128,10 @@ int PrintPdf(int argc, char* argv[], const QString& folder, const QString& langu
         return fail(labels::Message::NotALogbookFolder,
                     {QDir::toNativeSeparators(folder), labels::DescribeFailure(status, language)});
     };
-    const QString languagePath = files::FindInFolder(folder, labels::LanguageFileName);
-    if (languagePath.isEmpty())
-        return notALogbookFolder(
-            files::Status::Failure(files::Problem::Missing, folder + labels::LanguageFileName));
-    const labels::FolderLabels labelsRead =
-        labels::ReadFolderLabels(folder, labels::MissingFiles::Leave);
-    if (!labelsRead.labelRead.Succeeded())
-        return notALogbookFolder(labelsRead.labelRead);
-    const QString entryPath = labels::FindEntryFile(folder, labelsRead.logbookName);
-    if (entryPath.isEmpty())
-        return notALogbookFolder(files::Status::Failure(
-            files::Problem::Missing, folder + labels::EntryFileName(labelsRead.logbookName)));
+    labels::FolderLabels labelsRead;
+    QString entryPath;
+    if (const files::Status found = FindLogbook(folder, labelsRead, entryPath); !found.Succeeded())
+        return notALogbookFolder(found);
     const QString targetPath = QFileInfo(target).absoluteFilePath();
     if (const files::Status allowed = labels::CheckOutputTarget(folder, targetPath);
         !allowed.Succeeded())

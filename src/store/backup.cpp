@@ -117,22 +117,28 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
     return status;
 }
 
-files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook)
+namespace {
+
+// The pair <logbook><suffix>.DON and .IMP in BACKUP, replacing the one before.
+files::Status MakeNamedBackup(const LogbookFiles& logbook, const QString& suffix)
 {
     QString folder;
     const files::Status status = BackupFolder(logbook.appDir, folder);
     if (!status.Succeeded())
         return status;
-    return CopyPair(logbook, folder + logbook.logbookName + QStringLiteral("-before-delete"));
+    return CopyPair(logbook, folder + logbook.logbookName + suffix);
+}
+
+} // namespace
+
+files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook)
+{
+    return MakeNamedBackup(logbook, QStringLiteral("-before-delete"));
 }
 
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook)
 {
-    QString folder;
-    const files::Status status = BackupFolder(logbook.appDir, folder);
-    if (!status.Succeeded())
-        return status;
-    return CopyPair(logbook, folder + logbook.logbookName + QStringLiteral("-before-restore"));
+    return MakeNamedBackup(logbook, QStringLiteral("-before-restore"));
 }
 
 std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
