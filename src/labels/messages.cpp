@@ -458,6 +458,26 @@ Texts TextsOf(Message message)
         return {u"Total des pages imprimées", u"Total of the printed entries"};
     case Message::PrintCarriedTotal:
         return {u"Total reporté", u"Carried total"};
+    case Message::NameNoteLine:
+        return {u"%1, ligne %2", u"%1, line %2"};
+    case Message::NameEntryOf:
+        return {u"Page %1 sur %2", u"Entry %1 of %2"};
+    case Message::NameEntryCount:
+        return {u"Nombre de pages du journal", u"Entries the logbook holds"};
+    case Message::NameSearchText:
+        return {u"Texte à rechercher", u"Text to search for"};
+    case Message::NameEntriesBar:
+        return {u"Pages du journal", u"Entries of the logbook"};
+    case Message::NamePhotosBar:
+        return {u"Photos de la page", u"Photos of the entry"};
+    case Message::NamePhoto:
+        return {u"Photo de la page", u"Photo of the entry"};
+    case Message::NameLogo:
+        return {u"Logo, cliquez pour en choisir un autre", u"Logo, click to choose another"};
+    case Message::NameAddPhoto:
+        return {u"Ajouter une photo à la page", u"Add a photo to the entry"};
+    case Message::NameEntryTable:
+        return {u"Liste des pages", u"List of the entries"};
     case Message::OpenFolderTitle:
         return {u"Dossier du journal", u"Folder of the logbook"};
     case Message::LanguageUnavailable:

@@ -157,6 +157,16 @@ enum class Message
     PrintRunningTotal,
     PrintPrintedTotal,
     PrintCarriedTotal,
+    NameNoteLine,    // %1 the notes' caption, %2 the line
+    NameEntryOf,     // %1 the entry, %2 the entries
+    NameEntryCount,
+    NameSearchText,
+    NameEntriesBar,
+    NamePhotosBar,
+    NamePhoto,
+    NameLogo,
+    NameAddPhoto,
+    NameEntryTable,
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -76,6 +76,8 @@ class Logbook : public QObject
     Q_OBJECT
 public:
     explicit Logbook(QObject* parent = nullptr);
+    // The history goes without a word: whoever listens may be gone already.
+    ~Logbook() override { m_history.blockSignals(true); }
 
     // The files. A folder where the program cannot keep its lock opens them
     // for reading only.

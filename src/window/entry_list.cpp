@@ -3,6 +3,8 @@
 
 #include "window/folders.h"
 
+#include "labels/messages.h"
+
 #include "files/windows1252.h"
 #include "store/entry_store.h"
 #include "totals/date_text.h"
@@ -319,6 +321,8 @@ void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& langu
 {
     setWindowTitle(title);
     m_filter->setPlaceholderText(filterHint);
+    m_filter->setAccessibleName(filterHint);
+    m_table->setAccessibleName(labels::MessageText(labels::Message::NameEntryTable, languageCode));
     m_model->SetCaptions(labels, unreadText);
     m_proxy->SetLanguage(languageCode);
 }

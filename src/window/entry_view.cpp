@@ -36,6 +36,9 @@ void MainWindow::FillBoxes(const store::Entry& entry)
     if (HScroll1->value() != p || HScroll1->sliderPosition() != p)
         HScroll1->setValue(p);
     Record->setText(EntryNumberText(p));
+    Record->setAccessibleName(
+        labels::MessageText(labels::Message::NameEntryOf, m_state.LanguageCode,
+                            {QString::number(p + 1), QString::number(store::EntryCapacity)}));
     UpdateControls();
 }
 

@@ -175,6 +175,8 @@ private:
     // False when the label file could not be read (the built-in captions stand in).
     [[nodiscard]] bool LoadLabels();
     void ApplyEraseMode();
+    // The names a screen reader says for the controls, in the current language.
+    void ApplyAccessibleNames();
     void SetCreditLine();
     // The label file of the current language, whatever the case of its name.
     QString LabelFilePath() const;

@@ -8,6 +8,7 @@
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
+#include "platform/qt_language.h"
 #include "store/backup.h"
 #include "window/canvas.h"
 #include "window/folders.h"
@@ -17,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,8 @@ bool MainWindow::LoadLabels()
         labels::ReadFolderLabels(m_state.AppDir, labels::MissingFiles::Install);
     m_state.LanguageCode = folder.languageCode;
     m_state.LogoFile = folder.logoFile;
+    // Qt's own dialogs speak the same language (when its translations are installed).
+    (void)platform::UseQtLanguage(m_state.LanguageCode);
     // Each problem of the folder's files is told once a session.
     for (const labels::Notice& notice : folder.notices) {
         if (!m_reportedLabelFiles.contains(notice.key)) {
@@ -187,9 +191,41 @@ bool MainWindow::LoadLabels()
     Efface1->setToolTip(eraseTip);
     Efface1->setAccessibleName(eraseTip);
     NoticeUndo->setText(labels::MessageText(labels::Message::UndoButton, m_state.LanguageCode));
+    ApplyAccessibleNames();
     ApplyMenuTexts();
     ApplyEntryListLanguage();
     return folder.labelRead.Succeeded();
+}
+
+void MainWindow::ApplyAccessibleNames()
+{
+    using M = labels::Message;
+    const QString& language = m_state.LanguageCode;
+    const auto text = [&language](M message, const QStringList& args = {}) {
+        return labels::MessageText(message, language, args);
+    };
+    // A box is named by its frame's caption; the seven note lines by line.
+    const auto caption = [](const QWidget* box) {
+        const auto* frame = qobject_cast<const QGroupBox*>(box->parentWidget());
+        return frame ? frame->title().trimmed() : QString();
+    };
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        QLineEdit* const box = FieldBoxes[static_cast<std::size_t>(k - 1)];
+        box->setAccessibleName(k >= 5 && k <= 11
+                                   ? text(M::NameNoteLine, {caption(box), QString::number(k - 4)})
+                                   : caption(box));
+    }
+    for (QLineEdit* box : {Total, Text14, Text15})
+        box->setAccessibleName(caption(box));
+    Text11->setAccessibleName(text(M::NameEntryCount));
+    Text12->setAccessibleName(text(M::NameSearchText));
+    HScroll1->setAccessibleName(text(M::NameEntriesBar));
+    HScroll2->setAccessibleName(text(M::NamePhotosBar));
+    Image1->setAccessibleName(text(M::NamePhoto));
+    Image2->setAccessibleName(text(M::NameLogo));
+    OpenFile->setAccessibleName(text(M::NameAddPhoto));
+    Record->setAccessibleName(text(M::NameEntryOf, {QString::number(m_logbook.CurrentEntry() + 1),
+                                                    QString::number(store::EntryCapacity)}));
 }
 
 void MainWindow::ApplyEraseMode()

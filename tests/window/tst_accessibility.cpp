@@ -1,0 +1,119 @@
+// What a screen reader and Qt's own dialogs say: a name for every control a
+// user can reach, in the current language, and Qt's texts in that language too.
+#include "support/window_fixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QtTest>
+
+using test::WindowFixture;
+
+namespace {
+
+void Trigger(const WindowFixture& f, const char* name)
+{
+    f.window->findChild<QAction*>(name)->trigger();
+}
+
+// The name a screen reader says for each control that takes the focus, by objectName.
+QMap<QString, QString> SpokenNames(const QWidget* top)
+{
+    QMap<QString, QString> names;
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(top) ||
+            widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        QAccessibleInterface* const spoken = QAccessible::queryAccessibleInterface(widget);
+        names.insert(widget->objectName(), spoken ? spoken->text(QAccessible::Name) : QString());
+    }
+    return names;
+}
+
+void EveryNameGivenOnce(const QMap<QString, QString>& names)
+{
+    QMap<QString, QString> owner;
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        QVERIFY2(!it.value().trimmed().isEmpty(), qPrintable(it.key() + " has no name"));
+        QVERIFY2(!owner.contains(it.value()),
+                 qPrintable(it.key() + " and " + owner.value(it.value()) + " are both called " +
+                            it.value()));
+        owner.insert(it.value(), it.key());
+    }
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyControlHasItsOwnName_data();
+    void everyControlHasItsOwnName();
+    void qtTextsFollowTheLanguage();
+};
+
+void AccessibilityTest::everyControlHasItsOwnName_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("firstNote");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("French") << "F"
+                            << "Notes, ligne 1"
+                            << "Page 2 sur 400";
+    QTest::newRow("English") << "E"
+                             << "Notes, line 1"
+                             << "Entry 2 of 400";
+}
+
+void AccessibilityTest::everyControlHasItsOwnName()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, firstNote);
+    QFETCH(QString, entry);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    if (language == "E")
+        Trigger(f, "SwitchLanguage");
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    const QMap<QString, QString> names = SpokenNames(f.window.get());
+    EveryNameGivenOnce(names);
+    QVERIFY(names.size() > 30);
+    QCOMPARE(names.value("Text5"), firstNote);
+    QCOMPARE(names.value("Text19").right(1), QString("7"));
+    QCOMPARE(names.value("Record"), entry);
+    // Those the mouse reaches are named too.
+    for (const char* name : {"HScroll1", "HScroll2", "Image1", "Image2", "Efface1"})
+        QVERIFY2(!f.Find<QWidget>(name)->accessibleName().isEmpty(), name);
+    // The list of entries too.
+    Trigger(f, "Entries");
+    QWidget* const list = f.window->findChild<QWidget*>("EntryList");
+    QVERIFY(list);
+    const QMap<QString, QString> listNames = SpokenNames(list);
+    EveryNameGivenOnce(listNames);
+    QVERIFY(listNames.contains("EntryFilter") && listNames.contains("EntryTable"));
+    list->close();
+}
+
+void AccessibilityTest::qtTextsFollowTheLanguage()
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const auto cancel = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text().remove('&');
+    };
+    QCOMPARE(cancel(), QString("Annuler"));
+    Trigger(f, "SwitchLanguage");
+    QCOMPARE(cancel(), QString("Cancel"));
+    Trigger(f, "SwitchLanguage");
+    QCOMPARE(cancel(), QString("Annuler"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
