@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QShortcut>
 #include <QTextBrowser>
 
 #include <utility>
@@ -85,7 +86,13 @@ void QtLauncher::ShowHelp(const QUrl& page)
         // The help never keeps the program running: closing the logbook
         // window ends it, and releases the folder's lock.
         m_help->setAttribute(Qt::WA_QuitOnClose, false);
-        m_help->setWindowTitle(QStringLiteral("Vantorix"));
+        // Titled by its page, so that it is told apart from the logbook window;
+        // Escape closes it, as it closes a dialog.
+        QObject::connect(m_help.get(), &QTextBrowser::sourceChanged, m_help.get(), [this] {
+            m_help->setWindowTitle(m_help->documentTitle() + QStringLiteral(" — Vantorix"));
+        });
+        auto* const close = new QShortcut(QKeySequence(Qt::Key_Escape), m_help.get());
+        QObject::connect(close, &QShortcut::activated, m_help.get(), &QWidget::close);
         // Links inside the help stay in it; links to the web open in the browser.
         m_help->setOpenExternalLinks(true);
         m_help->resize(720, 640);

@@ -318,6 +318,12 @@ void LanguageTest::helpInTheCurrentLanguage()
     QVERIFY(help);
     QCOMPARE(help->source(), QUrl("qrc:/help/help_E.html"));
     QVERIFY(help->toPlainText().contains("The 28 lines of the label file"));
+    // Titled apart from the logbook window, and closed by Escape.
+    QCOMPARE(help->windowTitle(), QString::fromUtf8("Vantorix help — Vantorix"));
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
 }
 
 QTEST_MAIN(LanguageTest)
