@@ -75,14 +75,17 @@ QFont FontOf(const QString& family, double points, bool bold = false, bool itali
 
 QString ColourStyle(const char* kind, const QColor& colour)
 {
-    return QStringLiteral("%1 { background-color: %2; }").arg(QLatin1String(kind), colour.name());
+    // Dark text on the form's light colours, whatever the desktop's theme.
+    return QStringLiteral("%1 { background-color: %2; color: black; }")
+        .arg(QLatin1String(kind), colour.name());
 }
 
 // A push button drawn in its colour, with a darker shade while pressed.
 void PaintButton(QPushButton* button, const QColor& colour)
 {
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid "
+                       "#404040; }"
                        "QPushButton:pressed { background-color: %2; }"
                        "QPushButton:disabled { color: #808080; }")
             .arg(colour.name(), colour.darker(120).name()));

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -53,6 +54,7 @@ private slots:
     void everyControlHasItsOwnName_data();
     void everyControlHasItsOwnName();
     void qtTextsFollowTheLanguage();
+    void readableInADarkTheme();
 };
 
 void AccessibilityTest::everyControlHasItsOwnName_data()
@@ -113,6 +115,41 @@ void AccessibilityTest::qtTextsFollowTheLanguage()
     QCOMPARE(cancel(), QString("Cancel"));
     Trigger(f, "SwitchLanguage");
     QCOMPARE(cancel(), QString("Annuler"));
+}
+
+void AccessibilityTest::readableInADarkTheme()
+{
+    // A desktop with a dark theme: light texts on dark boxes.
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    for (auto [role, colour] : {std::pair{QPalette::Window, QColor(0x20, 0x20, 0x20)},
+                                {QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0)},
+                                {QPalette::Base, QColor(0x30, 0x30, 0x30)},
+                                {QPalette::Text, QColor(0xE0, 0xE0, 0xE0)},
+                                {QPalette::Button, QColor(0x30, 0x30, 0x30)},
+                                {QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0)}})
+        dark.setColor(role, colour);
+    QApplication::setPalette(dark);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    // The form keeps its light colours: every text on it is drawn dark.
+    const auto darkestPixel = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+        return darkest;
+    };
+    for (const char* name :
+         {"Total", "Text14", "Text11", "Text8", "Rafrais", "Rech", "Command3", "Text1"}) {
+        QWidget* const widget = f.Find<QWidget>(name);
+        if (auto* box = qobject_cast<QLineEdit*>(widget); box && box->text().isEmpty())
+            box->setText("12:34");
+        QVERIFY2(darkestPixel(widget) < 90, name);
+    }
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(AccessibilityTest)
