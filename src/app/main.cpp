@@ -26,6 +26,8 @@ int main(int argc, char* argv[])
     platform::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
+    // The desktop entry this window belongs to: its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantorix.Vantorix"));
     fonts.Wait();
 
     platform::QtDialogs dialogs;

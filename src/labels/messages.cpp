@@ -478,6 +478,19 @@ Texts TextsOf(Message message)
         return {u"Ajouter une photo à la page", u"Add a photo to the entry"};
     case Message::NameEntryTable:
         return {u"Liste des pages", u"List of the entries"};
+    case Message::EditorAlreadyOpen:
+        return {u"un éditeur lancé avant est encore ouvert",
+                u"an editor started before is still open"};
+    case Message::EditorBadCommand:
+        return {u"VANTORIX_EDITOR=%1 ne contient pas de commande",
+                u"VANTORIX_EDITOR=%1 holds no command"};
+    case Message::EditorNotStarted:
+        return {u"le programme %1 est introuvable ou ne peut pas être exécuté",
+                u"the program %1 is missing or cannot be run"};
+    case Message::EditorCrashed:
+        return {u"%1 s'est arrêté brutalement", u"%1 stopped abruptly"};
+    case Message::EditorExitCode:
+        return {u"%1 a rendu le code de sortie %2", u"%1 ended with exit code %2"};
     case Message::OpenFolderTitle:
         return {u"Dossier du journal", u"Folder of the logbook"};
     case Message::LanguageUnavailable:

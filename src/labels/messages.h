@@ -167,6 +167,11 @@ enum class Message
     NameLogo,
     NameAddPhoto,
     NameEntryTable,
+    EditorAlreadyOpen,
+    EditorBadCommand, // %1 the variable's value
+    EditorNotStarted, // %1 the program
+    EditorCrashed,    // %1 the program
+    EditorExitCode,   // %1 the program, %2 the code
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -43,15 +43,16 @@ QtLauncher::~QtLauncher()
     delete m_editor;
 }
 
-Launcher::EditorStart QtLauncher::StartEditor(const QString& file,
-                                              std::function<void(const QString& why)> ended)
+Launcher::EditorStart
+QtLauncher::StartEditor(const QString& file,
+                        std::function<void(const EditorProblem& problem)> ended)
 {
+    using Kind = EditorProblem::Kind;
     if (m_editor && m_editor->state() != QProcess::NotRunning)
-        return {false, false, QStringLiteral("an editor is already open")};
+        return {false, false, {Kind::AlreadyOpen, {}, 0}};
     const EditorCommand command = EditorCommandFromEnvironment();
     if (command.program.isEmpty())
-        return {false, false,
-                QStringLiteral("VANTORIX_EDITOR=") + qEnvironmentVariable("VANTORIX_EDITOR")};
+        return {false, false, {Kind::BadCommand, qEnvironmentVariable("VANTORIX_EDITOR"), 0}};
     delete m_editor;
     m_editor = new QProcess;
     m_editor->setProgram(command.program);
@@ -61,19 +62,17 @@ Launcher::EditorStart QtLauncher::StartEditor(const QString& file,
                      [ended = std::move(ended),
                       program = command.program](int code, QProcess::ExitStatus status) {
                          if (status != QProcess::NormalExit)
-                             ended(program + QStringLiteral(": crashed"));
+                             ended({Kind::Crashed, program, 0});
                          else if (code != 0)
-                             ended(program + QStringLiteral(": exit code ") +
-                                   QString::number(code));
+                             ended({Kind::ExitCode, program, code});
                          else
                              ended({});
                      });
     m_editor->start();
     if (!m_editor->waitForStarted(10000)) {
-        const QString why = command.program + QStringLiteral(": ") + m_editor->errorString();
         delete m_editor;
         m_editor = nullptr;
-        return {false, false, why};
+        return {false, false, {Kind::NotStarted, command.program, 0}};
     }
     return {true, command.returnsAtOnce, {}};
 }

@@ -31,7 +31,7 @@ public:
     ~QtLauncher() override;
 
     EditorStart StartEditor(const QString& file,
-                            std::function<void(const QString& why)> ended) override;
+                            std::function<void(const EditorProblem& problem)> ended) override;
     void ShowHelp(const QUrl& page) override;
 
 private:

@@ -168,9 +168,22 @@ void MainWindow::ApplyMenuTexts()
     ViewMenu->setTitle(labels::MessageText(M::MenuView, language));
     HelpMenu->setTitle(labels::MessageText(M::MenuHelp, language));
     RecentMenu->setTitle(labels::MessageText(M::MenuRecentFolders, language));
-    for (std::size_t i = 0; i < m_actions.size(); ++i)
+    for (std::size_t i = 0; i < m_actions.size(); ++i) {
+        QAction* const action = m_actions[i];
         if (const std::optional<labels::Message> caption = CommandTable()[i].caption)
-            m_actions[i]->setText(labels::MessageText(*caption, language));
+            action->setText(labels::MessageText(*caption, language));
+        // A tooltip that says the command's keys.
+        QString tip = action->text().remove(QLatin1Char('&'));
+        if (!action->shortcuts().isEmpty())
+            tip += QStringLiteral(" (") +
+                   action->shortcuts().first().toString(QKeySequence::NativeText) +
+                   QLatin1Char(')');
+        action->setToolTip(tip);
+    }
+    for (const auto& [button, action] : m_buttonCommands) {
+        if (!action->shortcuts().isEmpty())
+            button->setToolTip(action->toolTip());
+    }
 }
 
 QAction* MainWindow::ActionOf(const char* name) const

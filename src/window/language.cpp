@@ -86,6 +86,29 @@ bool MainWindow::OpenOtherLogbook()
     return true;
 }
 
+QString MainWindow::EditorProblemText(const platform::Launcher::EditorProblem& problem) const
+{
+    using Kind = platform::Launcher::EditorProblem::Kind;
+    using M = labels::Message;
+    const QString& language = m_state.LanguageCode;
+    switch (problem.kind) {
+    case Kind::None:
+        break;
+    case Kind::AlreadyOpen:
+        return labels::MessageText(M::EditorAlreadyOpen, language);
+    case Kind::BadCommand:
+        return labels::MessageText(M::EditorBadCommand, language, {problem.program});
+    case Kind::NotStarted:
+        return labels::MessageText(M::EditorNotStarted, language, {problem.program});
+    case Kind::Crashed:
+        return labels::MessageText(M::EditorCrashed, language, {problem.program});
+    case Kind::ExitCode:
+        return labels::MessageText(M::EditorExitCode, language,
+                                   {problem.program, QString::number(problem.code)});
+    }
+    return {};
+}
+
 void MainWindow::OnEditLabels()
 {
     StartLabelEdit(false);
@@ -108,19 +131,20 @@ void MainWindow::StartLabelEdit(bool thenComputeTotals)
     m_labelEdit.nameBefore = m_state.LogbookName;
     m_labelEdit.thenComputeTotals = thenComputeTotals;
     m_labelEdit.sawDeactivation = false;
-    const platform::Launcher::EditorStart started =
-        m_launcher.StartEditor(LabelFilePath(), [this](const QString& why) {
+    const platform::Launcher::EditorStart started = m_launcher.StartEditor(
+        LabelFilePath(), [this](const platform::Launcher::EditorProblem& problem) {
             // A launcher that returns at once says nothing of the editing,
             // unless it failed: then the user is not coming back from an editor.
-            if (!m_labelEdit.returnsAtOnce || !why.isEmpty()) {
+            const bool failed = problem.kind != platform::Launcher::EditorProblem::Kind::None;
+            if (!m_labelEdit.returnsAtOnce || failed) {
                 const Command command(*this);
                 FinishLabelEdit();
-                if (!why.isEmpty())
-                    Tell(labels::Message::EditorEndedBadly, {why});
+                if (failed)
+                    Tell(labels::Message::EditorEndedBadly, {EditorProblemText(problem)});
             }
         });
     if (!started.started) {
-        Tell(labels::Message::EditorFailed, {started.error});
+        Tell(labels::Message::EditorFailed, {EditorProblemText(started.problem)});
         return;
     }
     m_labelEdit.active = true;

@@ -63,6 +63,7 @@ void MainWindow::ConnectControls()
     connect(HScroll2, &QScrollBar::actionTriggered, this, &MainWindow::OnPhotoScrollAction);
     const auto trigger = [this](QAbstractButton* button, const char* action) {
         connect(button, &QAbstractButton::clicked, ActionOf(action), &QAction::trigger);
+        m_buttonCommands.push_back({button, ActionOf(action)});
     };
     trigger(ImpYN, "PrintFlag");
     trigger(ImpT, "PrintAll");

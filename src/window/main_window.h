@@ -5,6 +5,7 @@
 #include "labels/messages.h"
 #include "logbook/logbook.h"
 #include "platform/dialogs.h"
+#include "platform/launcher.h"
 #include "store/backup.h"
 #include "store/entry_store.h"
 
@@ -18,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QFrame;
 class QLockFile;
@@ -30,9 +32,6 @@ class QScrollBar;
 class QShortcut;
 class QTimer;
 
-namespace platform {
-class Launcher;
-} // namespace platform
 namespace printing {
 struct Printout;
 }
@@ -305,6 +304,8 @@ private:
     void OnEditLabels();
     void OnSettings(); // the same, and the totals once the labels are read again
     void StartLabelEdit(bool thenComputeTotals);
+    // What went wrong with the editor, in the program's own words.
+    QString EditorProblemText(const platform::Launcher::EditorProblem& problem) const;
     void FinishLabelEdit();
     // Opens the logbook LogbookName names from entry 1, the displayed entry saved before.
     [[nodiscard]] bool OpenOtherLogbook();
@@ -336,7 +337,9 @@ private:
     FolderOpener m_folderOpener;
     QString m_recentChosen; // the recent folder whose item was clicked
     QMenu* RecentMenu = nullptr;
-    std::vector<QAction*> m_actions;  // in the order of the command table
+    std::vector<QAction*> m_actions; // in the order of the command table
+    // The buttons and check boxes that trigger a command: their tooltips say its keys.
+    std::vector<std::pair<QAbstractButton*, QAction*>> m_buttonCommands;
     EntryList* m_entryList = nullptr; // made when first shown
     QMenu *FileMenu = nullptr, *EditMenu = nullptr, *ViewMenu = nullptr, *HelpMenu = nullptr;
     struct LabelEdit

@@ -90,6 +90,11 @@ void AccessibilityTest::everyControlHasItsOwnName()
     // Those the mouse reaches are named too.
     for (const char* name : {"HScroll1", "HScroll2", "Image1", "Image2", "Efface1"})
         QVERIFY2(!f.Find<QWidget>(name)->accessibleName().isEmpty(), name);
+    // A button's tooltip says its command's keys.
+    QVERIFY(f.Find<QWidget>("Impr")->toolTip().endsWith("(Ctrl+P)"));
+    QVERIFY(f.Find<QWidget>("Command1")->toolTip().endsWith("(F1)"));
+    QVERIFY(f.Find<QWidget>("Rafrais")->toolTip().endsWith("(Ctrl+S)"));
+    QVERIFY(f.window->findChild<QAction*>("Undo")->toolTip().endsWith("(Ctrl+Z)"));
     // The list of entries too.
     Trigger(f, "Entries");
     QWidget* const list = f.window->findChild<QWidget*>("EntryList");

@@ -254,16 +254,20 @@ void LanguageTest::editorThatCannotStartChangesNothing_data()
 {
     QTest::addColumn<QString>("command"); // VANTORIX_EDITOR; FOLDER is the working folder
     QTest::addColumn<bool>("started");    // the editor's program started, and ended badly
-    QTest::newRow("a program that does not exist") << "FOLDER/no such editor" << false;
-    QTest::newRow("empty quotes") << "\"\"" << false;
-    QTest::newRow("a lone quote") << "\"" << false;
-    QTest::newRow("a program that fails at once") << "false" << true;
+    QTest::addColumn<QString>("said");    // in the program's own words, in French
+    QTest::newRow("a program that does not exist")
+        << "FOLDER/no such editor" << false << "est introuvable ou ne peut pas être exécuté";
+    QTest::newRow("empty quotes") << "\"\"" << false << "ne contient pas de commande";
+    QTest::newRow("a lone quote") << "\"" << false << "ne contient pas de commande";
+    QTest::newRow("a program that fails at once")
+        << "false" << true << "false a rendu le code de sortie 1";
 }
 
 void LanguageTest::editorThatCannotStartChangesNothing()
 {
     QFETCH(QString, command);
     QFETCH(bool, started);
+    QFETCH(QString, said);
     WindowFixture f;
     QVERIFY(f.Start());
     QTest::keyClicks(f.Box("Text1"), "kept");
@@ -273,6 +277,9 @@ void LanguageTest::editorThatCannotStartChangesNothing()
         QTRY_VERIFY(!f.Find("EditorWait")->isVisible());
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("VANTORIX_EDITOR"));
+    // No text of the system's, which speaks the system's language.
+    QVERIFY2(f.dialogs.messages.first().contains(said), qPrintable(f.dialogs.messages.first()));
+    QVERIFY(!f.dialogs.messages.first().contains("No such file"));
     QVERIFY(f.Box("Text1")->isEnabled());
     QVERIFY(!f.Find("EditorWait")->isVisible());
     // The edit of entry 1 is in its file, and the program goes on.
