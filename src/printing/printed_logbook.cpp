@@ -51,9 +51,9 @@ public:
     {
         m_font = font;
         m_painter.setFont(font);
-        const QFontMetricsF metrics(font, &m_device);
-        m_ascent = metrics.ascent();
-        m_lineHeight = metrics.lineSpacing() / m_pxPerMmY;
+        m_metrics = QFontMetricsF(font, &m_device);
+        m_ascent = m_metrics.ascent();
+        m_lineHeight = m_metrics.lineSpacing() / m_pxPerMmY;
     }
     const QFont& Font() const { return m_font; }
     double LineHeight() const { return m_lineHeight; }
@@ -79,7 +79,7 @@ public:
             return;
         const double width = (right - x) * m_pxPerMmX;
         const double height = (bottom - m_y) * m_pxPerMmY;
-        if (QFontMetricsF(m_font, &m_device).horizontalAdvance(text) <= width) {
+        if (m_metrics.horizontalAdvance(text) <= width) {
             Text(x, text);
             return;
         }
@@ -111,7 +111,7 @@ public:
     // Text that ends at right (millimetres).
     void RightAligned(double right, const QString& text)
     {
-        const double width = QFontMetricsF(m_font, &m_device).horizontalAdvance(text) / m_pxPerMmX;
+        const double width = m_metrics.horizontalAdvance(text) / m_pxPerMmX;
         Text(right - width, text);
     }
 
@@ -156,9 +156,10 @@ private:
     double m_pxPerMmX;
     double m_pxPerMmY;
     QFont m_font;
-    double m_ascent = 0;     // device pixels
-    double m_lineHeight = 0; // millimetres
-    double m_y = 0;          // top of the current line, millimetres
+    QFontMetricsF m_metrics{QFont()}; // of m_font on the device
+    double m_ascent = 0;              // device pixels
+    double m_lineHeight = 0;          // millimetres
+    double m_y = 0;                   // top of the current line, millimetres
 };
 
 QString Colon(const QString& value)
