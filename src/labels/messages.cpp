@@ -478,6 +478,21 @@ Texts TextsOf(Message message)
         return {u"Ajouter une photo à la page", u"Add a photo to the entry"};
     case Message::NameEntryTable:
         return {u"Liste des pages", u"List of the entries"};
+    case Message::DescribeRestore:
+        return {u"Remet la dernière page effacée à la place de la page affichée",
+                u"Puts the last erased entry in place of the displayed one"};
+    case Message::DescribePrintAll:
+        return {u"Choisit toutes les pages pour l'impression et retire les choix un à un",
+                u"Selects every entry for printing and clears the single selections"};
+    case Message::DescribeEntryNumber:
+        return {u"Tapez un numéro de page puis Entrée pour y aller",
+                u"Type an entry number and press Return to go there"};
+    case Message::DescribePhoto:
+        return {u"Cliquez pour revoir la première photo de la page",
+                u"Click to show the entry's first photo again"};
+    case Message::DescribeDuration:
+        return {u"Calculée à partir du début et de la fin quand vous quittez la page",
+                u"Computed from the start and end when you leave the entry"};
     case Message::EditorAlreadyOpen:
         return {u"un éditeur lancé avant est encore ouvert",
                 u"an editor started before is still open"};

@@ -167,6 +167,11 @@ enum class Message
     NameLogo,
     NameAddPhoto,
     NameEntryTable,
+    DescribeRestore,
+    DescribePrintAll,
+    DescribeEntryNumber,
+    DescribePhoto,
+    DescribeDuration,
     EditorAlreadyOpen,
     EditorBadCommand, // %1 the variable's value
     EditorNotStarted, // %1 the program

@@ -224,6 +224,13 @@ void MainWindow::ApplyAccessibleNames()
     Image1->setAccessibleName(text(M::NamePhoto));
     Image2->setAccessibleName(text(M::NameLogo));
     OpenFile->setAccessibleName(text(M::NameAddPhoto));
+    // Where the name is not enough, a description says what the control does.
+    Efface1->setAccessibleDescription(text(M::EraseBoxTip));
+    Restore->setAccessibleDescription(text(M::DescribeRestore));
+    ImpT->setAccessibleDescription(text(M::DescribePrintAll));
+    Record->setAccessibleDescription(text(M::DescribeEntryNumber));
+    Image1->setAccessibleDescription(text(M::DescribePhoto));
+    Text8->setAccessibleDescription(text(M::DescribeDuration));
     Record->setAccessibleName(text(M::NameEntryOf, {QString::number(m_logbook.CurrentEntry() + 1),
                                                     QString::number(store::EntryCapacity)}));
 }

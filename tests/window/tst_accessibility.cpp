@@ -90,6 +90,9 @@ void AccessibilityTest::everyControlHasItsOwnName()
     // Those the mouse reaches are named too.
     for (const char* name : {"HScroll1", "HScroll2", "Image1", "Image2", "Efface1"})
         QVERIFY2(!f.Find<QWidget>(name)->accessibleName().isEmpty(), name);
+    // Where a name is not enough, a description.
+    for (const char* name : {"Efface1", "Restore", "ImpT", "Record", "Image1", "Text8"})
+        QVERIFY2(!f.Find<QWidget>(name)->accessibleDescription().isEmpty(), name);
     // A button's tooltip says its command's keys.
     QVERIFY(f.Find<QWidget>("Impr")->toolTip().endsWith("(Ctrl+P)"));
     QVERIFY(f.Find<QWidget>("Command1")->toolTip().endsWith("(F1)"));
