@@ -239,6 +239,15 @@ int EntryStore::ReadPrintFlag(int p)
     return static_cast<unsigned char>(low);
 }
 
+int EntryStore::CountPrintFlags()
+{
+    QByteArray flags;
+    // Flags that cannot be read count as none, as a single flag's read does.
+    if (!ReadFlags(0, EntryCapacity, flags).Succeeded())
+        return 0;
+    return static_cast<int>(EntryCapacity - flags.count('\0'));
+}
+
 Status EntryStore::ReadEntry(int p, Entry& entry)
 {
     // The 15 records of a position are adjacent: one read.

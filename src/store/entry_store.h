@@ -117,6 +117,8 @@ public:
     // totals need on every move, without 400 separate reads.
     QStringList ReadFieldOfEveryEntry(int k);
     int ReadPrintFlag(int p);
+    // How many of positions 0 to 399 are selected for printing, from one read of the flags.
+    int CountPrintFlags();
     // Positions first to first + count - 1, read with one call for the records
     // and one for the flags. Fails only when a read fails; records past the end
     // of a short file read as blank.

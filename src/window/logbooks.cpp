@@ -134,9 +134,7 @@ bool MainWindow::SwitchLogbook(const QString& name, const QString& carried)
 void MainWindow::OnNewLogbook()
 {
     const QString& language = m_state.LanguageCode;
-    int selected = 0;
-    for (int p = 0; p < store::EntryCapacity; ++p)
-        selected += m_logbook.Store().ReadPrintFlag(p) != 0 ? 1 : 0;
+    const int selected = m_logbook.Store().CountPrintFlags();
     platform::Dialogs::Form form;
     form.title = labels::MessageText(M::NewLogbookTitle, language);
     form.explanation = labels::MessageText(M::NewLogbookExplanation, language,

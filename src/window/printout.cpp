@@ -36,11 +36,16 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
                                word(M::PrintPrintedTotal),
                                word(M::PrintCarriedTotal),
                                labels.Line(18)};
-    printout.totalText = totals::ComputeTotals(entries, carriedTotal).total;
     std::vector<store::Entry> read;
     const files::Status status = entries.ReadEntries(0, store::EntryCapacity, read);
     if (!status.Succeeded())
         return status;
+    // The window's total, from the durations just read rather than a second read of them.
+    QStringList durations;
+    durations.reserve(store::EntryCapacity);
+    for (const store::Entry& entry : read)
+        durations.append(entry.Field(store::DurationField));
+    printout.totalText = totals::TotalsOf(durations, carriedTotal).total;
     printout.entries.clear();
     printout.numbers.clear();
     for (int p = 0; p < store::EntryCapacity; ++p) {
