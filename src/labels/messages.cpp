@@ -594,6 +594,18 @@ Texts TextsOf(Message message)
         return {u"un seul dossier à la fois (donnés : %1)", u"one folder at a time (given: %1)"};
     case Message::CommandLineMistake:
         return {u"%1 : %2. Voir %1 --help.", u"%1: %2. See %1 --help."};
+    case Message::StatsYear:
+        return {u"Année", u"Year"};
+    case Message::StatsMonth:
+        return {u"Mois", u"Month"};
+    case Message::StatsEntries:
+        return {u"Pages", u"Entries"};
+    case Message::StatsDuration:
+        return {u"Durée", u"Duration"};
+    case Message::StatsNoDate:
+        return {u"(sans date)", u"(no date)"};
+    case Message::StatsEmpty:
+        return {u"(vide)", u"(empty)"};
     }
     return {u"", u""};
 }

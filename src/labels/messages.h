@@ -157,8 +157,8 @@ enum class Message
     PrintRunningTotal,
     PrintPrintedTotal,
     PrintCarriedTotal,
-    NameNoteLine,    // %1 the notes' caption, %2 the line
-    NameEntryOf,     // %1 the entry, %2 the entries
+    NameNoteLine, // %1 the notes' caption, %2 the line
+    NameEntryOf,  // %1 the entry, %2 the entries
     NameEntryCount,
     NameSearchText,
     NameEntriesBar,
@@ -177,6 +177,12 @@ enum class Message
     EditorNotStarted, // %1 the program
     EditorCrashed,    // %1 the program
     EditorExitCode,   // %1 the program, %2 the code
+    StatsYear,
+    StatsMonth,
+    StatsEntries,
+    StatsDuration,
+    StatsNoDate,
+    StatsEmpty,
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

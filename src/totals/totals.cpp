@@ -25,18 +25,26 @@ bool IsReadableCarriedTotal(const QString& carriedTotal)
     return std::isfinite(hours) && std::fabs(hours) < 1e15;
 }
 
+void DurationSum::Add(QStringView duration)
+{
+    if (duration.isEmpty())
+        return;
+    hours += ReadNumber(duration.left(2));
+    minutes = RoundHalfEven(minutes + ReadNumber(duration.right(2)));
+}
+
+QString DurationSum::Text() const
+{
+    return FormatHoursMinutes(hours, minutes);
+}
+
 Totals TotalsOf(const QStringList& durations, const QString& carriedTotal)
 {
-    double hours = 0;
-    double minutes = 0;
-    for (const QString& duration : durations) {
-        if (duration.isEmpty())
-            continue;
-        hours += ReadNumber(QStringView(duration).left(2));
-        minutes = RoundHalfEven(minutes + ReadNumber(QStringView(duration).right(2)));
-    }
+    DurationSum sum;
+    for (const QString& duration : durations)
+        sum.Add(duration);
     Totals result;
-    result.total = FormatHoursMinutes(hours, minutes);
+    result.total = sum.Text();
 
     // The grand total adds the carried total to the normalised sum: its hours as
     // shown and the number of its two-digit minutes text.

@@ -16,6 +16,19 @@ struct Totals
     QString grandTotal; // that sum plus the total carried forward
 };
 
+// A sum of stored durations as the totals read them: the hours of each one's
+// first two characters and the minutes of its last two, rounded as they add up.
+struct DurationSum
+{
+    double hours = 0;
+    double minutes = 0;
+    void Add(QStringView duration);
+    // As the window shows a total: " 1:15".
+    QString Text() const;
+    // In hours, for a chart: 1.25.
+    double InHours() const { return hours + minutes / 60; }
+};
+
 // Whether a carried total can be read: its hours fit in a 64-bit integer.
 // One that cannot counts as 0:00.
 bool IsReadableCarriedTotal(const QString& carriedTotal);

@@ -4,6 +4,7 @@
 #include "platform/qt_launcher.h"
 #include "support/fake_dialogs.h"
 #include "support/file_faults.h"
+#include "support/logbook_bytes.h"
 #include "window/main_window.h"
 
 #include <QCheckBox>
@@ -129,22 +130,6 @@ inline bool Near(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
            std::abs(a.blue() - b.blue()) < 24;
-}
-
-// An entry file of 401 entries whose fields are given for some positions.
-inline QByteArray LogbookBytes(const QMap<int, QStringList>& fieldsAt)
-{
-    QByteArray bytes(401 * 15 * 109, '\0');
-    for (auto it = fieldsAt.begin(); it != fieldsAt.end(); ++it) {
-        for (int k = 0; k < it.value().size(); ++k) {
-            const QByteArray text = it.value().at(k).toLatin1();
-            const qsizetype at = (static_cast<qsizetype>(it.key()) * 15 + k) * 109;
-            bytes[at] = static_cast<char>(text.size());
-            bytes[at + 1] = 0;
-            bytes.replace(at + 2, text.size(), text);
-        }
-    }
-    return bytes;
 }
 
 } // namespace test

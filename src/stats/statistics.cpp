@@ -1,0 +1,159 @@
+// Counting entries and durations by group.
+#include "stats/statistics.h"
+
+#include "csv/csv_export.h"
+#include "files/windows1252.h"
+#include "labels/messages.h"
+#include "store/entry_store.h"
+#include "totals/date_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace stats {
+
+bool Tally::Key::operator<(const Key& other) const
+{
+    // Values first, then the group without a date or a value.
+    if (kind != other.kind)
+        return kind < other.kind;
+    // "2024-03" sorts as a text in time order; field values alphabetically,
+    // whatever their case, then by case so that two spellings stay apart.
+    const int folded = QString::compare(text, other.text, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : text < other.text;
+}
+
+void Tally::Add(const store::EntrySpan& span)
+{
+    const int end = std::min(span.First() + span.Count(), store::EntryCapacity);
+    for (int p = span.First(); p < end; ++p) {
+        if (span.IsBlank(p))
+            continue;
+        Key key;
+        if (m_by.grouping == Grouping::Field) {
+            key.text =
+                files::DecodeWindows1252(span.FieldBytes(p, m_by.field).toByteArray()).trimmed();
+            if (key.text.isEmpty())
+                key.kind = Group::Kind::Empty;
+        } else {
+            const std::optional<QDate> date =
+                totals::ReadDate(files::DecodeWindows1252(span.FieldBytes(p, 1).toByteArray()));
+            if (!date)
+                key.kind = Group::Kind::NoDate;
+            else if (m_by.grouping == Grouping::Year)
+                key.text = QString::number(date->year());
+            else
+                key.text = date->toString(QStringLiteral("yyyy-MM"));
+        }
+        const QString duration =
+            files::DecodeWindows1252(span.FieldBytes(p, store::DurationField).toByteArray());
+        Group& group = m_groups[key];
+        group.kind = key.kind;
+        group.key = key.text;
+        ++group.entries;
+        group.duration.Add(duration);
+        ++m_entries;
+        m_duration.Add(duration);
+    }
+}
+
+Table Tally::Result() const
+{
+    Table table;
+    table.by = m_by;
+    table.entries = m_entries;
+    table.duration = m_duration;
+    table.groups.reserve(m_groups.size());
+    for (const auto& [key, group] : m_groups)
+        table.groups.push_back(group);
+    return table;
+}
+
+QStringList LogbookFiles(const QString& folder)
+{
+    QStringList found;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+        if (info.suffix().compare(QLatin1String("DON"), Qt::CaseInsensitive) == 0)
+            found.append(info.filePath());
+    }
+    return found;
+}
+
+files::Status Tabulate(const QStringList& entryFiles, By by, Table& table)
+{
+    Tally tally(by);
+    for (const QString& path : entryFiles) {
+        store::EntryStore entries;
+        // The flags are not counted: no print-flag file is opened.
+        files::Status status = entries.OpenForReading(path, QString());
+        store::EntrySpan span;
+        if (status.Succeeded())
+            status = entries.ReadSpan(0, store::EntryCapacity, span);
+        if (!status.Succeeded())
+            return status;
+        tally.Add(span);
+    }
+    table = tally.Result();
+    return files::Status::Success();
+}
+
+QList<QStringList> Cells(const Table& table, const labels::LabelSet& labels,
+                         const QString& languageCode)
+{
+    using M = labels::Message;
+    const auto text = [&](M message) { return labels::MessageText(message, languageCode); };
+    QString caption;
+    switch (table.by.grouping) {
+    case Grouping::Year:
+        caption = text(M::StatsYear);
+        break;
+    case Grouping::Month:
+        caption = text(M::StatsMonth);
+        break;
+    case Grouping::Field:
+        caption = csv::Header(labels).value(table.by.field);
+        break;
+    }
+    constexpr int TotalCaptionLine = 17;
+    QList<QStringList> cells{{caption, text(M::StatsEntries), text(M::StatsDuration)}};
+    for (const Group& group : table.groups) {
+        QString key = group.key;
+        if (group.kind == Group::Kind::NoDate)
+            key = text(M::StatsNoDate);
+        else if (group.kind == Group::Kind::Empty)
+            key = text(M::StatsEmpty);
+        cells.append({key, QString::number(group.entries), group.duration.Text().trimmed()});
+    }
+    cells.append({labels.Line(TotalCaptionLine), QString::number(table.entries),
+                  table.duration.Text().trimmed()});
+    return cells;
+}
+
+QString TabSeparated(const QList<QStringList>& cells)
+{
+    QString text;
+    for (const QStringList& row : cells) {
+        QStringList clean;
+        // A tab or a line break inside a value would move the columns.
+        for (QString cell : row)
+            clean.append(cell.replace(QLatin1Char('\t'), QLatin1Char(' '))
+                             .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                             .replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        text += clean.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QByteArray CsvText(const QList<QStringList>& cells)
+{
+    QByteArray text("\xEF\xBB\xBF");
+    for (const QStringList& row : cells) {
+        QStringList quoted;
+        for (const QString& cell : row)
+            quoted.append(csv::Quoted(cell));
+        text += quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    return text;
+}
+
+} // namespace stats

@@ -1,0 +1,26 @@
+// Entry files made in memory, for tests that need a logbook of given entries.
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QStringList>
+
+namespace test {
+
+// An entry file of 401 entries whose fields are given for some positions.
+inline QByteArray LogbookBytes(const QMap<int, QStringList>& fieldsAt)
+{
+    QByteArray bytes(401 * 15 * 109, '\0');
+    for (auto it = fieldsAt.begin(); it != fieldsAt.end(); ++it) {
+        for (int k = 0; k < it.value().size(); ++k) {
+            const QByteArray text = it.value().at(k).toLatin1();
+            const qsizetype at = (static_cast<qsizetype>(it.key()) * 15 + k) * 109;
+            bytes[at] = static_cast<char>(text.size());
+            bytes[at + 1] = 0;
+            bytes.replace(at + 2, text.size(), text);
+        }
+    }
+    return bytes;
+}
+
+} // namespace test
