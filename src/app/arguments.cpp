@@ -3,6 +3,8 @@
 
 #include <QCommandLineParser>
 
+#include <optional>
+
 namespace {
 
 // The options Qt itself takes, with a value and without.
@@ -25,6 +27,40 @@ const char* const QtOptionsWithValue[] = {
 };
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// "--by field 4" is one option with two words: they become the value "field 4".
+QStringList JoinFieldNumber(QStringList arguments)
+{
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        const QString& option = arguments[i];
+        const bool spaced = (option == QLatin1String("--by") || option == QLatin1String("-by")) &&
+                            i + 2 < arguments.size() && arguments[i + 1] == QLatin1String("field");
+        if (spaced) {
+            arguments[i + 1] += QLatin1Char(' ') + arguments[i + 2];
+            arguments.removeAt(i + 2);
+        } else if (option == QLatin1String("--by=field") || option == QLatin1String("-by=field")) {
+            arguments[i] += QLatin1Char(' ') + arguments[i + 1];
+            arguments.removeAt(i + 1);
+        }
+    }
+    return arguments;
+}
+
+std::optional<StatisticsBy> ReadGrouping(const QString& value)
+{
+    using G = StatisticsBy::Grouping;
+    if (value == QLatin1String("year"))
+        return StatisticsBy{G::Year, 1};
+    if (value == QLatin1String("month"))
+        return StatisticsBy{G::Month, 1};
+    const QStringList words = value.split(QLatin1Char(' '));
+    bool number = false;
+    const int field = words.value(1).toInt(&number);
+    if (words.size() == 2 && words[0] == QLatin1String("field") && number && field >= 1 &&
+        field <= 15)
+        return StatisticsBy{G::Field, field};
+    return std::nullopt;
+}
+
 } // namespace
 
 Arguments ParseArguments(const QStringList& arguments)
@@ -38,12 +74,24 @@ Arguments ParseArguments(const QStringList& arguments)
                                        QStringLiteral("FILE"));
     const QCommandLineOption printPdf(QStringLiteral("print-pdf"), QString(),
                                       QStringLiteral("FILE"));
+    const QCommandLineOption exportXlsx(QStringLiteral("export-xlsx"), QString(),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption importCsv(QStringLiteral("import-csv"), QString(),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption statistics(QStringLiteral("statistics"));
+    const QCommandLineOption by(QStringLiteral("by"), QString(), QStringLiteral("GROUP"));
+    const QCommandLineOption allLogbooks(QStringLiteral("all-logbooks"));
     const QCommandLineOption printAll(QStringLiteral("all"));
     const QCommandLineOption printTotals(QStringLiteral("totals"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(exportCsv);
     parser.addOption(printPdf);
+    parser.addOption(exportXlsx);
+    parser.addOption(importCsv);
+    parser.addOption(statistics);
+    parser.addOption(by);
+    parser.addOption(allLogbooks);
     parser.addOption(printAll);
     parser.addOption(printTotals);
     for (const char* name : QtOptionsWithValue)
@@ -53,7 +101,7 @@ Arguments ParseArguments(const QStringList& arguments)
         parser.addOption(QCommandLineOption(QLatin1String(name)));
 
     Arguments result;
-    if (!parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments)) {
+    if (!parser.parse(arguments.isEmpty() ? QStringList{QString()} : JoinFieldNumber(arguments))) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString& name = unknown.first();
@@ -61,9 +109,13 @@ Arguments ParseArguments(const QStringList& arguments)
             result.what = (name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-")) + name;
         } else {
             result.mistake = Arguments::Mistake::MissingValue;
-            result.what = parser.errorText().contains(QLatin1String("print-pdf"))
-                              ? QStringLiteral("--print-pdf FILE")
-                              : QStringLiteral("--export-csv FILE");
+            result.what = QStringLiteral("--export-csv FILE");
+            for (const char* option :
+                 {"print-pdf FILE", "export-xlsx FILE", "import-csv FILE", "by GROUP"}) {
+                const QString text = QLatin1String(option);
+                if (parser.errorText().contains(text.section(QLatin1Char(' '), 0, 0)))
+                    result.what = QStringLiteral("--") + text;
+            }
         }
         return result;
     }
@@ -89,6 +141,29 @@ Arguments ParseArguments(const QStringList& arguments)
     if (result.printPdf && result.printTarget.isEmpty() && !result.help && !result.version) {
         result.mistake = Arguments::Mistake::MissingValue;
         result.what = QStringLiteral("--print-pdf FILE");
+    }
+    result.exportXlsx = parser.isSet(exportXlsx);
+    result.xlsxTarget = parser.value(exportXlsx);
+    if (result.exportXlsx && result.xlsxTarget.isEmpty() && !result.help && !result.version) {
+        result.mistake = Arguments::Mistake::MissingValue;
+        result.what = QStringLiteral("--export-xlsx FILE");
+    }
+    result.importCsv = parser.isSet(importCsv);
+    result.importSource = parser.value(importCsv);
+    if (result.importCsv && result.importSource.isEmpty() && !result.help && !result.version) {
+        result.mistake = Arguments::Mistake::MissingValue;
+        result.what = QStringLiteral("--import-csv FILE");
+    }
+    result.statistics = parser.isSet(statistics);
+    result.allLogbooks = parser.isSet(allLogbooks);
+    if (parser.isSet(by)) {
+        const std::optional<StatisticsBy> grouping = ReadGrouping(parser.value(by));
+        if (!grouping) {
+            result.mistake = Arguments::Mistake::BadValue;
+            result.what = QStringLiteral("--by ") + parser.value(by);
+        } else {
+            result.statisticsBy = *grouping;
+        }
     }
     return result;
 }

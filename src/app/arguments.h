@@ -4,6 +4,19 @@
 #include <QString>
 #include <QStringList>
 
+// How --statistics groups the entries: "--by year", "--by month", "--by field N".
+struct StatisticsBy
+{
+    enum class Grouping
+    {
+        Year,
+        Month,
+        Field,
+    };
+    Grouping grouping = Grouping::Year;
+    int field = 1; // 1 to 15
+};
+
 struct Arguments
 {
     enum class Mistake
@@ -12,6 +25,7 @@ struct Arguments
         UnknownOption, // what: the option as typed
         MissingValue,  // what: the option that lacks its value
         ManyFolders,   // what: the folders given
+        BadValue,      // what: the option and the value that it cannot take
     };
     Mistake mistake = Mistake::None;
     QString what;
@@ -23,7 +37,14 @@ struct Arguments
     QString printTarget;
     bool printAll = false;    // every entry that is not blank, with the total line
     bool printTotals = false; // the pages with totals
-    QString folder;           // as given; empty: none
+    bool exportXlsx = false;
+    QString xlsxTarget;
+    bool statistics = false;
+    StatisticsBy statisticsBy;
+    bool allLogbooks = false; // the statistics of every logbook of the folder together
+    bool importCsv = false;
+    QString importSource;
+    QString folder; // as given; empty: none
 };
 
 // arguments[0] is the program. Qt's own options ("-session x", "-style y",

@@ -10,6 +10,7 @@
 #include "labels/folder_labels.h"
 #include "labels/label_files.h"
 #include "labels/messages.h"
+#include "stats/statistics.h"
 #include "store/entry_store.h"
 #include "window/printout.h"
 
@@ -161,6 +162,34 @@ int PrintPdf(int argc, char* argv[], const QString& folder, const QString& langu
     return 0;
 }
 
+// The statistics of the folder's logbook, or of all its logbooks together, as
+// tab-separated lines on standard output.
+int Statistics(const QString& folder, const QString& language, const StatisticsBy& by,
+               bool allLogbooks)
+{
+    const auto fail = [&](labels::Message message, const QStringList& args) {
+        Print(stderr, labels::MessageText(message, language, args) + QLatin1Char('\n'));
+        return 1;
+    };
+    labels::FolderLabels labelsRead;
+    QString entryPath;
+    if (const files::Status found = FindLogbook(folder, labelsRead, entryPath); !found.Succeeded())
+        return fail(labels::Message::NotALogbookFolder,
+                    {QDir::toNativeSeparators(folder), labels::DescribeFailure(found, language)});
+    const QStringList entryFiles =
+        allLogbooks ? stats::LogbookFiles(folder) : QStringList{entryPath};
+    stats::Table table;
+    const stats::By grouping{static_cast<stats::Grouping>(by.grouping), by.field};
+    if (const files::Status read = stats::Tabulate(entryFiles, grouping, table); !read.Succeeded())
+        return fail(labels::Message::LogbookUnread, {labels::DescribeFailure(read, language)});
+    const QByteArray text =
+        stats::TabSeparated(stats::Cells(table, labelsRead.values, language)).toUtf8();
+    const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()),
+                                     stdout) == static_cast<std::size_t>(text.size()) &&
+                         std::fflush(stdout) == 0;
+    return written ? 0 : 1;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[])
@@ -198,6 +227,8 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return usageError(labels::Message::CommandLineMissingValue);
     case Arguments::Mistake::ManyFolders:
         return usageError(labels::Message::CommandLineFolders);
+    case Arguments::Mistake::BadValue:
+        return usageError(labels::Message::CommandLineBadValue);
     }
     if (parsed.help) {
         Print(stdout, labels::MessageText(labels::Message::CommandLineHelp, language, {program}));
@@ -209,7 +240,7 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         result.exitCode = 0;
         return result;
     }
-    if (!parsed.exportCsv && !parsed.printPdf)
+    if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics)
         return result; // the window
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         Print(stderr, labels::MessageText(labels::Message::WorkingFolderMissing, language) +
@@ -223,6 +254,11 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return result;
     }
     const QCoreApplication application(argc, argv);
+    if (parsed.statistics) {
+        result.exitCode = Statistics(files::WithTrailingSeparator(folder), language,
+                                     parsed.statisticsBy, parsed.allLogbooks);
+        return result;
+    }
     result.exitCode =
         ExportCsv(files::WithTrailingSeparator(folder), language, parsed.exportTarget);
     return result;

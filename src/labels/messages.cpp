@@ -587,6 +587,9 @@ Texts TextsOf(Message message)
         return {u"option inconnue %1", u"unknown option %1"};
     case Message::CommandLineMissingValue:
         return {u"il manque la valeur de l'option (%1)", u"the option lacks its value (%1)"};
+    case Message::CommandLineBadValue:
+        return {u"valeur impossible pour l'option (%1) ; --by prend year, month ou field 1 à 15",
+                u"the option cannot take that value (%1); --by takes year, month or field 1 to 15"};
     case Message::CommandLineStandardOutput:
         return {u"Pour écrire sur la sortie standard, donnez - comme fichier.",
                 u"To write to standard output, give - as the file."};
@@ -606,6 +609,24 @@ Texts TextsOf(Message message)
         return {u"(sans date)", u"(no date)"};
     case Message::StatsEmpty:
         return {u"(vide)", u"(empty)"};
+    case Message::MenuStatistics:
+        return {u"S&tatistiques…", u"S&tatistics…"};
+    case Message::StatsTitle:
+        return {u"Statistiques de %1 — Vantorix", u"Statistics of %1 — Vantorix"};
+    case Message::StatsGroupBy:
+        return {u"&Grouper par :", u"&Group by:"};
+    case Message::StatsAllLogbooks:
+        return {u"&Tous les journaux du dossier", u"&All the logbooks of the folder"};
+    case Message::StatsChartHours:
+        return {u"Durée (heures)", u"Duration (hours)"};
+    case Message::StatsChartEntries:
+        return {u"Nombre de pages", u"Number of entries"};
+    case Message::StatsCopy:
+        return {u"&Copier", u"&Copy"};
+    case Message::StatsSaveChart:
+        return {u"&Enregistrer le graphique…", u"&Save the chart…"};
+    case Message::StatsChartPart:
+        return {u"les %1 premiers groupes sur %2", u"the first %1 of %2 groups"};
     }
     return {u"", u""};
 }

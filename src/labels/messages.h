@@ -76,6 +76,7 @@ enum class Message
     CommandLineFolders,       // %1 the folders given
     CommandLineUnknownOption, // %1 the option
     CommandLineMissingValue,  // %1 the option and its value's name
+    CommandLineBadValue,      // %1 the option and the value given
     CommandLineStandardOutput,
     LogbookFull, // %1 the number of entries
     MenuFile,
@@ -183,6 +184,15 @@ enum class Message
     StatsDuration,
     StatsNoDate,
     StatsEmpty,
+    MenuStatistics,
+    StatsTitle, // %1 the logbook
+    StatsGroupBy,
+    StatsAllLogbooks,
+    StatsChartHours,
+    StatsChartEntries,
+    StatsCopy,
+    StatsSaveChart,
+    StatsChartPart, // %1 the groups drawn, %2 the groups
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

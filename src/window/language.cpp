@@ -1,6 +1,8 @@
 // Switching the language, handing the label file to a text editor, and the help.
 #include "window/main_window.h"
 
+#include "window/statistics_window.h"
+
 #include "files/file_names.h"
 #include "labels/defaults.h"
 #include "labels/folder_labels.h"
@@ -236,6 +238,31 @@ void MainWindow::ApplyEntryListLanguage()
         m_labels, language, labels::MessageText(labels::Message::EntryListUnread, language),
         labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}),
         labels::MessageText(labels::Message::EntryListFilter, language));
+}
+
+} // namespace window
+
+namespace window {
+
+void MainWindow::OnShowStatistics()
+{
+    if (!m_statistics) {
+        m_statistics = new StatisticsWindow(m_dialogs, this);
+        ApplyStatisticsSource();
+    } else {
+        m_statistics->Recompute();
+    }
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
+}
+
+void MainWindow::ApplyStatisticsSource()
+{
+    if (!m_statistics)
+        return;
+    m_statistics->SetSource({m_state.AppDir, m_state.LogbookName, m_logbook.Store().EntryFilePath(),
+                             m_labels, m_state.LanguageCode});
 }
 
 } // namespace window

@@ -1,6 +1,8 @@
 // The window's construction, the wiring of its controls, and closing.
 #include "window/main_window.h"
 
+#include "window/statistics_window.h"
+
 #include "csv/csv_export.h"
 #include "files/file_names.h"
 #include "files/text_file.h"
@@ -54,6 +56,11 @@ void MainWindow::ConnectControls()
     connect(&m_logbook, &logbook::Logbook::entriesChanged, this, [this](int first, int last) {
         if (m_entryList && m_entryList->isVisible())
             m_entryList->Model().Update(first, last);
+        if (m_statistics && m_statistics->isVisible()) {
+            // Another logbook may have opened.
+            m_statistics->SetLogbook(m_state.LogbookName, m_logbook.Store().EntryFilePath());
+            m_statistics->RecomputeSoon();
+        }
     });
 
     // The window reacts to what the user does, never to a value the program
@@ -122,6 +129,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     const auto accept = [this, event] {
         if (m_entryList)
             m_entryList->close();
+        if (m_statistics)
+            m_statistics->close();
         event->accept();
     };
     if (m_ended || !m_logbook.IsOpen()) {

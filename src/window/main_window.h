@@ -44,6 +44,7 @@ namespace window {
 
 class Canvas;
 class EntryList;
+class StatisticsWindow;
 class Frame;
 
 // Paths end with "/"; the rest as the label files set them. The displayed
@@ -318,6 +319,8 @@ private:
     // entry_list.cpp's window, shown by View > Entries
     void OnShowEntryList();
     void ApplyEntryListLanguage();
+    void OnShowStatistics();
+    void ApplyStatisticsSource();
 
     platform::Dialogs& m_dialogs;
     platform::Launcher& m_launcher;
@@ -341,6 +344,7 @@ private:
     // The buttons and check boxes that trigger a command: their tooltips say its keys.
     std::vector<std::pair<QAbstractButton*, QAction*>> m_buttonCommands;
     EntryList* m_entryList = nullptr; // made when first shown
+    StatisticsWindow* m_statistics = nullptr; // likewise
     QMenu *FileMenu = nullptr, *EditMenu = nullptr, *ViewMenu = nullptr, *HelpMenu = nullptr;
     struct LabelEdit
     {

@@ -194,6 +194,7 @@ bool MainWindow::LoadLabels()
     ApplyAccessibleNames();
     ApplyMenuTexts();
     ApplyEntryListLanguage();
+    ApplyStatisticsSource();
     return folder.labelRead.Succeeded();
 }
 

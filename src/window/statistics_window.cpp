@@ -1,0 +1,317 @@
+// The statistics window.
+#include "window/statistics_window.h"
+
+#include "csv/csv_export.h"
+#include "files/text_file.h"
+#include "labels/folder_labels.h"
+#include "labels/messages.h"
+#include "platform/dialogs.h"
+#include "store/entry.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace window {
+namespace {
+
+using M = labels::Message;
+
+// More bars than this would be too thin to read: the chart shows the first ones.
+constexpr int ChartedGroups = 40;
+
+// The grouping combo's items: the year, the month, then each field.
+constexpr int YearItem = 0;
+constexpr int MonthItem = 1;
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("Statistics"));
+    m_groupByLabel = new QLabel(this);
+    m_grouping = new QComboBox(this);
+    m_grouping->setObjectName(QStringLiteral("StatisticsGrouping"));
+    m_groupByLabel->setBuddy(m_grouping);
+    m_allLogbooks = new QCheckBox(this);
+    m_allLogbooks->setObjectName(QStringLiteral("StatisticsAllLogbooks"));
+    m_measure = new QComboBox(this);
+    m_measure->setObjectName(QStringLiteral("StatisticsMeasure"));
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("StatisticsProblem"));
+    m_problem->setWordWrap(true);
+    m_problem->setTextFormat(Qt::PlainText);
+    m_problem->hide();
+
+    m_view = new QTableWidget(this);
+    m_view->setObjectName(QStringLiteral("StatisticsTable"));
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(true);
+
+    auto* const chartView = new QChartView(new QChart(), this);
+    chartView->setObjectName(QStringLiteral("StatisticsChart"));
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setMinimumSize(420, 300);
+    chartView->chart()->legend()->hide();
+    m_chart = chartView;
+
+    m_copy = new QPushButton(this);
+    m_copy->setObjectName(QStringLiteral("StatisticsCopy"));
+    m_exportCsv = new QPushButton(this);
+    m_exportCsv->setObjectName(QStringLiteral("StatisticsExportCsv"));
+    m_saveChart = new QPushButton(this);
+    m_saveChart->setObjectName(QStringLiteral("StatisticsSaveChart"));
+
+    auto* const choices = new QHBoxLayout;
+    choices->addWidget(m_groupByLabel);
+    choices->addWidget(m_grouping, 1);
+    choices->addWidget(m_allLogbooks);
+    choices->addStretch();
+    choices->addWidget(m_measure);
+    auto* const splitter = new QSplitter(this);
+    splitter->addWidget(m_view);
+    splitter->addWidget(m_chart);
+    splitter->setStretchFactor(1, 1);
+    auto* const buttons = new QHBoxLayout;
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_exportCsv);
+    buttons->addStretch();
+    buttons->addWidget(m_saveChart);
+    auto* const layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(m_problem);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(900, 480);
+
+    connect(m_grouping, &QComboBox::activated, this, &StatisticsWindow::Recompute);
+    connect(m_allLogbooks, &QCheckBox::toggled, this, &StatisticsWindow::Recompute);
+    connect(m_measure, &QComboBox::activated, this, &StatisticsWindow::DrawChart);
+    connect(m_copy, &QPushButton::clicked, this, &StatisticsWindow::Copy);
+    connect(m_exportCsv, &QPushButton::clicked, this, &StatisticsWindow::ExportCsv);
+    connect(m_saveChart, &QPushButton::clicked, this, &StatisticsWindow::SaveChart);
+}
+
+QString StatisticsWindow::Text(labels::Message message, const QStringList& args) const
+{
+    return labels::MessageText(message, m_source.languageCode, args);
+}
+
+void StatisticsWindow::SetSource(const Source& source)
+{
+    m_source = source;
+    setWindowTitle(Text(M::StatsTitle, {source.logbookName}));
+    m_groupByLabel->setText(Text(M::StatsGroupBy));
+    m_allLogbooks->setText(Text(M::StatsAllLogbooks));
+    m_copy->setText(Text(M::StatsCopy));
+    m_exportCsv->setText(Text(M::MenuExportCsv));
+    m_saveChart->setText(Text(M::StatsSaveChart));
+    const int grouping = std::max(m_grouping->currentIndex(), 0);
+    m_grouping->clear();
+    m_grouping->addItem(Text(M::StatsYear));
+    m_grouping->addItem(Text(M::StatsMonth));
+    const QStringList header = csv::Header(source.labels);
+    for (int k = 1; k <= store::FieldsPerEntry; ++k)
+        m_grouping->addItem(header.value(k));
+    m_grouping->setCurrentIndex(grouping);
+    const int measure = std::max(m_measure->currentIndex(), 0);
+    m_measure->clear();
+    m_measure->addItem(Text(M::StatsChartHours));
+    m_measure->addItem(Text(M::StatsChartEntries));
+    m_measure->setCurrentIndex(measure);
+    m_measure->setAccessibleName(Text(M::StatsChartHours) + QStringLiteral(" / ") +
+                                 Text(M::StatsChartEntries));
+    m_view->setAccessibleName(windowTitle());
+    m_chart->setAccessibleName(Text(M::StatsSaveChart).remove(QLatin1Char('&')));
+    Recompute();
+}
+
+void StatisticsWindow::SetLogbook(const QString& logbookName, const QString& entryFile)
+{
+    m_source.logbookName = logbookName;
+    m_source.entryFile = entryFile;
+    setWindowTitle(Text(M::StatsTitle, {logbookName}));
+}
+
+stats::By StatisticsWindow::Grouping() const
+{
+    switch (m_grouping->currentIndex()) {
+    case YearItem:
+        return {stats::Grouping::Year, 1};
+    case MonthItem:
+        return {stats::Grouping::Month, 1};
+    default:
+        return {stats::Grouping::Field, m_grouping->currentIndex() - MonthItem};
+    }
+}
+
+void StatisticsWindow::Recompute()
+{
+    const QStringList entryFiles = m_allLogbooks->isChecked() ? stats::LogbookFiles(m_source.folder)
+                                                              : QStringList{m_source.entryFile};
+    const files::Status read = stats::Tabulate(entryFiles, Grouping(), m_table);
+    m_problem->setVisible(!read.Succeeded());
+    if (!read.Succeeded()) {
+        m_problem->setText(
+            Text(M::LogbookUnread, {labels::DescribeFailure(read, m_source.languageCode)}));
+        m_table = stats::Table{Grouping(), {}, 0, {}};
+    }
+    m_cells = stats::Cells(m_table, m_source.labels, m_source.languageCode);
+    m_view->clear();
+    m_view->setColumnCount(3);
+    m_view->setRowCount(static_cast<int>(m_cells.size()) - 1);
+    m_view->setHorizontalHeaderLabels(m_cells.first());
+    for (int row = 1; row < m_cells.size(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto* const item = new QTableWidgetItem(m_cells[row].value(column));
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (row == m_cells.size() - 1) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            m_view->setItem(row - 1, column, item);
+        }
+    }
+    m_view->resizeColumnsToContents();
+    DrawChart();
+}
+
+void StatisticsWindow::RecomputeSoon()
+{
+    if (m_recomputing)
+        return;
+    m_recomputing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_recomputing = false;
+        Recompute();
+    });
+}
+
+void StatisticsWindow::DrawChart()
+{
+    QChart* const chart = static_cast<QChartView*>(m_chart)->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    const bool hours = m_measure->currentIndex() != 1;
+    auto* const bars = new QBarSet(m_measure->currentText());
+    QStringList categories;
+    const int shown = std::min(static_cast<int>(m_table.groups.size()), ChartedGroups);
+    double highest = 0;
+    for (int i = 0; i < shown; ++i) {
+        const stats::Group& group = m_table.groups[static_cast<std::size_t>(i)];
+        const double value = hours ? group.duration.InHours() : group.entries;
+        bars->append(value);
+        highest = std::max(highest, value);
+        categories.append(m_cells.value(i + 1).value(0));
+    }
+    auto* const series = new QBarSeries;
+    series->append(bars);
+    chart->addSeries(series);
+    auto* const xAxis = new QBarCategoryAxis;
+    xAxis->append(categories);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    series->attachAxis(xAxis);
+    auto* const yAxis = new QValueAxis;
+    yAxis->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    yAxis->setLabelFormat(hours ? QStringLiteral("%.0f") : QStringLiteral("%d"));
+    yAxis->applyNiceNumbers();
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    series->attachAxis(yAxis);
+    QString title = m_measure->currentText();
+    if (shown < static_cast<int>(m_table.groups.size()))
+        title += QStringLiteral(" (") +
+                 Text(M::StatsChartPart,
+                      {QString::number(shown), QString::number(m_table.groups.size())}) +
+                 QLatin1Char(')');
+    chart->setTitle(title);
+}
+
+QString StatisticsWindow::TableText() const
+{
+    return stats::TabSeparated(m_cells);
+}
+
+void StatisticsWindow::Copy()
+{
+    QGuiApplication::clipboard()->setText(TableText());
+}
+
+void StatisticsWindow::ExportCsv()
+{
+    const QString target = m_dialogs.SaveFile(m_source.folder + m_source.logbookName +
+                                                  QStringLiteral("-statistics.csv"),
+                                              QStringLiteral("CSV (*.csv)"));
+    if (target.isEmpty())
+        return;
+    files::Status status = labels::CheckOutputTarget(m_source.folder, target);
+    if (status.Succeeded())
+        status = files::WriteWholeFile(target, stats::CsvText(m_cells));
+    if (!status.Succeeded())
+        m_dialogs.ShowMessage(
+            Text(M::ExportFailed, {labels::DescribeFailure(status, m_source.languageCode)}));
+}
+
+void StatisticsWindow::SaveChart()
+{
+    const QString target = m_dialogs.SaveFile(m_source.folder + m_source.logbookName +
+                                                  QStringLiteral("-statistics.png"),
+                                              QStringLiteral("PNG (*.png);;PDF (*.pdf)"));
+    if (target.isEmpty())
+        return;
+    files::Status status = labels::CheckOutputTarget(m_source.folder, target);
+    if (status.Succeeded()) {
+        // Made whole in memory, then written under a temporary name and renamed.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        auto* const view = static_cast<QChartView*>(m_chart);
+        if (QFileInfo(target).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+            QPdfWriter pdf(&buffer);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(QPageLayout::Landscape);
+            pdf.setTitle(windowTitle());
+            pdf.setCreator(QStringLiteral("Vantorix"));
+            pdf.setResolution(96);
+            QPainter painter(&pdf);
+            const QRect page = painter.viewport();
+            QSize size = view->viewport()->size();
+            size.scale(page.size(), Qt::KeepAspectRatio);
+            view->render(&painter, QRectF(QPointF(0, 0), size), view->viewport()->rect());
+        } else {
+            view->grab().save(&buffer, "PNG");
+        }
+        buffer.close();
+        status = files::WriteWholeFile(target, bytes);
+    }
+    if (!status.Succeeded())
+        m_dialogs.ShowMessage(
+            Text(M::ExportFailed, {labels::DescribeFailure(status, m_source.languageCode)}));
+}
+
+} // namespace window

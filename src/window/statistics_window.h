@@ -1,0 +1,78 @@
+// The statistics window: a table and a bar chart of the entries and their
+// durations by year, by month or by a field's value, for the open logbook
+// or for every logbook of the folder.
+#pragma once
+
+#include "labels/label_files.h"
+#include "labels/messages.h"
+#include "stats/statistics.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace platform {
+class Dialogs;
+}
+
+namespace window {
+
+class StatisticsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // What the numbers are read from, and in which words they are shown.
+    struct Source
+    {
+        QString folder; // ends with "/"
+        QString logbookName;
+        QString entryFile; // the open logbook's
+        labels::LabelSet labels;
+        QString languageCode;
+    };
+
+    StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent);
+
+    // Another logbook, another language: the captions and the numbers anew.
+    void SetSource(const Source& source);
+    // The open logbook, once another opened.
+    void SetLogbook(const QString& logbookName, const QString& entryFile);
+    // Reads the files again: an entry changed.
+    void Recompute();
+    // The same once the command that changed the files is over: one reading for many changes.
+    void RecomputeSoon();
+
+    const stats::Table& Table() const { return m_table; }
+    // The table as the clipboard and the command line take it.
+    QString TableText() const;
+
+private:
+    void ExportCsv();
+    void SaveChart();
+    void Copy();
+    void DrawChart();
+    stats::By Grouping() const;
+    QString Text(labels::Message message, const QStringList& args = {}) const;
+
+    platform::Dialogs& m_dialogs;
+    Source m_source;
+    stats::Table m_table;
+    QList<QStringList> m_cells;
+    QLabel* m_groupByLabel;
+    QComboBox* m_grouping;
+    QCheckBox* m_allLogbooks;
+    QComboBox* m_measure;
+    QLabel* m_problem;
+    QTableWidget* m_view;
+    QWidget* m_chart; // a QChartView
+    QPushButton* m_copy;
+    QPushButton* m_exportCsv;
+    QPushButton* m_saveChart;
+    bool m_recomputing = false;
+};
+
+} // namespace window

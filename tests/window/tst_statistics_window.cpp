@@ -1,0 +1,141 @@
+// The statistics window: opened from the View menu, following the logbook's
+// changes, grouped by field and over every logbook, copied and saved.
+#include "support/window_fixture.h"
+#include "window/statistics_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using test::WindowFixture;
+
+namespace {
+
+QStringList Entry(const QString& date, const QString& place, const QString& duration)
+{
+    QStringList fields(15);
+    fields[0] = date;
+    fields[3] = place;
+    fields[12] = duration;
+    return fields;
+}
+
+// A logbook of three entries over two years, one without a date.
+bool WriteLogbook(const WindowFixture& f)
+{
+    return test::WriteBytes(f.Folder() + "Journal.DON",
+                            test::LogbookBytes({{0, Entry("03/02/2024", "Lyon", "01:30")},
+                                                {1, Entry("2025-06-01", "Nice", "02:00")},
+                                                {2, Entry("someday", "Lyon", "00:15")}}));
+}
+
+window::StatisticsWindow* OpenStatistics(const WindowFixture& f)
+{
+    f.window->findChild<QAction*>("Statistics")->trigger();
+    return f.window->findChild<window::StatisticsWindow*>("Statistics");
+}
+
+QStringList Column(QTableWidget* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts.append(table->item(row, column)->text());
+    return texts;
+}
+
+} // namespace
+
+class StatisticsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheLogbookAndFollowsItsChanges()
+    {
+        WindowFixture f;
+        QVERIFY(WriteLogbook(f));
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        QVERIFY(statistics && statistics->isVisible());
+        QVERIFY(statistics->windowTitle().contains("Journal"));
+        auto* const table = statistics->findChild<QTableWidget*>("StatisticsTable");
+        QCOMPARE(Column(table, 0), (QStringList{"2024", "2025", "(sans date)", "Total"}));
+        QCOMPARE(Column(table, 2), (QStringList{"1:30", "2:00", "0:15", "3:45"}));
+        // The total row is the window's total.
+        QCOMPARE(table->item(3, 2)->text(), f.Box("Text14")->text().trimmed());
+
+        // An entry saved as the user leaves it is counted at once (entry 1,
+        // left without times, loses its duration as a move computes it).
+        test::ScrollTo(f.Bar("HScroll1"), 4);
+        QTest::keyClicks(f.Box("Text1"), "01/01/2019");
+        QTest::keyClicks(f.Box("Text2"), "08:00");
+        QTest::keyClicks(f.Box("Text3"), "09:00");
+        test::ScrollTo(f.Bar("HScroll1"), 1);
+        QTRY_COMPARE(Column(table, 0).first(), QString("2019"));
+        QCOMPARE(Column(table, 2).last(), f.Box("Text14")->text().trimmed());
+    }
+
+    void groupsByAFieldAndOverEveryLogbook()
+    {
+        WindowFixture f;
+        QVERIFY(WriteLogbook(f));
+        QVERIFY(test::WriteBytes(f.Folder() + "Old.don",
+                                 test::LogbookBytes({{0, Entry("01/01/2020", "Paris", "10:00")}})));
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        auto* const grouping = statistics->findChild<QComboBox*>("StatisticsGrouping");
+        QCOMPARE(grouping->itemText(5), QString("Lieu")); // field 4, after the year and the month
+        grouping->setCurrentIndex(5);
+        emit grouping->activated(5);
+        auto* const table = statistics->findChild<QTableWidget*>("StatisticsTable");
+        QCOMPARE(Column(table, 0), (QStringList{"Lyon", "Nice", "Total"}));
+        QCOMPARE(Column(table, 1), (QStringList{"2", "1", "3"}));
+        statistics->findChild<QCheckBox*>("StatisticsAllLogbooks")->setChecked(true);
+        QCOMPARE(Column(table, 0), (QStringList{"Lyon", "Nice", "Paris", "Total"}));
+        QCOMPARE(Column(table, 2).last(), QString("13:45"));
+    }
+
+    void copiedExportedAndTheChartSaved()
+    {
+        WindowFixture f;
+        QVERIFY(WriteLogbook(f));
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        statistics->findChild<QPushButton*>("StatisticsCopy")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString("Année\tPages\tDurée\n2024\t1\t1:30\n2025\t1\t2:00\n"
+                         "(sans date)\t1\t0:15\nTotal\t3\t3:45\n"));
+
+        f.dialogs.saveFileAnswers = {f.Folder() + "stats.csv"};
+        statistics->findChild<QPushButton*>("StatisticsExportCsv")->click();
+        QCOMPARE(test::ReadBytes(f.Folder() + "stats.csv"),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Année,Pages,Durée\r\n2024,1,1:30\r\n2025,1,2:00\r\n"
+                            "(sans date),1,0:15\r\nTotal,3,3:45\r\n"));
+
+        statistics->resize(900, 480);
+        f.dialogs.saveFileAnswers = {f.Folder() + "chart.png", f.Folder() + "chart.PDF"};
+        statistics->findChild<QPushButton*>("StatisticsSaveChart")->click();
+        statistics->findChild<QPushButton*>("StatisticsSaveChart")->click();
+        QImage chart(f.Folder() + "chart.png");
+        QVERIFY(!chart.isNull());
+        QVERIFY(chart.width() > 100);
+        QVERIFY(test::ReadBytes(f.Folder() + "chart.PDF").startsWith("%PDF"));
+        QVERIFY(f.dialogs.messages.isEmpty());
+
+        // Never onto the logbook.
+        const QByteArray logbook = test::ReadBytes(f.Folder() + "Journal.DON");
+        f.dialogs.saveFileAnswers = {f.Folder() + "journal.don"};
+        statistics->findChild<QPushButton*>("StatisticsSaveChart")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
+    }
+};
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "tst_statistics_window.moc"
