@@ -13,6 +13,7 @@
 #include "stats/statistics.h"
 #include "store/entry_store.h"
 #include "window/printout.h"
+#include "xlsx/xlsx_export.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,7 +59,13 @@ files::Status FindLogbook(const QString& folder, labels::FolderLabels& labelsRea
     return files::Status::Success();
 }
 
-int ExportCsv(const QString& folder, const QString& language, const QString& target)
+enum class Format
+{
+    Csv,
+    Xlsx,
+};
+
+int Export(const QString& folder, const QString& language, const QString& target, Format format)
 {
     const auto notALogbookFolder = [&](const files::Status& status) {
         Print(stderr, labels::MessageText(labels::Message::NotALogbookFolder, language,
@@ -82,6 +89,11 @@ int ExportCsv(const QString& folder, const QString& language, const QString& tar
 
     // Never onto one of the program's own files, nor onto anything but a file.
     const bool toStandardOutput = target == QLatin1String("-");
+    if (toStandardOutput && format == Format::Xlsx) {
+        Print(stderr, labels::MessageText(labels::Message::CommandLineXlsxToFile, language) +
+                          QLatin1Char('\n'));
+        return 1;
+    }
     const QString targetPath = QFileInfo(target).absoluteFilePath();
     if (!toStandardOutput) {
         if (const files::Status allowed = labels::CheckOutputTarget(folder, targetPath);
@@ -100,6 +112,12 @@ int ExportCsv(const QString& folder, const QString& language, const QString& tar
     if (!status.Succeeded())
         return failed(status);
     const QStringList header = csv::Header(labelsRead.values);
+    if (format == Format::Xlsx) {
+        status = xlsx::ExportLogbook(
+            entries, {header, labelsRead.values.Line(labels::TotalCaptionLine), language},
+            targetPath);
+        return status.Succeeded() ? 0 : failed(status);
+    }
     if (!toStandardOutput) {
         status = csv::ExportLogbook(entries, header, targetPath);
         return status.Succeeded() ? 0 : failed(status);
@@ -240,7 +258,7 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         result.exitCode = 0;
         return result;
     }
-    if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics)
+    if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics && !parsed.exportXlsx)
         return result; // the window
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         Print(stderr, labels::MessageText(labels::Message::WorkingFolderMissing, language) +
@@ -259,7 +277,12 @@ CommandLine ParseCommandLine(int argc, char* argv[])
                                      parsed.statisticsBy, parsed.allLogbooks);
         return result;
     }
+    if (parsed.exportXlsx) {
+        result.exitCode =
+            Export(files::WithTrailingSeparator(folder), language, parsed.xlsxTarget, Format::Xlsx);
+        return result;
+    }
     result.exitCode =
-        ExportCsv(files::WithTrailingSeparator(folder), language, parsed.exportTarget);
+        Export(files::WithTrailingSeparator(folder), language, parsed.exportTarget, Format::Csv);
     return result;
 }

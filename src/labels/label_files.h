@@ -24,6 +24,7 @@ inline constexpr int LogbookNameLine = 1;
 inline constexpr int CarriedTotalLine = 2;
 inline constexpr int EraseCaptionLine = 14;
 inline constexpr int DeleteCaptionLine = 15;
+inline constexpr int TotalCaptionLine = 17;
 
 struct LanguageSettings
 {

@@ -593,6 +593,9 @@ Texts TextsOf(Message message)
     case Message::CommandLineStandardOutput:
         return {u"Pour écrire sur la sortie standard, donnez - comme fichier.",
                 u"To write to standard output, give - as the file."};
+    case Message::CommandLineXlsxToFile:
+        return {u"Le tableur s'écrit dans un fichier : donnez son nom après --export-xlsx.",
+                u"The spreadsheet is written to a file: give its name after --export-xlsx."};
     case Message::CommandLineFolders:
         return {u"un seul dossier à la fois (donnés : %1)", u"one folder at a time (given: %1)"};
     case Message::CommandLineMistake:
@@ -609,6 +612,8 @@ Texts TextsOf(Message message)
         return {u"(sans date)", u"(no date)"};
     case Message::StatsEmpty:
         return {u"(vide)", u"(empty)"};
+    case Message::MenuExportXlsx:
+        return {u"Exporter en &tableur (.xlsx)…", u"Export as &spreadsheet (.xlsx)…"};
     case Message::MenuStatistics:
         return {u"S&tatistiques…", u"S&tatistics…"};
     case Message::StatsTitle:

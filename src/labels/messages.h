@@ -78,6 +78,7 @@ enum class Message
     CommandLineMissingValue,  // %1 the option and its value's name
     CommandLineBadValue,      // %1 the option and the value given
     CommandLineStandardOutput,
+    CommandLineXlsxToFile,
     LogbookFull, // %1 the number of entries
     MenuFile,
     MenuEdit,
@@ -185,6 +186,7 @@ enum class Message
     StatsNoDate,
     StatsEmpty,
     MenuStatistics,
+    MenuExportXlsx,
     StatsTitle, // %1 the logbook
     StatsGroupBy,
     StatsAllLogbooks,

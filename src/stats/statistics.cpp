@@ -114,7 +114,6 @@ QList<QStringList> Cells(const Table& table, const labels::LabelSet& labels,
         caption = csv::Header(labels).value(table.by.field);
         break;
     }
-    constexpr int TotalCaptionLine = 17;
     QList<QStringList> cells{{caption, text(M::StatsEntries), text(M::StatsDuration)}};
     for (const Group& group : table.groups) {
         QString key = group.key;
@@ -124,7 +123,7 @@ QList<QStringList> Cells(const Table& table, const labels::LabelSet& labels,
             key = text(M::StatsEmpty);
         cells.append({key, QString::number(group.entries), group.duration.Text().trimmed()});
     }
-    cells.append({labels.Line(TotalCaptionLine), QString::number(table.entries),
+    cells.append({labels.Line(labels::TotalCaptionLine), QString::number(table.entries),
                   table.duration.Text().trimmed()});
     return cells;
 }

@@ -4,6 +4,7 @@
 #include "csv/csv_export.h"
 #include "labels/folder_labels.h"
 #include "platform/dialogs.h"
+#include "xlsx/xlsx_export.h"
 
 namespace window {
 
@@ -27,6 +28,24 @@ void MainWindow::OnExportCsv()
     if (!exported.Succeeded())
         Tell(labels::Message::ExportFailed,
              {labels::DescribeFailure(exported, m_state.LanguageCode)});
+}
+
+void MainWindow::OnExportXlsx()
+{
+    const QString target =
+        m_dialogs.SaveFile(m_state.AppDir + m_state.LogbookName + QStringLiteral(".xlsx"),
+                           QStringLiteral("Excel (*.xlsx)"));
+    if (target.isEmpty())
+        return;
+    files::Status status = labels::CheckOutputTarget(m_state.AppDir, target);
+    if (status.Succeeded())
+        status = xlsx::ExportLogbook(
+            m_logbook.Store(),
+            {csv::Header(m_labels), m_labels.Line(labels::TotalCaptionLine), m_state.LanguageCode},
+            target);
+    if (!status.Succeeded())
+        Tell(labels::Message::ExportFailed,
+             {labels::DescribeFailure(status, m_state.LanguageCode)});
 }
 
 } // namespace window

@@ -320,6 +320,7 @@ private:
     void OnShowEntryList();
     void ApplyEntryListLanguage();
     void OnShowStatistics();
+    void OnExportXlsx();
     void ApplyStatisticsSource();
 
     platform::Dialogs& m_dialogs;

@@ -19,9 +19,17 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
                              PrintChoice choice, printing::Printout& printout)
 {
     // The captions of the window's elements, from the same label lines.
-    printout.captions = {labels.Line(3),  labels.Line(1),  labels.Line(4), labels.Line(5),
-                         labels.Line(6),  labels.Line(7),  labels.Line(8), labels.Line(9),
-                         labels.Line(10), labels.Line(12), labels.Line(17)};
+    printout.captions = {labels.Line(3),
+                         labels.Line(1),
+                         labels.Line(4),
+                         labels.Line(5),
+                         labels.Line(6),
+                         labels.Line(7),
+                         labels.Line(8),
+                         labels.Line(9),
+                         labels.Line(10),
+                         labels.Line(12),
+                         labels.Line(labels::TotalCaptionLine)};
     printout.withTotal = choice.all;
     printout.pageTotals = choice.pageTotals;
     printout.carriedTotal = carriedTotal;

@@ -15,6 +15,7 @@ class ExportTest : public QObject
 private slots:
     void exportSavesTheDisplayedEntryFirst();
     void cancelledOrFailedExportChangesNothing();
+    void spreadsheetFromTheMenu();
     void outputOntoTheProgramsOwnFilesIsRefused_data();
     void outputOntoTheProgramsOwnFilesIsRefused();
 };
@@ -53,6 +54,26 @@ void ExportTest::cancelledOrFailedExportChangesNothing()
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("out.csv"));
     QVERIFY(QDir(f.Folder()).entryList({"*.csv"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The spreadsheet holds the displayed entry as saved; never onto the logbook.
+void ExportTest::spreadsheetFromTheMenu()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text1"), "=cmd");
+    f.dialogs.saveFileAnswers = {f.Folder() + "out.xlsx", f.Folder() + "JOURNAL.don"};
+    QAction* const action = f.window->findChild<QAction*>("ExportXlsx");
+    action->trigger();
+    QCOMPARE(f.dialogs.saveFileSuggestions, QStringList{f.Folder() + "Journal.xlsx"});
+    QVERIFY(test::ReadBytes(f.Folder() + "out.xlsx").startsWith("PK"));
+    QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("=cmd"));
+    QVERIFY(f.dialogs.messages.isEmpty());
+    const QByteArray logbook = test::ReadBytes(f.Folder() + "Journal.DON");
+    action->trigger();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains("fichiers du programme"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
 }
 
 void ExportTest::outputOntoTheProgramsOwnFilesIsRefused_data()

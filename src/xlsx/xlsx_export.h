@@ -1,0 +1,34 @@
+// The logbook as an .xlsx spreadsheet: text stays text (a note that starts
+// with "=" never becomes a formula), dates, times and durations are values a
+// spreadsheet computes with, whatever its regional settings.
+#pragma once
+
+#include "files/status.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace store {
+class EntryStore;
+}
+
+namespace xlsx {
+
+struct Sheet
+{
+    QStringList header;   // the CSV export's header: entry number, 15 fields, print flag
+    QString totalCaption; // the label of the last row, under which the durations are summed
+    QString languageCode; // "F": dates shown dd/mm/yyyy; any other: yyyy-mm-dd
+};
+
+// The width of a column, in characters, for texts of that many characters:
+// room for the longest and a little more, within bounds a screen can show.
+double ColumnWidth(qsizetype longest);
+
+// Writes the entries at positions 0 to 399 that are not blank, in entry
+// order, under a frozen header row with a filter, and a last row whose
+// duration is a formula summing the durations. The file is made whole under
+// a temporary name and renamed into place: a failure leaves target as it was.
+files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, const QString& target);
+
+} // namespace xlsx

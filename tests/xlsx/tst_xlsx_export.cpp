@@ -1,0 +1,174 @@
+// The spreadsheet export: cell types, formats, the header's frame, the total
+// formula, widths, and a file that is whole or untouched.
+#include "csv/csv_export.h"
+#include "labels/defaults.h"
+#include "store/entry_store.h"
+#include "support/file_faults.h"
+#include "support/logbook_bytes.h"
+#include "xlsx/xlsx_export.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A member of a zip file, through unzip.
+QByteArray Unzipped(const QString& zip, const QString& member)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
+    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+        return {};
+    return unzip.readAllStandardOutput();
+}
+
+// The XML of one cell ("B2"), its attributes and content.
+QString CellXml(const QByteArray& sheet, const QString& reference)
+{
+    const QRegularExpression cell(QStringLiteral("<c r=\"%1\"[^>]*>.*?</c>").arg(reference));
+    return cell.match(QString::fromUtf8(sheet)).captured(0);
+}
+
+QStringList Fields(std::initializer_list<std::pair<int, QString>> values)
+{
+    QStringList fields(15);
+    for (const auto& [k, text] : values)
+        fields[k - 1] = text;
+    return fields;
+}
+
+} // namespace
+
+class XlsxExportTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_sheet; // the worksheet of the English export
+    QString m_target;
+
+    // Exports the logbook of m_dir in a language into target.
+    files::Status Export(const QString& language, const QString& target)
+    {
+        store::EntryStore entries;
+        if (!entries.OpenForReading(m_dir.filePath("Journal.DON"), QString()).Succeeded())
+            return files::Status::Failure(files::Problem::Missing, "Journal.DON");
+        const labels::LabelSet captions = labels::BuiltInLabels(language);
+        return xlsx::ExportLogbook(
+            entries, {csv::Header(captions), captions.Line(labels::TotalCaptionLine), language},
+            target);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(test::WriteBytes(
+            m_dir.filePath("Journal.DON"),
+            test::LogbookBytes({
+                {0,
+                 Fields(
+                     {{1, "05/04/2019"}, {2, "8:05"}, {3, "09:35"}, {4, "=1+1"}, {13, "01:30"}})},
+                {2, Fields({{1, "31/02/2024"}, {2, "ab"}, {5, "@home, -3"}, {13, "1h"}})},
+                {3, Fields({{1, "1899-12-30"}, {12, QString(60, 'x')}, {13, "25:15"}})},
+            })));
+        m_target = m_dir.filePath("out.xlsx");
+        QVERIFY(Export("E", m_target).Succeeded());
+        m_sheet = Unzipped(m_target, "xl/worksheets/sheet1.xml");
+        QVERIFY(!m_sheet.isEmpty());
+    }
+
+    // What each stored text becomes: a value where it reads as one, text otherwise.
+    void cells_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("expected"); // a pattern over the cell's XML
+        QTest::newRow("entry number") << "A3"
+                                      << "<v>3</v>";
+        QTest::newRow("date value") << "B2"
+                                    << "s=\"\\d+\"><v>43560</v>";
+        QTest::newRow("no such day: text") << "B3"
+                                           << "t=\"inlineStr\"><is><t>31/02/2024</t>";
+        QTest::newRow("before 1900: text") << "B4"
+                                           << "<t>1899-12-30</t>";
+        QTest::newRow("time 8:05 as a value") << "C2"
+                                              << "s=\"\\d+\"><v>0.336805";
+        QTest::newRow("not a time: text") << "C3"
+                                          << "<t>ab</t>";
+        QTest::newRow("formula-looking text stays text") << "E2"
+                                                         << "t=\"inlineStr\"><is><t>=1\\+1</t>";
+        QTest::newRow("at sign and minus stay text") << "F3"
+                                                     << "<t>@home, -3</t>";
+        QTest::newRow("duration value") << "N2"
+                                        << "<v>0.0625</v>";
+        QTest::newRow("duration over a day") << "N4"
+                                             << "<v>1.05208";
+        QTest::newRow("unreadable duration: text") << "N3"
+                                                   << "<t>1h</t>";
+        QTest::newRow("print flag") << "Q2"
+                                    << "<v>0</v>";
+        QTest::newRow("total caption") << "A5"
+                                       << "<t>Total</t>";
+        QTest::newRow("total formula and its value") << "N5"
+                                                     << "<f>SUM\\(N2:N4\\)</f><v>1.1145833";
+    }
+
+    void cells()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, expected);
+        const QString xml = CellXml(m_sheet, cell);
+        QVERIFY2(xml.contains(QRegularExpression(expected)), qPrintable(cell + ": " + xml));
+        // No cell but the total is ever a formula.
+        QCOMPARE(m_sheet.count("<f>"), 1);
+    }
+
+    void headerFrozenFilteredAndSized()
+    {
+        QVERIFY(CellXml(m_sheet, "B1").contains("<t>Date</t>"));
+        QVERIFY(m_sheet.contains(
+            "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"));
+        QVERIFY(m_sheet.contains("<autoFilter ref=\"A1:Q4\"/>"));
+        // The remarks' 60 characters widen their column; a short one stays narrow.
+        QVERIFY(m_sheet.contains(QStringLiteral("<col min=\"13\" max=\"13\" width=\"%1")
+                                     .arg(xlsx::ColumnWidth(60))
+                                     .toUtf8()));
+        QCOMPARE(xlsx::ColumnWidth(500), 60.0);
+        QCOMPARE(xlsx::ColumnWidth(0), 6.0);
+        const QByteArray styles = Unzipped(m_target, "xl/styles.xml");
+        QVERIFY(styles.contains("formatCode=\"[h]:mm\""));
+        QVERIFY(styles.contains("formatCode=\"hh:mm\""));
+        QVERIFY(styles.contains("formatCode=\"yyyy-mm-dd\""));
+    }
+
+    // French: French captions and day-first dates.
+    void frenchCaptionsAndDates()
+    {
+        const QString target = m_dir.filePath("fr.xlsx");
+        QVERIFY(Export("F", target).Succeeded());
+        const QByteArray sheet = Unzipped(target, "xl/worksheets/sheet1.xml");
+        QVERIFY(CellXml(sheet, "A1").contains("<t>Page n"));
+        QVERIFY(Unzipped(target, "xl/styles.xml").contains("formatCode=\"dd/mm/yyyy\""));
+    }
+
+    // A target that cannot be written keeps what it held.
+    void failureLeavesTheTargetAsItWas()
+    {
+        QTemporaryDir folder;
+        const QString target = folder.filePath("kept.xlsx");
+        QVERIFY(test::WriteBytes(target, "older"));
+        QVERIFY(test::MakeFolderReadOnly(folder.path()));
+        const files::Status status = Export("E", target);
+        test::MakeFolderWritable(folder.path());
+        if (status.Succeeded())
+            QSKIP("this user writes in read-only folders");
+        QCOMPARE(test::ReadBytes(target), QByteArray("older"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.xlsx"});
+    }
+};
+
+QTEST_GUILESS_MAIN(XlsxExportTest)
+#include "tst_xlsx_export.moc"
