@@ -5,12 +5,14 @@
 
 #include "app/arguments.h"
 #include "csv/csv_export.h"
+#include "csv/csv_import.h"
 #include "files/file_names.h"
 #include "labels/defaults.h"
 #include "labels/folder_labels.h"
 #include "labels/label_files.h"
 #include "labels/messages.h"
 #include "stats/statistics.h"
+#include "store/backup.h"
 #include "store/entry_store.h"
 #include "window/printout.h"
 #include "xlsx/xlsx_export.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 
 #include <cstdio>
 
@@ -208,6 +211,90 @@ int Statistics(const QString& folder, const QString& language, const StatisticsB
     return written ? 0 : 1;
 }
 
+// Imports a CSV file into the blank entries of the folder's logbook, only
+// when every row can go in; the folder's lock is held meanwhile.
+int ImportCsv(const QString& folder, const QString& language, const QString& source)
+{
+    using M = labels::Message;
+    const auto fail = [&](const QString& text) {
+        Print(stderr, text + QLatin1Char('\n'));
+        return 1;
+    };
+    const auto failWith = [&](M message, const QStringList& args) {
+        return fail(labels::MessageText(message, language, args));
+    };
+    labels::FolderLabels labelsRead;
+    QString entryPath;
+    if (const files::Status found = FindLogbook(folder, labelsRead, entryPath); !found.Succeeded())
+        return failWith(M::NotALogbookFolder, {QDir::toNativeSeparators(folder),
+                                               labels::DescribeFailure(found, language)});
+    // A window on this folder writes the logbook too: never both at once.
+    const QString lockPath = files::PathInFolder(folder, labels::BaseName + QStringLiteral(".LCK"));
+    if (files::KindOf(lockPath) != files::FileKind::Missing &&
+        files::KindOf(lockPath) != files::FileKind::RegularFile)
+        return failWith(M::ImportLocked, {QDir::toNativeSeparators(folder)});
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return failWith(lock.error() == QLockFile::LockFailedError ? M::ImportLocked
+                                                                   : M::CommandLineImportReadOnly,
+                        {QDir::toNativeSeparators(folder)});
+
+    QByteArray bytes;
+    bool tooLarge = false;
+    if (const files::Status read = csv::ReadImportFile(source, bytes, &tooLarge); !read.Succeeded())
+        return failWith(M::ImportFailed, {labels::DescribeFailure(read, language)});
+    store::EntryStore entries;
+    const QString flagPath = files::PathInFolder(folder, labels::BaseName + QStringLiteral(".IMP"));
+    files::Status status = entries.OpenPrintFlagFile(flagPath);
+    if (status.Succeeded())
+        status = entries.OpenEntryFile(entryPath);
+    if (!status.Succeeded())
+        return failWith(M::ImportFailed, {labels::DescribeFailure(status, language)});
+    if (entries.IsEntryFileReadOnly() || entries.IsPrintFlagFileReadOnly())
+        return failWith(M::CommandLineImportReadOnly, {QDir::toNativeSeparators(folder)});
+    store::EntrySpan span;
+    if (status = entries.ReadSpan(0, store::EntryCapacity, span); !status.Succeeded())
+        return failWith(M::ImportFailed, {labels::DescribeFailure(status, language)});
+    std::vector<int> blanks;
+    for (int p = 0; p < store::EntryCapacity; ++p) {
+        if (span.IsBlank(p))
+            blanks.push_back(p);
+    }
+    const QStringList header = csv::Header(labelsRead.values);
+    csv::ImportPlan plan;
+    if (tooLarge)
+        plan.refusal = csv::ImportPlan::Refusal::TooLarge;
+    else
+        plan = csv::PlanImport(bytes,
+                               {header, csv::Header(labels::BuiltInLabels(QStringLiteral("F"))),
+                                csv::Header(labels::BuiltInLabels(QStringLiteral("E")))},
+                               blanks);
+    const csv::ImportReport report =
+        csv::DescribePlan(plan, QDir::toNativeSeparators(source), header, language);
+    if (report.refused)
+        return fail(report.text);
+    if (!plan.problems.empty())
+        return fail(report.text + QStringLiteral("\n\n") +
+                    labels::MessageText(M::ImportRefusedAll, language));
+    // A copy of the logbook first; without it, nothing is written.
+    if (status =
+            store::MakeBackupBeforeImport({folder, labelsRead.logbookName, entryPath, flagPath});
+        !status.Succeeded())
+        return failWith(M::BackupFailed, {labels::DescribeFailure(status, language)});
+    if (status = entries.WriteEntries(plan.placed); !status.Succeeded())
+        return failWith(M::ImportFailed, {labels::DescribeFailure(status, language)});
+    // What was done, then the values that went in as the files allow.
+    QString text =
+        labels::MessageText(M::ImportDone, language,
+                            {QString::number(plan.placed.size()), csv::EntryRanges(plan.placed)});
+    const qsizetype lists = report.text.indexOf(QStringLiteral("\n\n"));
+    if (lists >= 0)
+        text += report.text.mid(lists);
+    Print(stdout, text + QLatin1Char('\n'));
+    return 0;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[])
@@ -258,7 +345,8 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         result.exitCode = 0;
         return result;
     }
-    if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics && !parsed.exportXlsx)
+    if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics && !parsed.exportXlsx &&
+        !parsed.importCsv)
         return result; // the window
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         Print(stderr, labels::MessageText(labels::Message::WorkingFolderMissing, language) +
@@ -275,6 +363,11 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     if (parsed.statistics) {
         result.exitCode = Statistics(files::WithTrailingSeparator(folder), language,
                                      parsed.statisticsBy, parsed.allLogbooks);
+        return result;
+    }
+    if (parsed.importCsv) {
+        result.exitCode = ImportCsv(files::WithTrailingSeparator(folder), language,
+                                    QFileInfo(parsed.importSource).absoluteFilePath());
         return result;
     }
     if (parsed.exportXlsx) {

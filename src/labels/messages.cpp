@@ -334,6 +334,8 @@ Texts TextsOf(Message message)
         return {u"copie du jour", u"daily copy"};
     case Message::CopyBeforeDelete:
         return {u"avant la dernière suppression", u"before the last delete"};
+    case Message::CopyBeforeImport:
+        return {u"avant la dernière importation", u"before the last import"};
     case Message::CopyBeforeRestore:
         return {u"avant la dernière restauration", u"before the last restore"};
     case Message::CopyUnread:
@@ -614,6 +616,118 @@ Texts TextsOf(Message message)
         return {u"(vide)", u"(empty)"};
     case Message::MenuExportXlsx:
         return {u"Exporter en &tableur (.xlsx)…", u"Export as &spreadsheet (.xlsx)…"};
+    case Message::MenuImportCsv:
+        return {u"&Importer un CSV…", u"&Import CSV…"};
+    case Message::ImportTitle:
+        return {u"Importer un CSV — Vantorix", u"Import CSV — Vantorix"};
+    case Message::ImportTooLarge:
+        return {u"Le fichier %1 est trop grand pour être le CSV d'un journal (au plus %2 Mo). "
+                u"Rien n'a été importé.",
+                u"The file %1 is too large to be a logbook's CSV (at most %2 MB). Nothing was "
+                u"imported."};
+    case Message::ImportNotText:
+        return {u"Le fichier %1 n'est pas un fichier texte (CSV). Rien n'a été importé.",
+                u"The file %1 is not a text file (CSV). Nothing was imported."};
+    case Message::ImportUnclosedQuote:
+        return {u"Dans %1, un guillemet ouvert à la ligne %2 n'est jamais fermé. Rien n'a été "
+                u"importé.",
+                u"In %1, a quote opened on row %2 is never closed. Nothing was imported."};
+    case Message::ImportTooManyColumns:
+        return {u"La ligne %2 de %1 a plus de %3 colonnes : ce n'est pas le CSV d'un journal. "
+                u"Rien n'a été importé.",
+                u"Row %2 of %1 has more than %3 columns: this is not a logbook's CSV. Nothing was "
+                u"imported."};
+    case Message::ImportNoHeader:
+        return {u"La première ligne de %1 ne nomme aucune colonne du journal. Attendu : une "
+                u"ligne d'en-tête comme celle de l'export CSV, par exemple « %2 ». Rien n'a été "
+                u"importé.",
+                u"The first row of %1 names none of the logbook's columns. Expected: a header "
+                u"row like the CSV export's, such as \"%2\". Nothing was imported."};
+    case Message::ImportNoRows:
+        return {u"Le fichier %1 ne contient aucune ligne à importer sous son en-tête.",
+                u"The file %1 holds no row to import below its header."};
+    case Message::ImportDoesNotFit:
+        return {u"%1 lignes ne tiennent pas dans les %2 pages vides qui restent dans le journal. "
+                u"Rien n'a été importé : commencez le journal suivant (Fichier > Nouveau "
+                u"journal) et importez-y le fichier.",
+                u"%1 rows do not fit in the %2 blank entries left in the logbook. Nothing was "
+                u"imported: start the next logbook (File > New logbook) and import the file "
+                u"into it."};
+    case Message::ImportNothingFits:
+        return {u"Aucune ligne du fichier ne peut entrer dans le journal. Rien n'a été importé.",
+                u"None of the file's rows can go into the logbook. Nothing was imported."};
+    case Message::ImportSummary:
+        return {u"%1 ligne(s) vont dans les pages vides %2.",
+                u"%1 row(s) go into the blank entries %2."};
+    case Message::ImportProblems:
+        return {u"Ces lignes ne peuvent pas entrer et sont laissées de côté :",
+                u"These rows cannot go in and are left out:"};
+    case Message::ImportWarnings:
+        return {u"Ces valeurs entrent telles que les fichiers le permettent :",
+                u"These values go in as the files allow:"};
+    case Message::ImportCellLine:
+        return {u"ligne %1, %2 : %3", u"row %1, %2: %3"};
+    case Message::ImportRowLine:
+        return {u"ligne %1 : %2", u"row %1: %2"};
+    case Message::ImportMore:
+        return {u"… et %1 de plus", u"… and %1 more"};
+    case Message::ImportTooLongWhy:
+        return {u"%1 caractères, un champ en contient au plus %2",
+                u"%1 characters, a field holds at most %2"};
+    case Message::ImportUnencodableWhy:
+        return {u"le caractère « %1 » ne peut pas être enregistré",
+                u"the character \"%1\" cannot be stored"};
+    case Message::ImportLongerThanBoxWhy:
+        return {u"%1 caractères, plus que les %2 de sa case",
+                u"%1 characters, more than the %2 of its box"};
+    case Message::ImportNotATimeWhy:
+        return {u"« %1 » n'est pas une heure", u"\"%1\" is not a time"};
+    case Message::ImportNotAFlagWhy:
+        return {u"« %1 » n'est ni 0 ni 1 : la page n'est pas choisie pour l'impression",
+                u"\"%1\" is neither 0 nor 1: the entry is not selected for printing"};
+    case Message::ImportExtraCellsWhy:
+        return {u"les cellules au-delà des colonnes de l'en-tête sont laissées de côté",
+                u"the cells past the header's columns are left out"};
+    case Message::ImportUnknownColumnWhy:
+        return {u"colonne inconnue, laissée de côté", u"unknown column, left out"};
+    case Message::ImportDuplicateColumnWhy:
+        return {u"colonne en double, laissée de côté", u"column given twice, left out"};
+    case Message::ImportQuestion:
+        return {u"Importer ? Une copie du journal est d'abord faite dans BACKUP, et Édition > "
+                u"Annuler reprend l'importation en entier.",
+                u"Import? A copy of the logbook is made in BACKUP first, and Edit > Undo takes "
+                u"the whole import back."};
+    case Message::ImportButton:
+        return {u"Importer", u"Import"};
+    case Message::ImportFailed:
+        return {u"L'importation n'a pas été faite : %1. Le journal est tel qu'il était.",
+                u"The import was not made: %1. The logbook is as it was."};
+    case Message::ImportStopped:
+        return {u"L'importation s'est arrêtée : %1. Édition > Annuler reprend ce qui a été "
+                u"écrit.",
+                u"The import stopped: %1. Edit > Undo takes back what was written."};
+    case Message::ImportNotBlank:
+        return {u"La page %1 n'est plus vide : rien n'a été importé.",
+                u"Entry %1 is no longer blank: nothing was imported."};
+    case Message::ImportDone:
+        return {u"%1 ligne(s) importée(s) dans les pages %2.",
+                u"%1 row(s) imported into entries %2."};
+    case Message::ImportRefusedAll:
+        return {u"Rien n'a été importé : chaque ligne doit pouvoir entrer. Corrigez le fichier, "
+                u"ou importez-le depuis la fenêtre pour laisser ces lignes de côté.",
+                u"Nothing was imported: every row must be able to go in. Mend the file, or "
+                u"import it from the window to leave those rows out."};
+    case Message::ImportLocked:
+        return {u"Le journal du dossier %1 est ouvert dans une fenêtre de Vantorix : importez "
+                u"depuis cette fenêtre (Fichier > Importer un CSV…) ou fermez-la. Rien n'a été "
+                u"importé.",
+                u"The logbook of the folder %1 is open in a Vantorix window: import from that "
+                u"window (File > Import CSV…) or close it. Nothing was imported."};
+    case Message::CommandLineImportReadOnly:
+        return {u"Le journal du dossier %1 ne peut pas être modifié (lecture seule). Rien n'a "
+                u"été importé.",
+                u"The logbook of the folder %1 cannot be changed (read-only). Nothing was "
+                u"imported."};
     case Message::MenuStatistics:
         return {u"S&tatistiques…", u"S&tatistics…"};
     case Message::StatsTitle:

@@ -116,6 +116,7 @@ enum class Message
     CopyDaily,
     CopyBeforeDelete,
     CopyBeforeRestore,
+    CopyBeforeImport,
     CopyUnread, // in the table: a copy that could not be read
     RestoreButton,
     NoCopies,         // %1 the logbook, %2 the folder
@@ -187,7 +188,40 @@ enum class Message
     StatsEmpty,
     MenuStatistics,
     MenuExportXlsx,
-    StatsTitle, // %1 the logbook
+    MenuImportCsv,
+    ImportTitle,
+    ImportTooLarge,       // %1 the file, %2 the megabytes allowed
+    ImportNotText,        // %1 the file
+    ImportUnclosedQuote,  // %1 the file, %2 the row
+    ImportTooManyColumns, // %1 the file, %2 the row, %3 the columns allowed
+    ImportNoHeader,       // %1 the file, %2 the captions expected
+    ImportNoRows,         // %1 the file
+    ImportDoesNotFit,     // %1 the rows, %2 the blank entries
+    ImportNothingFits,
+    ImportSummary,          // %1 the rows, %2 the entries' numbers
+    ImportProblems,         // heading of the rows left out
+    ImportWarnings,         // heading of what goes in as the files allow
+    ImportCellLine,         // %1 the row, %2 the column, %3 what is wrong
+    ImportRowLine,          // %1 the row, %2 what is wrong
+    ImportMore,             // %1 the lines not listed
+    ImportTooLongWhy,       // %1 the length, %2 the characters a field holds
+    ImportUnencodableWhy,   // %1 the character
+    ImportLongerThanBoxWhy, // %1 the length, %2 the box's
+    ImportNotATimeWhy,      // %1 the text
+    ImportNotAFlagWhy,      // %1 the text
+    ImportExtraCellsWhy,
+    ImportUnknownColumnWhy,
+    ImportDuplicateColumnWhy,
+    ImportQuestion,
+    ImportButton,
+    ImportFailed,              // %1 what went wrong
+    ImportStopped,             // %1 what went wrong
+    ImportNotBlank,            // %1 the entry
+    ImportDone,                // %1 the rows, %2 the entries' numbers
+    ImportRefusedAll,          // the command line: not every row can go in
+    ImportLocked,              // %1 the folder
+    CommandLineImportReadOnly, // %1 the folder
+    StatsTitle,                // %1 the logbook
     StatsGroupBy,
     StatsAllLogbooks,
     StatsChartHours,

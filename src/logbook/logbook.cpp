@@ -341,6 +341,37 @@ DeleteOutcome Logbook::Delete(const std::function<files::Status()>& backup)
     return outcome;
 }
 
+ImportOutcome Logbook::Import(const std::vector<std::pair<int, store::Entry>>& placed,
+                              const std::function<files::Status()>& backup)
+{
+    ImportOutcome outcome;
+    if (placed.empty() || IsReadOnly())
+        return outcome;
+    store::EntrySpan span;
+    outcome.read = m_store.ReadSpan(0, store::EntryCapacity, span);
+    if (!outcome.read.Succeeded())
+        return outcome;
+    for (const auto& [p, entry] : placed) {
+        if (p < 0 || p >= store::EntryCapacity || !span.IsBlank(p)) {
+            outcome.notBlank = p;
+            return outcome;
+        }
+    }
+    outcome.backup = backup();
+    if (!outcome.backup.Succeeded())
+        return outcome;
+    const int first = placed.front().first;
+    const int last = placed.back().first;
+    {
+        const Recording recording(*this, {Positions(first, last - first + 1)}, first);
+        outcome.written = m_store.WriteEntries(placed);
+        outcome.shown = Show(first);
+    }
+    ComputeTotals();
+    emit entriesChanged(first, last);
+    return outcome;
+}
+
 SearchOutcome Logbook::Land(int found, SearchOutcome outcome)
 {
     outcome.result = SearchOutcome::Result::Found;

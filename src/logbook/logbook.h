@@ -63,6 +63,19 @@ struct TravelOutcome
     files::Status shown = files::Status::Success();  // the read of the entry shown afterwards
 };
 
+struct ImportOutcome
+{
+    int notBlank = -1; // a position that was to be filled holds something now: nothing done
+    files::Status read = files::Status::Success();   // the check that the positions are blank
+    files::Status backup = files::Status::Success(); // the copy made first; without it, nothing
+    files::Status written = files::Status::Success();
+    files::Status shown = files::Status::Success(); // the read of the entry shown afterwards
+    bool Succeeded() const
+    {
+        return notBlank < 0 && read.Succeeded() && backup.Succeeded() && written.Succeeded();
+    }
+};
+
 // Which of the displayed entry's times the user typed: only those are read as
 // times (an entry that is only browsed keeps what its file holds).
 struct TypedTimes
@@ -148,6 +161,13 @@ public:
     // edits of the displayed entry go with it.
     DeleteOutcome Delete(const std::function<files::Status()>& backup);
 
+    // Import: entries into blank positions (in increasing order), never over an
+    // entry that holds something. A copy of the logbook first (made by
+    // backup), then one write per run of adjacent positions; one step of the
+    // history. The first entry filled is shown. The displayed entry must have
+    // been saved before.
+    ImportOutcome Import(const std::vector<std::pair<int, store::Entry>>& placed,
+                         const std::function<files::Status()>& backup);
     // The next entry after the displayed one that holds text in one of its
     // first twelve fields, whatever the case and the accents; the displayed entry is saved
     // first (its duration computed) and the found one shown, with its own

@@ -136,6 +136,11 @@ files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook)
     return MakeNamedBackup(logbook, QStringLiteral("-before-delete"));
 }
 
+files::Status MakeBackupBeforeImport(const LogbookFiles& logbook)
+{
+    return MakeNamedBackup(logbook, QStringLiteral("-before-import"));
+}
+
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook)
 {
     return MakeNamedBackup(logbook, QStringLiteral("-before-restore"));
@@ -152,6 +157,7 @@ std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
     const QRegularExpression dated(QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.DON$").arg(name));
     const QString beforeDelete = logbook.logbookName + QStringLiteral("-before-delete.DON");
     const QString beforeRestore = logbook.logbookName + QStringLiteral("-before-restore.DON");
+    const QString beforeImport = logbook.logbookName + QStringLiteral("-before-import.DON");
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
         const QString file = info.fileName();
         BackupCopy copy;
@@ -161,6 +167,8 @@ std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
             copy.kind = CopyKind::BeforeDelete;
         else if (file == beforeRestore)
             copy.kind = CopyKind::BeforeRestore;
+        else if (file == beforeImport)
+            copy.kind = CopyKind::BeforeImport;
         else
             continue;
         copy.made = info.lastModified();

@@ -1,4 +1,5 @@
-// Copies of the logbook kept in the folder BACKUP beside it: one a day, and one before a delete.
+// Copies of the logbook kept in the folder BACKUP beside it: one a day, and one before a
+// delete, a restore or an import.
 #pragma once
 
 #include "files/status.h"
@@ -33,6 +34,9 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today,
 // the pair a delete left before.
 files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook);
 
+// Copies both files as BACKUP/<logbook>-before-import.DON and .IMP, replacing
+// the pair the import before left.
+files::Status MakeBackupBeforeImport(const LogbookFiles& logbook);
 // Copies both files as BACKUP/<logbook>-before-restore.DON and .IMP, replacing
 // the pair the restore before left. Not a dated name: never the day's copy.
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook);
@@ -42,6 +46,7 @@ enum class CopyKind
     Daily,
     BeforeDelete,
     BeforeRestore,
+    BeforeImport,
 };
 
 struct BackupCopy

@@ -19,6 +19,15 @@ inline constexpr qsizetype EntryFileSize =
 inline constexpr int DurationField = 13; // field numbers count from 1
 inline constexpr int PhotoListField = 15;
 
+// The characters the window's box of each field takes as the user types;
+// the file holds FieldWidth whatever the box (the duration is computed).
+inline constexpr int EditLimit(int k)
+{
+    constexpr int limits[FieldsPerEntry] = {10, 5,  5,  37,         55,         55, 55,        55,
+                                            55, 55, 55, FieldWidth, FieldWidth, 45, FieldWidth};
+    return limits[k - 1];
+}
+
 struct Entry
 {
     std::array<QString, FieldsPerEntry> fields; // fields[k - 1] holds field k

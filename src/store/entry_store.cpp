@@ -490,6 +490,59 @@ Status EntryStore::WriteBytes(const FileBytes& bytes)
     return Status::Success();
 }
 
+Status EntryStore::WriteEntries(const std::vector<std::pair<int, Entry>>& placed)
+{
+    std::vector<std::array<QByteArray, FieldsPerEntry>> texts(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (int k = 1; k <= FieldsPerEntry; ++k) {
+            auto text = files::EncodeWindows1252(placed[i].second.Field(k));
+            if (!text)
+                return Status::Failure(Problem::Unencodable, m_entries.fileName());
+            if (text->size() > FieldWidth)
+                return Status::Failure(Problem::TooLong, m_entries.fileName());
+            texts[i][static_cast<std::size_t>(k - 1)] = std::move(*text);
+        }
+    }
+    if (m_entriesReadOnly || m_flagsReadOnly)
+        return Status::Failure(Problem::ReadOnly,
+                               m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
+    constexpr qsizetype EntrySize = static_cast<qsizetype>(FieldsPerEntry) * RecordSize;
+    for (std::size_t i = 0; i < placed.size();) {
+        std::size_t j = i;
+        while (j + 1 < placed.size() && placed[j + 1].first == placed[j].first + 1)
+            ++j;
+        const int first = placed[i].first;
+        const int count = static_cast<int>(j - i + 1);
+        // The records as they are, filler included, under the new texts.
+        QByteArray block;
+        if (Status read = ReadRecords(first, 1, count * FieldsPerEntry, block); !read.Succeeded())
+            return read;
+        block.append(QByteArray(count * EntrySize - block.size(), '\0'));
+        QByteArray flags(count * FlagRecordSize, '\0');
+        for (int e = 0; e < count; ++e) {
+            for (int k = 1; k <= FieldsPerEntry; ++k) {
+                const QByteArray& text =
+                    texts[i + static_cast<std::size_t>(e)][static_cast<std::size_t>(k - 1)];
+                char* const record =
+                    block.data() + e * EntrySize + static_cast<qsizetype>(k - 1) * RecordSize;
+                qToLittleEndian<quint16>(static_cast<quint16>(text.size()), record);
+                std::copy(text.begin(), text.end(), record + 2);
+            }
+            qToLittleEndian<qint16>(
+                static_cast<qint16>(placed[i + static_cast<std::size_t>(e)].second.printFlag),
+                flags.data() + e * FlagRecordSize);
+        }
+        if (Status written = WriteAt(m_entries, RecordOffset(first, 1), block);
+            !written.Succeeded())
+            return written;
+        if (Status written = WriteAt(m_flags, static_cast<qint64>(first) * FlagRecordSize, flags);
+            !written.Succeeded())
+            return written;
+        i = j + 1;
+    }
+    return Status::Success();
+}
+
 Status EntryStore::WriteFlag(int p, int flag)
 {
     char record[FlagRecordSize];

@@ -70,8 +70,13 @@ void MainWindow::Travel(bool back)
 
 void MainWindow::ShowNotice(labels::Message message, int position)
 {
-    NoticeText->setText(
+    ShowNotice(
         labels::MessageText(message, m_state.LanguageCode, {EntryNumberText(position).trimmed()}));
+}
+
+void MainWindow::ShowNotice(const QString& text)
+{
+    NoticeText->setText(text);
     NoticeUndo->setText(labels::MessageText(M::UndoButton, m_state.LanguageCode));
     NoticeUndo->setVisible(m_logbook.CanUndo());
     // The label file's note, while shown, keeps its place.
@@ -108,6 +113,7 @@ void MainWindow::OnRestoreCopy()
     for (const store::BackupCopy& copy : copies) {
         const M kind = copy.kind == store::CopyKind::Daily          ? M::CopyDaily
                        : copy.kind == store::CopyKind::BeforeDelete ? M::CopyBeforeDelete
+                       : copy.kind == store::CopyKind::BeforeImport ? M::CopyBeforeImport
                                                                     : M::CopyBeforeRestore;
         const logbook::Summary summary = logbook::Summarise(copy.entryFile, copy.flagFile);
         const bool read = summary.status.Succeeded();

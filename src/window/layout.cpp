@@ -146,20 +146,21 @@ void MainWindow::BuildLayout()
 
     // The field boxes, in their frames.
     Frame* f = Frame3 = frame("Frame3", FieldFrameColour, Twips(120, 1320, 1455, 615));
-    Text1 = editable(box(f, "Text1", Twips(240, 1560, 1215, 285)), 10);
+    Text1 = editable(box(f, "Text1", Twips(240, 1560, 1215, 285)), store::EditLimit(1));
     f = Frame4 = frame("Frame4", FieldFrameColour, Twips(120, 2040, 2055, 615));
-    Text2 = editable(box(f, "Text2", Twips(240, 2280, 1815, 285)), 5);
+    Text2 = editable(box(f, "Text2", Twips(240, 2280, 1815, 285)), store::EditLimit(2));
     f = Frame11 = frame("Frame11", FieldFrameColour, Twips(2280, 2040, 2055, 615));
-    Text3 = editable(box(f, "Text3", Twips(2400, 2280, 1815, 285)), 5);
+    Text3 = editable(box(f, "Text3", Twips(2400, 2280, 1815, 285)), store::EditLimit(3));
     f = Frame5 = frame("Frame5", FieldFrameColour, Twips(120, 2760, 4215, 615));
-    Text4 = editable(box(f, "Text4", Twips(240, 3000, 3975, 285)), 37);
+    Text4 = editable(box(f, "Text4", Twips(240, 3000, 3975, 285)), store::EditLimit(4));
     f = Frame12 = frame("Frame12", CounterColour, Twips(4680, 2760, 1335, 525));
     Text8 = display(box(f, "Text8", Twips(4920, 3000, 855, 200)), true);
     f = Frame2 = frame("Frame2", FieldFrameColour, Twips(120, 3480, 6135, 2055));
     const char* noteNames[] = {"Text5", "Text13", "Text6", "Text16", "Text17", "Text18", "Text19"};
     std::array<QLineEdit*, 7> notes{};
     for (int i = 0; i < 7; ++i)
-        notes[i] = editable(box(f, noteNames[i], Twips(240, 3720 + 240 * i, 5895, 285)), 55);
+        notes[i] = editable(box(f, noteNames[i], Twips(240, 3720 + 240 * i, 5895, 285)),
+                            store::EditLimit(5 + i));
     Text5 = notes[0];
     Text13 = notes[1];
     Text6 = notes[2];
@@ -168,12 +169,12 @@ void MainWindow::BuildLayout()
     Text18 = notes[5];
     Text19 = notes[6];
     f = Frame10 = frame("Frame10", FieldFrameColour, Twips(120, 5640, 11655, 615));
-    Text7 = editable(box(f, "Text7", Twips(240, 5880, 11415, 285)), store::FieldWidth);
+    Text7 = editable(box(f, "Text7", Twips(240, 5880, 11415, 285)), store::EditLimit(12));
     f = Frame8 = frame("Frame8", FieldFrameColour, Twips(120, 6360, 3855, 615));
     // A field holds 107 characters, so the photo list box takes no more.
-    Text10 = editable(box(f, "Text10", Twips(240, 6600, 3615, 285)), store::FieldWidth);
+    Text10 = editable(box(f, "Text10", Twips(240, 6600, 3615, 285)), store::EditLimit(15));
     f = Frame7 = frame("Frame7", FieldFrameColour, Twips(4680, 6360, 4935, 615));
-    Text9 = editable(box(f, "Text9", Twips(4800, 6600, 4695, 285)), 45);
+    Text9 = editable(box(f, "Text9", Twips(4800, 6600, 4695, 285)), store::EditLimit(14));
 
     FieldBoxes = {Text1,  Text2,  Text3,  Text4, Text5, Text13, Text6, Text16,
                   Text17, Text18, Text19, Text7, Text8, Text9,  Text10};

@@ -277,6 +277,7 @@ private:
     void Travel(bool back);
     // The short line after an erase, a restore or a delete, with its Undo button.
     void ShowNotice(labels::Message message, int position);
+    void ShowNotice(const QString& text);
     void HideNotice();
     void OnRestoreCopy();
 
@@ -321,6 +322,7 @@ private:
     void ApplyEntryListLanguage();
     void OnShowStatistics();
     void OnExportXlsx();
+    void OnImportCsv();
     void ApplyStatisticsSource();
 
     platform::Dialogs& m_dialogs;
@@ -344,7 +346,7 @@ private:
     std::vector<QAction*> m_actions; // in the order of the command table
     // The buttons and check boxes that trigger a command: their tooltips say its keys.
     std::vector<std::pair<QAbstractButton*, QAction*>> m_buttonCommands;
-    EntryList* m_entryList = nullptr; // made when first shown
+    EntryList* m_entryList = nullptr;         // made when first shown
     StatisticsWindow* m_statistics = nullptr; // likewise
     QMenu *FileMenu = nullptr, *EditMenu = nullptr, *ViewMenu = nullptr, *HelpMenu = nullptr;
     struct LabelEdit
