@@ -3,6 +3,7 @@
 //   bench_logbook --memory               peak memory of showing a 4000 x 3000 JPEG, in kB
 //                                        above the started window, each way in a fresh process
 #include "csv/csv_export.h"
+#include "csv/csv_import.h"
 #include "files/test_seams.h"
 #include "full_logbook.h"
 #include "labels/defaults.h"
@@ -11,12 +12,14 @@
 #include "platform/pictures.h"
 #include "platform/qt_launcher.h"
 #include "printing/printed_logbook.h"
+#include "stats/statistics.h"
 #include "store/backup.h"
 #include "store/entry_store.h"
 #include "support/fake_dialogs.h"
 #include "totals/totals.h"
 #include "window/entry_list.h"
 #include "window/main_window.h"
+#include "xlsx/xlsx_export.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +43,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <numeric>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -542,6 +546,141 @@ void ExportFloor(benchmark::State& state)
     ::close(fd);
 }
 BENCHMARK(ExportFloor)->Unit(benchmark::kMicrosecond);
+
+// Exporting the full logbook as an .xlsx spreadsheet, to compare with ExportCsv.
+void ExportXlsx(benchmark::State& state)
+{
+    store::EntryStore entries;
+    (void)entries.OpenForReading(Folder().filePath("Journal.DON"),
+                                 Folder().filePath("Vantorix.IMP"));
+    const labels::LabelSet captions = labels::BuiltInLabels(QStringLiteral("E"));
+    const xlsx::Sheet sheet{csv::Header(captions), captions.Line(labels::TotalCaptionLine),
+                            QStringLiteral("E")};
+    QTemporaryDir dir;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            xlsx::ExportLogbook(entries, sheet, dir.filePath(QStringLiteral("out.xlsx"))));
+}
+BENCHMARK(ExportXlsx)->Unit(benchmark::kMicrosecond);
+
+// Ten full logbooks in a folder: a user's whole history.
+QTemporaryDir& TenLogbooks()
+{
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        for (int year = 2017; year < 2027; ++year)
+            QFile::copy(Folder().filePath("Journal.DON"),
+                        dir.filePath(QStringLiteral("%1.DON").arg(year)));
+        return true;
+    }();
+    Q_UNUSED(made);
+    return dir;
+}
+
+// The statistics of ten full logbooks together: by year (0) or by place (1).
+void StatisticsOfTenLogbooks(benchmark::State& state)
+{
+    const stats::By by = state.range(0) == 0 ? stats::By{stats::Grouping::Year, 1}
+                                             : stats::By{stats::Grouping::Field, 4};
+    for (auto _ : state) {
+        stats::Table table;
+        benchmark::DoNotOptimize(
+            stats::Tabulate(stats::LogbookFiles(TenLogbooks().path()), by, table));
+    }
+}
+BENCHMARK(StatisticsOfTenLogbooks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Its floor: the ten entry files read whole.
+void ReadTenLogbooksFloor(benchmark::State& state)
+{
+    const QStringList files = stats::LogbookFiles(TenLogbooks().path());
+    QByteArray bytes(store::EntryFileSize, '\0');
+    for (auto _ : state) {
+        for (const QString& file : files) {
+            const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+            benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
+            ::close(fd);
+        }
+    }
+}
+BENCHMARK(ReadTenLogbooksFloor)->Unit(benchmark::kMillisecond);
+
+// Importing 400 rows (the full logbook's own CSV) into a blank logbook in the
+// model: reading the CSV and the plan (/0 and /1), the copy into BACKUP, the
+// write and the step of the history (/0 and /2). The blank logbook is put back
+// between runs, untimed.
+void Import400Rows(benchmark::State& state)
+{
+    const bool plans = state.range(0) != 2;
+    const bool writes = state.range(0) != 1;
+    QByteArray csvText;
+    {
+        store::EntryStore full;
+        (void)full.OpenForReading(Folder().filePath("Journal.DON"), QString());
+        (void)csv::LogbookCsv(full, csv::Header(labels::BuiltInLabels(QStringLiteral("E"))),
+                              csvText);
+    }
+    const QString folder = CopyOfLogbook(QStringLiteral("import")) + QLatin1Char('/');
+    const QByteArray blank(store::EntryFileSize, '\0');
+    const QList<QStringList> headers{csv::Header(labels::BuiltInLabels(QStringLiteral("E")))};
+    std::vector<int> positions(store::EntryCapacity);
+    std::iota(positions.begin(), positions.end(), 0);
+    const store::LogbookFiles files{folder, QStringLiteral("Journal"), folder + "Journal.DON",
+                                    folder + "Vantorix.IMP"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            QFile entries(files.entryFile);
+            (void)entries.open(QIODevice::WriteOnly);
+            entries.write(blank);
+        }
+        logbook::Logbook book;
+        (void)book.OpenPrintFlagFile(files.flagFile);
+        (void)book.OpenEntryFile(files.entryFile, 0);
+        static csv::ImportPlan planned = csv::PlanImport(csvText, headers, positions);
+        state.ResumeTiming();
+        const csv::ImportPlan plan = plans ? csv::PlanImport(csvText, headers, positions) : planned;
+        if (writes)
+            benchmark::DoNotOptimize(
+                book.Import(plan.placed, [&] { return store::MakeBackupBeforeImport(files); }));
+    }
+}
+BENCHMARK(Import400Rows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The import's pieces: the copy into BACKUP (/0), the store's write of 400 entries (/1).
+void ImportPieces(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("import-pieces")) + QLatin1Char('/');
+    const store::LogbookFiles files{folder, QStringLiteral("Journal"), folder + "Journal.DON",
+                                    folder + "Vantorix.IMP"};
+    store::EntryStore entries;
+    (void)entries.OpenPrintFlagFile(files.flagFile);
+    (void)entries.OpenEntryFile(files.entryFile);
+    std::vector<std::pair<int, store::Entry>> placed;
+    for (int p = 0; p < store::EntryCapacity; ++p)
+        placed.emplace_back(p, entries.ReadEntry(p));
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(store::MakeBackupBeforeImport(files));
+        else
+            benchmark::DoNotOptimize(entries.WriteEntries(placed));
+    }
+}
+BENCHMARK(ImportPieces)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Its floor: one read and one write of the whole entry file.
+void ReadWriteEntryFileFloor(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("import-floor"));
+    const int fd = ::open(QFile::encodeName(folder + "/Journal.DON").constData(), O_RDWR);
+    QByteArray bytes(store::EntryFileSize, '\0');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
+        benchmark::DoNotOptimize(::pwrite(fd, bytes.constData(), bytes.size(), 0));
+    }
+    ::close(fd);
+}
+BENCHMARK(ReadWriteEntryFileFloor)->Unit(benchmark::kMicrosecond);
 
 // Showing a camera photo the way Image1 does: decoded at the box size.
 void ShowCameraPhotoInBox(benchmark::State& state)

@@ -513,11 +513,8 @@ Status EntryStore::WriteEntries(const std::vector<std::pair<int, Entry>>& placed
             ++j;
         const int first = placed[i].first;
         const int count = static_cast<int>(j - i + 1);
-        // The records as they are, filler included, under the new texts.
-        QByteArray block;
-        if (Status read = ReadRecords(first, 1, count * FieldsPerEntry, block); !read.Succeeded())
-            return read;
-        block.append(QByteArray(count * EntrySize - block.size(), '\0'));
+        // New records: the length, the text and zero filler.
+        QByteArray block(count * EntrySize, '\0');
         QByteArray flags(count * FlagRecordSize, '\0');
         for (int e = 0; e < count; ++e) {
             for (int k = 1; k <= FieldsPerEntry; ++k) {

@@ -132,9 +132,10 @@ public:
     // written again (so browsing never writes). When the save fails, held
     // tells what the file holds for the entry afterwards.
     files::Status WriteEntry(int p, const Entry& entry, HeldAfterFailure* held = nullptr);
-    // Writes entries at their positions (0 to 399, in increasing order): every
-    // field is checked first, then each run of adjacent positions goes to the
-    // files with one write for the records and one for the flags.
+    // Writes entries at their positions (0 to 399, in increasing order) as new
+    // records (zero filler), for positions that held nothing: every field is
+    // checked first, then each run of adjacent positions goes to the files
+    // with one write for the records and one for the flags.
     files::Status WriteEntries(const std::vector<std::pair<int, Entry>>& placed);
     // Makes the 15 records of position p all zero bytes and its flag 0.
     files::Status WriteBlankEntry(int p);

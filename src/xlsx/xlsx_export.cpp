@@ -169,7 +169,8 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
     const QByteArray made = QFile::encodeName(scratch.filePath(QStringLiteral("logbook.xlsx")));
     const QByteArray tmpdir = QFile::encodeName(scratch.path());
     lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE; // rows go out as they are written, strings inline
+    options.constant_memory =
+        LXW_FALSE; // repeated texts stored once: a smaller file, less to compress
     options.tmpdir = const_cast<char*>(tmpdir.constData());
     lxw_workbook* const book = workbook_new_opt(made.constData(), &options);
     if (!book)

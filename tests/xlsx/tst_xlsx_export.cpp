@@ -24,6 +24,25 @@ QByteArray Unzipped(const QString& zip, const QString& member)
     return unzip.readAllStandardOutput();
 }
 
+// The worksheet of an .xlsx file, its shared strings put in their cells as
+// inline strings: every text cell then reads <c ... t="inlineStr"><is><t>text</t>.
+QByteArray Worksheet(const QString& zip)
+{
+    QStringList strings;
+    const QRegularExpression item(QStringLiteral("<si><t[^>]*>(.*?)</t></si>"));
+    for (auto it = item.globalMatch(QString::fromUtf8(Unzipped(zip, "xl/sharedStrings.xml")));
+         it.hasNext();)
+        strings.append(it.next().captured(1));
+    QString sheet = QString::fromUtf8(Unzipped(zip, "xl/worksheets/sheet1.xml"));
+    const QRegularExpression shared(QStringLiteral("t=\"s\"><v>(\\d+)</v>"));
+    for (QRegularExpressionMatch match = shared.match(sheet); match.hasMatch();
+         match = shared.match(sheet))
+        sheet.replace(match.capturedStart(), match.capturedLength(),
+                      QStringLiteral("t=\"inlineStr\"><is><t>%1</t></is>")
+                          .arg(strings.value(match.captured(1).toInt())));
+    return sheet.toUtf8();
+}
+
 // The XML of one cell ("B2"), its attributes and content.
 QString CellXml(const QByteArray& sheet, const QString& reference)
 {
@@ -77,7 +96,7 @@ private slots:
             })));
         m_target = m_dir.filePath("out.xlsx");
         QVERIFY(Export("E", m_target).Succeeded());
-        m_sheet = Unzipped(m_target, "xl/worksheets/sheet1.xml");
+        m_sheet = Worksheet(m_target);
         QVERIFY(!m_sheet.isEmpty());
     }
 
@@ -149,7 +168,7 @@ private slots:
     {
         const QString target = m_dir.filePath("fr.xlsx");
         QVERIFY(Export("F", target).Succeeded());
-        const QByteArray sheet = Unzipped(target, "xl/worksheets/sheet1.xml");
+        const QByteArray sheet = Worksheet(target);
         QVERIFY(CellXml(sheet, "A1").contains("<t>Page n"));
         QVERIFY(Unzipped(target, "xl/styles.xml").contains("formatCode=\"dd/mm/yyyy\""));
     }
