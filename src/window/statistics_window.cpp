@@ -69,6 +69,7 @@ StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setStretchLastSection(true);
 
     auto* const chartView = new QChartView(new QChart(), this);
@@ -235,6 +236,11 @@ void StatisticsWindow::DrawChart()
     chart->addSeries(series);
     auto* const xAxis = new QBarCategoryAxis;
     xAxis->append(categories);
+    // Many groups: their names stand upright, rather than cut to "...".
+    constexpr int LevelLabels = 8;
+    if (categories.size() > LevelLabels)
+        xAxis->setLabelsAngle(-90);
+    xAxis->setTruncateLabels(false);
     chart->addAxis(xAxis, Qt::AlignBottom);
     series->attachAxis(xAxis);
     auto* const yAxis = new QValueAxis;
