@@ -65,7 +65,7 @@ struct Cell
 };
 
 // The number of characters a cell shows, for the column's width.
-qsizetype ShownLength(const Cell& cell, const QString& text)
+qsizetype ShownLength(const Cell& cell, qsizetype characters)
 {
     switch (cell.kind) {
     case Cell::Kind::Empty:
@@ -79,7 +79,7 @@ qsizetype ShownLength(const Cell& cell, const QString& text)
     case Cell::Kind::Number:
         return 3;
     case Cell::Kind::Text:
-        return text.size();
+        return characters;
     }
     return 0;
 }
@@ -151,11 +151,18 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
         std::array<Cell, Columns>& row = rows.emplace_back();
         row[0] = {Cell::Kind::Number, {}, static_cast<double>(p + 1), {}};
         for (int k = 1; k <= store::FieldsPerEntry; ++k) {
-            const QString text = files::DecodeWindows1252(span.FieldBytes(p, k).toByteArray());
-            row[static_cast<std::size_t>(k)] = FieldCell(k, text);
+            const QByteArrayView stored = span.FieldBytes(p, k);
+            Cell& cell = row[static_cast<std::size_t>(k)];
+            if (k == 1 || k == StartField || k == EndField || k == store::DurationField) {
+                cell = FieldCell(k, files::DecodeWindows1252(stored.toByteArray()));
+            } else if (!stored.isEmpty()) {
+                // Text whatever it holds: the stored bytes straight into UTF-8.
+                cell.kind = Cell::Kind::Text;
+                files::AppendUtf8(stored, cell.text);
+            }
+            // One Windows-1252 byte is one character.
             longest[static_cast<std::size_t>(k)] =
-                std::max(longest[static_cast<std::size_t>(k)],
-                         ShownLength(row[static_cast<std::size_t>(k)], text));
+                std::max(longest[static_cast<std::size_t>(k)], ShownLength(cell, stored.size()));
         }
         row[PrintColumn] = {Cell::Kind::Number, {}, span.PrintFlag(p) != 0 ? 1.0 : 0.0, {}};
     }
