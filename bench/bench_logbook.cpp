@@ -668,20 +668,6 @@ void ImportPieces(benchmark::State& state)
 }
 BENCHMARK(ImportPieces)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Its floor: one read and one write of the whole entry file.
-void ReadWriteEntryFileFloor(benchmark::State& state)
-{
-    const QString folder = CopyOfLogbook(QStringLiteral("import-floor"));
-    const int fd = ::open(QFile::encodeName(folder + "/Journal.DON").constData(), O_RDWR);
-    QByteArray bytes(store::EntryFileSize, '\0');
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
-        benchmark::DoNotOptimize(::pwrite(fd, bytes.constData(), bytes.size(), 0));
-    }
-    ::close(fd);
-}
-BENCHMARK(ReadWriteEntryFileFloor)->Unit(benchmark::kMicrosecond);
-
 // Showing a camera photo the way Image1 does: decoded at the box size.
 void ShowCameraPhotoInBox(benchmark::State& state)
 {

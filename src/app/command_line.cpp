@@ -256,20 +256,8 @@ int ImportCsv(const QString& folder, const QString& language, const QString& sou
     store::EntrySpan span;
     if (status = entries.ReadSpan(0, store::EntryCapacity, span); !status.Succeeded())
         return failWith(M::ImportFailed, {labels::DescribeFailure(status, language)});
-    std::vector<int> blanks;
-    for (int p = 0; p < store::EntryCapacity; ++p) {
-        if (span.IsBlank(p))
-            blanks.push_back(p);
-    }
     const QStringList header = csv::Header(labelsRead.values);
-    csv::ImportPlan plan;
-    if (tooLarge)
-        plan.refusal = csv::ImportPlan::Refusal::TooLarge;
-    else
-        plan = csv::PlanImport(bytes,
-                               {header, csv::Header(labels::BuiltInLabels(QStringLiteral("F"))),
-                                csv::Header(labels::BuiltInLabels(QStringLiteral("E")))},
-                               blanks);
+    const csv::ImportPlan plan = csv::PlanLogbookImport(bytes, tooLarge, span, labelsRead.values);
     const csv::ImportReport report =
         csv::DescribePlan(plan, QDir::toNativeSeparators(source), header, language);
     if (report.refused)

@@ -1,8 +1,11 @@
 // Reading a CSV file and planning where its rows go.
 #include "csv/csv_import.h"
 
+#include "csv/csv_export.h"
 #include "files/windows1252.h"
+#include "labels/defaults.h"
 #include "labels/messages.h"
+#include "store/entry_store.h"
 #include "totals/time_text.h"
 
 #include <QFile>
@@ -101,6 +104,13 @@ CsvRows ReadCsv(const QByteArray& bytes)
         result.rows.append(row);
         row.clear();
     };
+    const auto failed = [&](CsvRows::Failure failure, int at) {
+        result.failure = failure;
+        result.row = at;
+        result.rows.clear();
+        return result;
+    };
+    const auto currentRow = [&] { return static_cast<int>(result.rows.size()) + 1; };
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
@@ -118,42 +128,26 @@ CsvRows ReadCsv(const QByteArray& bytes)
         if (c == u'"' && !cellStarted) {
             quoted = true;
             cellStarted = true;
-            quoteRow = static_cast<int>(result.rows.size()) + 1;
+            quoteRow = currentRow();
         } else if (c == separator) {
-            if (!endCell()) {
-                result.failure = CsvRows::Failure::TooManyColumns;
-                result.row = static_cast<int>(result.rows.size()) + 1;
-                result.rows.clear();
-                return result;
-            }
+            if (!endCell())
+                return failed(CsvRows::Failure::TooManyColumns, currentRow());
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
                 ++i;
-            if (!endCell()) {
-                result.failure = CsvRows::Failure::TooManyColumns;
-                result.row = static_cast<int>(result.rows.size()) + 1;
-                result.rows.clear();
-                return result;
-            }
+            if (!endCell())
+                return failed(CsvRows::Failure::TooManyColumns, currentRow());
             endRow();
         } else {
             cell += c;
             cellStarted = true;
         }
     }
-    if (quoted) {
-        result.failure = CsvRows::Failure::UnclosedQuote;
-        result.row = quoteRow;
-        result.rows.clear();
-        return result;
-    }
+    if (quoted)
+        return failed(CsvRows::Failure::UnclosedQuote, quoteRow);
     if (cellStarted || !row.isEmpty()) {
-        if (!endCell()) {
-            result.failure = CsvRows::Failure::TooManyColumns;
-            result.row = static_cast<int>(result.rows.size()) + 1;
-            result.rows.clear();
-            return result;
-        }
+        if (!endCell())
+            return failed(CsvRows::Failure::TooManyColumns, currentRow());
         endRow();
     }
     return result;
@@ -418,6 +412,26 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
     list(M::ImportProblems, plan.problems);
     list(M::ImportWarnings, plan.warnings);
     return report;
+}
+
+ImportPlan PlanLogbookImport(const QByteArray& bytes, bool tooLarge,
+                             const store::EntrySpan& logbook, const labels::LabelSet& labels)
+{
+    if (tooLarge) {
+        ImportPlan plan;
+        plan.refusal = ImportPlan::Refusal::TooLarge;
+        return plan;
+    }
+    std::vector<int> blanks;
+    for (int p = logbook.First();
+         p < std::min(logbook.First() + logbook.Count(), store::EntryCapacity); ++p) {
+        if (logbook.IsBlank(p))
+            blanks.push_back(p);
+    }
+    return PlanImport(bytes,
+                      {Header(labels), Header(labels::BuiltInLabels(QStringLiteral("F"))),
+                       Header(labels::BuiltInLabels(QStringLiteral("E")))},
+                      blanks);
 }
 
 QString EntryRanges(const std::vector<std::pair<int, store::Entry>>& placed)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/status.h"
+#include "labels/label_files.h"
 #include "store/entry.h"
 
 #include <QByteArray>
@@ -11,6 +12,10 @@
 
 #include <utility>
 #include <vector>
+
+namespace store {
+class EntrySpan;
+}
 
 namespace csv {
 
@@ -46,14 +51,14 @@ struct ImportIssue
     enum class Kind
     {
         // The row cannot go in.
-        TooLong,     // detail: the length
-        Unencodable, // detail: the character
-                     // The row goes in as the files allow.
-        LongerThanBox, // detail: the length; limit: the box's
-        NotATime,      // detail: the text
-        NotAFlag,      // detail: the text; the entry is not selected
-        ExtraCells,    // cells past the header's columns are left out
-                    // The header.
+        TooLong,         // detail: the length
+        Unencodable,     // detail: the character
+                         // The row goes in as the files allow.
+        LongerThanBox,   // detail: the length; limit: the box's
+        NotATime,        // detail: the text
+        NotAFlag,        // detail: the text; the entry is not selected
+        ExtraCells,      // cells past the header's columns are left out
+                         // The header.
         UnknownColumn,   // detail: the caption; the column is left out
         DuplicateColumn, // detail: the caption; the later column is left out
     };
@@ -96,6 +101,12 @@ struct ImportPlan
 // blankPositions: the blank entries of the logbook, in order.
 ImportPlan PlanImport(const QByteArray& bytes, const QList<QStringList>& headers,
                       const std::vector<int>& blankPositions);
+
+// The plan for a logbook: its blank entries among positions 0 to 399 of
+// logbook, the headers of its label file and of both shipped ones; a file
+// read as too large is refused as such.
+ImportPlan PlanLogbookImport(const QByteArray& bytes, bool tooLarge,
+                             const store::EntrySpan& logbook, const labels::LabelSet& labels);
 
 // Reads a file for import, refusing one past MaxImportBytes without reading it.
 files::Status ReadImportFile(const QString& path, QByteArray& bytes, bool* tooLarge);

@@ -3,7 +3,6 @@
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
-#include "labels/defaults.h"
 #include "platform/dialogs.h"
 #include "store/backup.h"
 
@@ -38,20 +37,8 @@ void MainWindow::OnImportCsv()
         Tell(M::ImportFailed, {labels::DescribeFailure(read, language)});
         return;
     }
-    std::vector<int> blanks;
-    for (int p = 0; p < store::EntryCapacity; ++p) {
-        if (span.IsBlank(p))
-            blanks.push_back(p);
-    }
     const QStringList header = csv::Header(m_labels);
-    csv::ImportPlan plan;
-    if (tooLarge)
-        plan.refusal = csv::ImportPlan::Refusal::TooLarge;
-    else
-        plan = csv::PlanImport(bytes,
-                               {header, csv::Header(labels::BuiltInLabels(QStringLiteral("F"))),
-                                csv::Header(labels::BuiltInLabels(QStringLiteral("E")))},
-                               blanks);
+    const csv::ImportPlan plan = csv::PlanLogbookImport(bytes, tooLarge, span, m_labels);
     const csv::ImportReport report =
         csv::DescribePlan(plan, QDir::toNativeSeparators(path), header, language, ListedLines);
     if (report.refused) {

@@ -34,27 +34,20 @@ Run Vantorix(const QString& folder, const QStringList& arguments)
             QString::fromUtf8(program.readAllStandardError())};
 }
 
-QStringList Entry(const QString& date, const QString& place, const QString& duration)
-{
-    QStringList fields(15);
-    fields[0] = date;
-    fields[3] = place;
-    fields[12] = duration;
-    return fields;
-}
-
 // An English folder whose logbook "Journal" holds three entries, and an older logbook.
 void MakeFolder(const QString& folder)
 {
     QVERIFY(test::WriteBytes(folder + "/LANGLOGO.CFG", "E\r\nLOGO.JPG\r\n"));
     QVERIFY(QFile::copy(":/defaults/Vantorix_E.CFG", folder + "/Vantorix_E.CFG"));
     QFile::setPermissions(folder + "/Vantorix_E.CFG", QFile::ReadOwner | QFile::WriteOwner);
-    QVERIFY(test::WriteBytes(folder + "/Journal.DON",
-                             test::LogbookBytes({{0, Entry("05/04/2024", "Lyon", "01:30")},
-                                                 {2, Entry("2025-01-01", "Nice", "00:45")},
-                                                 {3, Entry("soon", "Lyon", "")}})));
-    QVERIFY(test::WriteBytes(folder + "/2023.DON",
-                             test::LogbookBytes({{0, Entry("01/01/2023", "Paris", "02:00")}})));
+    QVERIFY(
+        test::WriteBytes(folder + "/Journal.DON",
+                         test::LogbookBytes({{0, test::DatedEntry("05/04/2024", "Lyon", "01:30")},
+                                             {2, test::DatedEntry("2025-01-01", "Nice", "00:45")},
+                                             {3, test::DatedEntry("soon", "Lyon", "")}})));
+    QVERIFY(test::WriteBytes(
+        folder + "/2023.DON",
+        test::LogbookBytes({{0, test::DatedEntry("01/01/2023", "Paris", "02:00")}})));
 }
 
 } // namespace

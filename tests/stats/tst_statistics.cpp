@@ -13,16 +13,6 @@ using test::LogbookBytes;
 
 namespace {
 
-// Fields 1 to 4 and 13 of an entry: the date, the times, the place, the duration.
-QStringList Entry(const QString& date, const QString& place, const QString& duration)
-{
-    QStringList fields(15);
-    fields[0] = date;
-    fields[3] = place;
-    fields[12] = duration;
-    return fields;
-}
-
 QString Describe(const stats::Table& table)
 {
     QStringList groups;
@@ -54,14 +44,15 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_logbook = m_dir.filePath("Journal.DON");
         QMap<int, QStringList> entries{
-            {0, Entry("05/04/2024", "Lyon", "01:30")},
-            {1, Entry("2024-04-30", "lyon", "00:45")},
-            {2, Entry("1/3/24", "Paris", "10:50")},
-            {4, Entry("31/12/2023", "Lyon", "")},      // position 3 blank: not counted
-            {5, Entry("yesterday", "", "02:05")},      // not a date
-            {6, Entry("31/02/2024", "Lyon", "00:20")}, // no such day
-            {399, Entry("01/01/2025", "Nice", "23:59")},
-            {400, Entry("01/01/2020", "Erased", "05:00")}, // the scratch entry: never counted
+            {0, test::DatedEntry("05/04/2024", "Lyon", "01:30")},
+            {1, test::DatedEntry("2024-04-30", "lyon", "00:45")},
+            {2, test::DatedEntry("1/3/24", "Paris", "10:50")},
+            {4, test::DatedEntry("31/12/2023", "Lyon", "")},      // position 3 blank: not counted
+            {5, test::DatedEntry("yesterday", "", "02:05")},      // not a date
+            {6, test::DatedEntry("31/02/2024", "Lyon", "00:20")}, // no such day
+            {399, test::DatedEntry("01/01/2025", "Nice", "23:59")},
+            {400,
+             test::DatedEntry("01/01/2020", "Erased", "05:00")}, // the scratch entry: never counted
         };
         QVERIFY(test::WriteBytes(m_logbook, LogbookBytes(entries)));
     }
@@ -114,11 +105,13 @@ private slots:
     void severalLogbooks()
     {
         QTemporaryDir dir;
-        QVERIFY(test::WriteBytes(dir.filePath("2024.DON"),
-                                 LogbookBytes({{0, Entry("02/01/2024", "A", "01:00")}})));
-        QVERIFY(test::WriteBytes(dir.filePath("2025.don"),
-                                 LogbookBytes({{0, Entry("02/01/2025", "A", "02:00")},
-                                               {1, Entry("03/01/2025", "B", "00:30")}})));
+        QVERIFY(
+            test::WriteBytes(dir.filePath("2024.DON"),
+                             LogbookBytes({{0, test::DatedEntry("02/01/2024", "A", "01:00")}})));
+        QVERIFY(
+            test::WriteBytes(dir.filePath("2025.don"),
+                             LogbookBytes({{0, test::DatedEntry("02/01/2025", "A", "02:00")},
+                                           {1, test::DatedEntry("03/01/2025", "B", "00:30")}})));
         QVERIFY(test::WriteBytes(dir.filePath("notes.txt"), "not a logbook"));
         const QStringList found = stats::LogbookFiles(dir.path());
         QCOMPARE(found.size(), 2);

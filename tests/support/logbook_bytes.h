@@ -23,4 +23,15 @@ inline QByteArray LogbookBytes(const QMap<int, QStringList>& fieldsAt)
     return bytes;
 }
 
+// The fields of an entry with its date (field 1), place (field 4) and
+// duration (field 13), the others empty: for LogbookBytes.
+inline QStringList DatedEntry(const QString& date, const QString& place, const QString& duration)
+{
+    QStringList fields(15);
+    fields[0] = date;
+    fields[3] = place;
+    fields[12] = duration;
+    return fields;
+}
+
 } // namespace test

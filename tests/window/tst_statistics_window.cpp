@@ -16,22 +16,14 @@ using test::WindowFixture;
 
 namespace {
 
-QStringList Entry(const QString& date, const QString& place, const QString& duration)
-{
-    QStringList fields(15);
-    fields[0] = date;
-    fields[3] = place;
-    fields[12] = duration;
-    return fields;
-}
-
 // A logbook of three entries over two years, one without a date.
 bool WriteLogbook(const WindowFixture& f)
 {
-    return test::WriteBytes(f.Folder() + "Journal.DON",
-                            test::LogbookBytes({{0, Entry("03/02/2024", "Lyon", "01:30")},
-                                                {1, Entry("2025-06-01", "Nice", "02:00")},
-                                                {2, Entry("someday", "Lyon", "00:15")}}));
+    return test::WriteBytes(
+        f.Folder() + "Journal.DON",
+        test::LogbookBytes({{0, test::DatedEntry("03/02/2024", "Lyon", "01:30")},
+                            {1, test::DatedEntry("2025-06-01", "Nice", "02:00")},
+                            {2, test::DatedEntry("someday", "Lyon", "00:15")}}));
 }
 
 window::StatisticsWindow* OpenStatistics(const WindowFixture& f)
@@ -84,8 +76,9 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(WriteLogbook(f));
-        QVERIFY(test::WriteBytes(f.Folder() + "Old.don",
-                                 test::LogbookBytes({{0, Entry("01/01/2020", "Paris", "10:00")}})));
+        QVERIFY(test::WriteBytes(
+            f.Folder() + "Old.don",
+            test::LogbookBytes({{0, test::DatedEntry("01/01/2020", "Paris", "10:00")}})));
         QVERIFY(f.Start());
         window::StatisticsWindow* const statistics = OpenStatistics(f);
         auto* const grouping = statistics->findChild<QComboBox*>("StatisticsGrouping");
