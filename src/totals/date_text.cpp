@@ -1,37 +1,58 @@
 // Dates in the first field.
 #include "totals/date_text.h"
 
-#include <QRegularExpression>
+#include <array>
 
 namespace totals {
 
 std::optional<QDate> ReadDate(QStringView text)
 {
-    static const QRegularExpression dayFirst(
-        QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4}|\\d{2})$"));
-    static const QRegularExpression yearFirst(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    const QString trimmed = text.trimmed().toString();
+    // Three runs of digits with one separator, the same twice: read by hand,
+    // since the statistics read the first field of every entry of every logbook.
+    const QStringView date = text.trimmed();
+    std::array<int, 3> numbers{};
+    std::array<int, 3> widths{};
+    QChar separator;
+    qsizetype i = 0;
+    for (int group = 0; group < 3; ++group) {
+        if (group > 0) {
+            if (i >= date.size() || (group == 2 && date[i] != separator))
+                return std::nullopt;
+            separator = date[i++];
+        }
+        while (i < date.size() && date[i] >= u'0' && date[i] <= u'9' && widths[group] < 5) {
+            numbers[group] = numbers[group] * 10 + (date[i].unicode() - u'0');
+            ++widths[group];
+            ++i;
+        }
+        if (widths[group] == 0)
+            return std::nullopt;
+    }
+    if (i != date.size())
+        return std::nullopt;
+    const auto dayOrMonth = [](int width) { return width == 1 || width == 2; };
     int year = 0;
     int month = 0;
     int day = 0;
-    if (const QRegularExpressionMatch match = yearFirst.match(trimmed); match.hasMatch()) {
-        year = match.captured(1).toInt();
-        month = match.captured(2).toInt();
-        day = match.captured(3).toInt();
-    } else if (const QRegularExpressionMatch match = dayFirst.match(trimmed); match.hasMatch()) {
-        day = match.captured(1).toInt();
-        month = match.captured(3).toInt();
-        const QString written = match.captured(4);
-        year = written.toInt();
-        if (written.size() == 2)
+    if (widths[0] == 4 && separator == u'-' && dayOrMonth(widths[1]) && dayOrMonth(widths[2])) {
+        year = numbers[0];
+        month = numbers[1];
+        day = numbers[2];
+    } else if (dayOrMonth(widths[0]) && dayOrMonth(widths[1]) &&
+               (widths[2] == 4 || widths[2] == 2) &&
+               (separator == u'/' || separator == u'.' || separator == u'-')) {
+        day = numbers[0];
+        month = numbers[1];
+        year = numbers[2];
+        if (widths[2] == 2)
             year += year < 70 ? 2000 : 1900;
     } else {
         return std::nullopt;
     }
-    const QDate date(year, month, day);
-    if (!date.isValid())
+    const QDate read(year, month, day);
+    if (!read.isValid())
         return std::nullopt;
-    return date;
+    return read;
 }
 
 } // namespace totals

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -30,11 +29,24 @@ constexpr int EndField = 3;
 // hand-edited file): its minutes.
 std::optional<int> DurationMinutes(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,4}):([0-5]\\d)\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    const QStringView duration = QStringView(text).trimmed();
+    const qsizetype colon = duration.indexOf(u':');
+    if (colon < 1 || colon > 4 || duration.size() - colon != 3)
         return std::nullopt;
-    return match.captured(1).toInt() * 60 + match.captured(2).toInt();
+    int minutes = 0;
+    for (qsizetype i = 0; i < duration.size(); ++i) {
+        if (i == colon)
+            continue;
+        const QChar c = duration[i];
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        minutes = minutes * 10 + (c.unicode() - u'0');
+    }
+    const int hours = minutes / 100;
+    minutes %= 100;
+    if (minutes > 59)
+        return std::nullopt;
+    return hours * 60 + minutes;
 }
 
 // A time of day as the program reads one typed: its minutes.

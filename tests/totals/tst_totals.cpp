@@ -46,6 +46,10 @@ void TotalsTest::readDate_data()
     QTest::newRow("words") << "Épave" << QDate();
     QTest::newRow("empty") << "" << QDate();
     QTest::newRow("a time") << "12:30" << QDate();
+    QTest::newRow("year first with slashes") << "2024/04/05" << QDate();
+    QTest::newRow("four groups") << "05/04/2024/1" << QDate();
+    QTest::newRow("five-digit year") << "05/04/20245" << QDate();
+    QTest::newRow("a letter after the year") << "05/04/2024x" << QDate();
     // clang-format on
 }
 
