@@ -217,8 +217,11 @@ void StatisticsWindow::DrawChart()
 {
     QChart* const chart = static_cast<QChartView*>(m_chart)->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // A removed axis is handed back to us.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     const bool hours = m_measure->currentIndex() != 1;
     auto* const bars = new QBarSet(m_measure->currentText());
     QStringList categories;
