@@ -128,32 +128,22 @@ Arguments ParseArguments(const QStringList& arguments)
     result.folder = positional.value(0);
     result.help = parser.isSet(help);
     result.version = parser.isSet(version);
-    result.exportCsv = parser.isSet(exportCsv);
-    result.exportTarget = parser.value(exportCsv);
-    if (result.exportCsv && result.exportTarget.isEmpty() && !result.help && !result.version) {
-        result.mistake = Arguments::Mistake::MissingValue;
-        result.what = QStringLiteral("--export-csv FILE");
-    }
-    result.printPdf = parser.isSet(printPdf);
-    result.printTarget = parser.value(printPdf);
+    // An option that takes a file: set, its value, and a mistake when the value is empty.
+    const auto fileOption = [&](const QCommandLineOption& option, bool& set, QString& value) {
+        set = parser.isSet(option);
+        value = parser.value(option);
+        if (set && value.isEmpty() && !result.help && !result.version) {
+            result.mistake = Arguments::Mistake::MissingValue;
+            result.what = QStringLiteral("--") + option.names().constFirst() + QLatin1Char(' ') +
+                          option.valueName();
+        }
+    };
+    fileOption(exportCsv, result.exportCsv, result.exportTarget);
+    fileOption(printPdf, result.printPdf, result.printTarget);
     result.printAll = parser.isSet(printAll);
     result.printTotals = parser.isSet(printTotals);
-    if (result.printPdf && result.printTarget.isEmpty() && !result.help && !result.version) {
-        result.mistake = Arguments::Mistake::MissingValue;
-        result.what = QStringLiteral("--print-pdf FILE");
-    }
-    result.exportXlsx = parser.isSet(exportXlsx);
-    result.xlsxTarget = parser.value(exportXlsx);
-    if (result.exportXlsx && result.xlsxTarget.isEmpty() && !result.help && !result.version) {
-        result.mistake = Arguments::Mistake::MissingValue;
-        result.what = QStringLiteral("--export-xlsx FILE");
-    }
-    result.importCsv = parser.isSet(importCsv);
-    result.importSource = parser.value(importCsv);
-    if (result.importCsv && result.importSource.isEmpty() && !result.help && !result.version) {
-        result.mistake = Arguments::Mistake::MissingValue;
-        result.what = QStringLiteral("--import-csv FILE");
-    }
+    fileOption(exportXlsx, result.exportXlsx, result.xlsxTarget);
+    fileOption(importCsv, result.importCsv, result.importSource);
     result.statistics = parser.isSet(statistics);
     result.allLogbooks = parser.isSet(allLogbooks);
     if (parser.isSet(by)) {

@@ -33,6 +33,13 @@ void Print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+// Bytes as they are on standard output; false when they did not all go.
+bool WriteStandardOutput(const QByteArray& bytes)
+{
+    const auto size = static_cast<std::size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
+}
+
 // The language of the folder's messages: its language file's letter, French without one.
 QString LanguageOf(const QString& folder)
 {
@@ -129,10 +136,7 @@ int Export(const QString& folder, const QString& language, const QString& target
     status = csv::LogbookCsv(entries, header, text);
     if (!status.Succeeded())
         return failed(status);
-    const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()),
-                                     stdout) == static_cast<std::size_t>(text.size()) &&
-                         std::fflush(stdout) == 0;
-    return written
+    return WriteStandardOutput(text)
                ? 0
                : failed(files::Status::Failure(files::Problem::CannotWrite, QStringLiteral("-")));
 }
@@ -205,10 +209,7 @@ int Statistics(const QString& folder, const QString& language, const StatisticsB
         return fail(labels::Message::LogbookUnread, {labels::DescribeFailure(read, language)});
     const QByteArray text =
         stats::TabSeparated(stats::Cells(table, labelsRead.values, language)).toUtf8();
-    const bool written = std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()),
-                                     stdout) == static_cast<std::size_t>(text.size()) &&
-                         std::fflush(stdout) == 0;
-    return written ? 0 : 1;
+    return WriteStandardOutput(text) ? 0 : 1;
 }
 
 // Imports a CSV file into the blank entries of the folder's logbook, only

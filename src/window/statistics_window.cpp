@@ -271,56 +271,55 @@ void StatisticsWindow::Copy()
     QGuiApplication::clipboard()->setText(TableText());
 }
 
-void StatisticsWindow::ExportCsv()
+void StatisticsWindow::SaveAs(const QString& suggestedName, const QString& filter,
+                              const std::function<QByteArray(const QString& target)>& make)
 {
-    const QString target = m_dialogs.SaveFile(m_source.folder + m_source.logbookName +
-                                                  QStringLiteral("-statistics.csv"),
-                                              QStringLiteral("CSV (*.csv)"));
+    const QString target = m_dialogs.SaveFile(m_source.folder + suggestedName, filter);
     if (target.isEmpty())
         return;
+    // Never onto the program's own files; made whole in memory, then written
+    // under a temporary name and renamed.
     files::Status status = labels::CheckOutputTarget(m_source.folder, target);
     if (status.Succeeded())
-        status = files::WriteWholeFile(target, stats::CsvText(m_cells));
+        status = files::WriteWholeFile(target, make(target));
     if (!status.Succeeded())
         m_dialogs.ShowMessage(
             Text(M::ExportFailed, {labels::DescribeFailure(status, m_source.languageCode)}));
 }
 
+void StatisticsWindow::ExportCsv()
+{
+    SaveAs(m_source.logbookName + QStringLiteral("-statistics.csv"), QStringLiteral("CSV (*.csv)"),
+           [this](const QString&) { return stats::CsvText(m_cells); });
+}
+
 void StatisticsWindow::SaveChart()
 {
-    const QString target = m_dialogs.SaveFile(m_source.folder + m_source.logbookName +
-                                                  QStringLiteral("-statistics.png"),
-                                              QStringLiteral("PNG (*.png);;PDF (*.pdf)"));
-    if (target.isEmpty())
-        return;
-    files::Status status = labels::CheckOutputTarget(m_source.folder, target);
-    if (status.Succeeded()) {
-        // Made whole in memory, then written under a temporary name and renamed.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        auto* const view = static_cast<QChartView*>(m_chart);
-        if (QFileInfo(target).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
-            QPdfWriter pdf(&buffer);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageOrientation(QPageLayout::Landscape);
-            pdf.setTitle(windowTitle());
-            pdf.setCreator(QStringLiteral("Vantorix"));
-            pdf.setResolution(96);
-            QPainter painter(&pdf);
-            const QRect page = painter.viewport();
-            QSize size = view->viewport()->size();
-            size.scale(page.size(), Qt::KeepAspectRatio);
-            view->render(&painter, QRectF(QPointF(0, 0), size), view->viewport()->rect());
-        } else {
-            view->grab().save(&buffer, "PNG");
-        }
-        buffer.close();
-        status = files::WriteWholeFile(target, bytes);
-    }
-    if (!status.Succeeded())
-        m_dialogs.ShowMessage(
-            Text(M::ExportFailed, {labels::DescribeFailure(status, m_source.languageCode)}));
+    SaveAs(m_source.logbookName + QStringLiteral("-statistics.png"),
+           QStringLiteral("PNG (*.png);;PDF (*.pdf)"), [this](const QString& target) {
+               QByteArray bytes;
+               QBuffer buffer(&bytes);
+               buffer.open(QIODevice::WriteOnly);
+               auto* const view = static_cast<QChartView*>(m_chart);
+               if (QFileInfo(target).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) !=
+                   0) {
+                   view->grab().save(&buffer, "PNG");
+                   return bytes;
+               }
+               QPdfWriter pdf(&buffer);
+               pdf.setPageSize(QPageSize(QPageSize::A4));
+               pdf.setPageOrientation(QPageLayout::Landscape);
+               pdf.setTitle(windowTitle());
+               pdf.setCreator(QStringLiteral("Vantorix"));
+               pdf.setResolution(96);
+               {
+                   QPainter painter(&pdf);
+                   QSize size = view->viewport()->size();
+                   size.scale(painter.viewport().size(), Qt::KeepAspectRatio);
+                   view->render(&painter, QRectF(QPointF(0, 0), size), view->viewport()->rect());
+               }
+               return bytes;
+           });
 }
 
 } // namespace window

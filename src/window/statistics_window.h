@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -51,6 +53,9 @@ public:
     QString TableText() const;
 
 private:
+    // Asks where, refuses the program's own files, writes what make gives whole, tells a failure.
+    void SaveAs(const QString& suggestedName, const QString& filter,
+                const std::function<QByteArray(const QString& target)>& make);
     void ExportCsv();
     void SaveChart();
     void Copy();
