@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <numeric>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -627,22 +628,27 @@ void Import400Rows(benchmark::State& state)
     std::iota(positions.begin(), positions.end(), 0);
     const store::LogbookFiles files{folder, QStringLiteral("Journal"), folder + "Journal.DON",
                                     folder + "Vantorix.IMP"};
+    std::optional<logbook::Logbook> book;
     for (auto _ : state) {
         state.PauseTiming();
+        book.reset(); // the previous run's logbook and its history go untimed
         {
+            // Rewritten in place, as the import finds a logbook: a file cut
+            // to nothing and written again is flushed by the file system on
+            // its close, which would slow what follows.
             QFile entries(files.entryFile);
-            (void)entries.open(QIODevice::WriteOnly);
+            (void)entries.open(QIODevice::ReadWrite);
             entries.write(blank);
         }
-        logbook::Logbook book;
-        (void)book.OpenPrintFlagFile(files.flagFile);
-        (void)book.OpenEntryFile(files.entryFile, 0);
+        book.emplace();
+        (void)book->OpenPrintFlagFile(files.flagFile);
+        (void)book->OpenEntryFile(files.entryFile, 0);
         static csv::ImportPlan planned = csv::PlanImport(csvText, headers, positions);
         state.ResumeTiming();
         const csv::ImportPlan plan = plans ? csv::PlanImport(csvText, headers, positions) : planned;
         if (writes)
             benchmark::DoNotOptimize(
-                book.Import(plan.placed, [&] { return store::MakeBackupBeforeImport(files); }));
+                book->Import(plan.placed, [&] { return store::MakeBackupBeforeImport(files); }));
     }
 }
 BENCHMARK(Import400Rows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

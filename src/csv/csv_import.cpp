@@ -112,6 +112,7 @@ CsvRows ReadCsv(const QByteArray& bytes)
     };
     const auto currentRow = [&] { return static_cast<int>(result.rows.size()) + 1; };
     const qsizetype size = text.size();
+    const QStringView all(text);
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
         if (quoted) {
@@ -121,7 +122,12 @@ CsvRows ReadCsv(const QByteArray& bytes)
             } else if (c == u'"') {
                 quoted = false;
             } else {
-                cell += c;
+                // Up to the next quote, in one piece.
+                qsizetype end = text.indexOf(u'"', i);
+                if (end < 0)
+                    end = size;
+                cell += all.sliced(i, end - i);
+                i = end - 1;
             }
             continue;
         }
@@ -139,8 +145,15 @@ CsvRows ReadCsv(const QByteArray& bytes)
                 return failed(CsvRows::Failure::TooManyColumns, currentRow());
             endRow();
         } else {
-            cell += c;
+            // Up to the next separator or line end, in one piece: a quote
+            // inside a cell that has begun is an ordinary character.
+            qsizetype end = i + 1;
+            while (end < size && text.at(end) != separator && text.at(end) != u'\r' &&
+                   text.at(end) != u'\n')
+                ++end;
+            cell += all.sliced(i, end - i);
             cellStarted = true;
+            i = end - 1;
         }
     }
     if (quoted)

@@ -42,15 +42,26 @@ QString DecodeWindows1252(const QByteArray& bytes)
 
 std::optional<QByteArray> EncodeWindows1252(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) {
-        const auto b = ByteOf(c.unicode());
-        if (!b)
-            return std::nullopt;
-        bytes.append(*b);
-    }
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    if (!EncodeWindows1252(text, bytes.data()))
+        return std::nullopt;
     return bytes;
+}
+
+bool EncodeWindows1252(QStringView text, char* out)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *out++ = static_cast<char>(u);
+            continue;
+        }
+        const auto b = ByteOf(u);
+        if (!b)
+            return false;
+        *out++ = *b;
+    }
+    return true;
 }
 
 void AppendCapitals(QByteArrayView bytes, QString& out)

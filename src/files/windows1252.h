@@ -14,6 +14,10 @@ QString DecodeWindows1252(const QByteArray& bytes);
 
 // The bytes of text, or nothing when a character has no Windows-1252 byte.
 std::optional<QByteArray> EncodeWindows1252(const QString& text);
+// Writes the bytes of text, one per character, to out (room for text.size()
+// bytes); false when a character has no Windows-1252 byte. For writers that
+// put many texts into one block.
+bool EncodeWindows1252(QStringView text, char* out);
 
 // Appends the text of Windows-1252 bytes turned to capitals, as QString::toUpper
 // turns it ("ß" becomes "SS"), without making a QString of each text first:

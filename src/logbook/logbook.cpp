@@ -62,6 +62,20 @@ Logbook::Recording::Recording(Logbook& book, std::vector<store::FileBytes::Run> 
         m_book.m_recording = this;
 }
 
+Logbook::Recording::Recording(Logbook& book, store::FileBytes before, int shown)
+    : m_book(book), m_shown(shown)
+{
+    if (Recording* outer = m_book.m_recording) {
+        outer->Include(std::move(before.runs));
+        return;
+    }
+    if (m_book.IsReadOnly() || !m_book.IsOpen())
+        return;
+    m_before = std::move(before);
+    m_active = true;
+    m_book.m_recording = this;
+}
+
 void Logbook::Recording::Include(std::vector<store::FileBytes::Run> runs)
 {
     store::FileBytes more;
@@ -82,11 +96,10 @@ Logbook::Recording::~Recording()
     m_book.m_recording = nullptr;
     if (!m_active)
         return;
-    store::FileBytes after;
-    after.runs = m_before.runs;
     // A command that changed nothing (refused, or failed before its first
     // byte) is no step; one that failed halfway is, so that it can be undone.
-    if (m_book.m_store.ReadBytes(after).Succeeded() && after == m_before)
+    bool same = false;
+    if (m_book.m_store.StillHolds(m_before, same).Succeeded() && same)
         return;
     m_book.m_history.push(new Step(std::move(m_before), m_shown));
 }
@@ -347,23 +360,34 @@ ImportOutcome Logbook::Import(const std::vector<std::pair<int, store::Entry>>& p
     ImportOutcome outcome;
     if (placed.empty() || IsReadOnly())
         return outcome;
-    store::EntrySpan span;
-    outcome.read = m_store.ReadSpan(0, store::EntryCapacity, span);
+    const int first = placed.front().first;
+    const int last = placed.back().first;
+    // Positions outside the logbook or out of order are refused like ones that hold something.
+    if (first < 0 || last >= store::EntryCapacity) {
+        outcome.notBlank = first < 0 ? 0 : last;
+        return outcome;
+    }
+    // The positions as they stand, read once: checked to be blank, then kept
+    // for undo.
+    store::FileBytes before;
+    before.runs = {Positions(first, last - first + 1)};
+    outcome.read = m_store.ReadBytes(before);
     if (!outcome.read.Succeeded())
         return outcome;
+    const store::EntrySpan span = store::EntryStore::SpanOf(before.runs.front());
+    int previous = first - 1;
     for (const auto& [p, entry] : placed) {
-        if (p < 0 || p >= store::EntryCapacity || !span.IsBlank(p)) {
+        if (p <= previous || !span.IsBlank(p)) {
             outcome.notBlank = p;
             return outcome;
         }
+        previous = p;
     }
     outcome.backup = backup();
     if (!outcome.backup.Succeeded())
         return outcome;
-    const int first = placed.front().first;
-    const int last = placed.back().first;
     {
-        const Recording recording(*this, {Positions(first, last - first + 1)}, first);
+        const Recording recording(*this, std::move(before), first);
         outcome.written = m_store.WriteEntries(placed);
         outcome.shown = Show(first);
     }

@@ -211,6 +211,8 @@ private:
     {
     public:
         Recording(Logbook& book, std::vector<store::FileBytes::Run> runs, int shown);
+        // The same with the runs' bytes already read by the caller, nothing written since.
+        Recording(Logbook& book, store::FileBytes before, int shown);
         ~Recording();
         void Include(std::vector<store::FileBytes::Run> runs);
         Recording(const Recording&) = delete;

@@ -430,6 +430,31 @@ Status EntryStore::WriteBlankEntry(int p)
     return WriteFlag(p, 0);
 }
 
+Status EntryStore::ReadRun(const FileBytes::Run& run, qint64 flagFileSize, QByteArray& records,
+                           QByteArray& flagRecords)
+{
+    records.resize(0);
+    if (run.records) {
+        if (Status read = ReadRecords(run.first, 1, run.count * FieldsPerEntry, records);
+            !read.Succeeded())
+            return read;
+    }
+    flagRecords.resize(0);
+    const qint64 at = static_cast<qint64>(run.first) * FlagRecordSize;
+    if (files::ReadShallFail(m_flags.fileName(), at))
+        return Status::Failure(Problem::CannotRead, m_flags.fileName());
+    if (m_flags.isOpen() && at < flagFileSize) {
+        if (!m_flags.seek(at))
+            return Status::Failure(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
+        flagRecords.resize(static_cast<qsizetype>(run.count) * FlagRecordSize);
+        const qint64 got = m_flags.read(flagRecords.data(), flagRecords.size());
+        if (got < 0)
+            return Status::Failure(Problem::CannotRead, m_flags.fileName(), m_flags.errorString());
+        flagRecords.truncate(got);
+    }
+    return Status::Success();
+}
+
 Status EntryStore::ReadBytes(FileBytes& bytes)
 {
     if (!m_entries.isOpen())
@@ -437,25 +462,44 @@ Status EntryStore::ReadBytes(FileBytes& bytes)
     bytes.entryFileSize = m_entries.size();
     bytes.flagFileSize = m_flags.isOpen() ? m_flags.size() : 0;
     for (FileBytes::Run& run : bytes.runs) {
-        run.recordBytes.clear();
-        if (run.records) {
-            if (Status read =
-                    ReadRecords(run.first, 1, run.count * FieldsPerEntry, run.recordBytes);
-                !read.Succeeded())
-                return read;
-        }
-        run.flagBytes.clear();
-        const qint64 at = static_cast<qint64>(run.first) * FlagRecordSize;
-        if (files::ReadShallFail(m_flags.fileName(), at))
-            return Status::Failure(Problem::CannotRead, m_flags.fileName());
-        if (m_flags.isOpen() && at < bytes.flagFileSize) {
-            if (!m_flags.seek(at))
-                return Status::Failure(Problem::CannotRead, m_flags.fileName(),
-                                       m_flags.errorString());
-            run.flagBytes = m_flags.read(static_cast<qint64>(run.count) * FlagRecordSize);
-        }
+        // Fresh arrays: the runs may share their bytes with a copy of them.
+        run.recordBytes = QByteArray();
+        run.flagBytes = QByteArray();
+        if (Status read = ReadRun(run, bytes.flagFileSize, run.recordBytes, run.flagBytes);
+            !read.Succeeded())
+            return read;
     }
     return Status::Success();
+}
+
+Status EntryStore::StillHolds(const FileBytes& bytes, bool& same)
+{
+    same = false;
+    if (!m_entries.isOpen())
+        return Status::Failure(Problem::CannotRead, m_entries.fileName());
+    const qint64 flagFileSize = m_flags.isOpen() ? m_flags.size() : 0;
+    if (bytes.entryFileSize != m_entries.size() || bytes.flagFileSize != flagFileSize)
+        return Status::Success();
+    for (const FileBytes::Run& run : bytes.runs) {
+        if (Status read = ReadRun(run, flagFileSize, m_scratch, m_scratchFlags); !read.Succeeded())
+            return read;
+        if (m_scratch != run.recordBytes || m_scratchFlags != run.flagBytes)
+            return Status::Success();
+    }
+    same = true;
+    return Status::Success();
+}
+
+EntrySpan EntryStore::SpanOf(const FileBytes::Run& run)
+{
+    EntrySpan span;
+    span.m_first = run.first;
+    span.m_count = run.count;
+    span.m_records = run.recordBytes;
+    span.m_flags = QByteArray(run.count, '\0');
+    for (int i = 0; i < run.count && i * FlagRecordSize < run.flagBytes.size(); ++i)
+        span.m_flags[i] = run.flagBytes[i * FlagRecordSize];
+    return span;
 }
 
 Status EntryStore::WriteBytes(const FileBytes& bytes)
@@ -492,47 +536,50 @@ Status EntryStore::WriteBytes(const FileBytes& bytes)
 
 Status EntryStore::WriteEntries(const std::vector<std::pair<int, Entry>>& placed)
 {
-    std::vector<std::array<QByteArray, FieldsPerEntry>> texts(placed.size());
-    for (std::size_t i = 0; i < placed.size(); ++i) {
+    // Every entry is encoded into one block before the first write, run after
+    // run: a field the files cannot hold writes nothing. New records are the
+    // length, the text and zero filler.
+    constexpr qsizetype EntrySize = static_cast<qsizetype>(FieldsPerEntry) * RecordSize;
+    const auto entries = static_cast<qsizetype>(placed.size());
+    m_scratch.fill('\0', entries * EntrySize);
+    m_scratchFlags.fill('\0', entries * FlagRecordSize);
+    for (qsizetype e = 0; e < entries; ++e) {
+        const Entry& entry = placed[static_cast<std::size_t>(e)].second;
         for (int k = 1; k <= FieldsPerEntry; ++k) {
-            auto text = files::EncodeWindows1252(placed[i].second.Field(k));
-            if (!text)
+            const QString& text = entry.Field(k);
+            if (text.size() > FieldWidth) {
+                const bool encodable = std::all_of(text.begin(), text.end(), files::IsWindows1252);
+                return Status::Failure(encodable ? Problem::TooLong : Problem::Unencodable,
+                                       m_entries.fileName());
+            }
+            char* const record =
+                m_scratch.data() + e * EntrySize + static_cast<qsizetype>(k - 1) * RecordSize;
+            if (!files::EncodeWindows1252(text, record + 2))
                 return Status::Failure(Problem::Unencodable, m_entries.fileName());
-            if (text->size() > FieldWidth)
-                return Status::Failure(Problem::TooLong, m_entries.fileName());
-            texts[i][static_cast<std::size_t>(k - 1)] = std::move(*text);
+            qToLittleEndian<quint16>(static_cast<quint16>(text.size()), record);
         }
+        qToLittleEndian<qint16>(static_cast<qint16>(entry.printFlag),
+                                m_scratchFlags.data() + e * FlagRecordSize);
     }
     if (m_entriesReadOnly || m_flagsReadOnly)
         return Status::Failure(Problem::ReadOnly,
                                m_entriesReadOnly ? m_entries.fileName() : m_flags.fileName());
-    constexpr qsizetype EntrySize = static_cast<qsizetype>(FieldsPerEntry) * RecordSize;
     for (std::size_t i = 0; i < placed.size();) {
         std::size_t j = i;
         while (j + 1 < placed.size() && placed[j + 1].first == placed[j].first + 1)
             ++j;
         const int first = placed[i].first;
-        const int count = static_cast<int>(j - i + 1);
-        // New records: the length, the text and zero filler.
-        QByteArray block(count * EntrySize, '\0');
-        QByteArray flags(count * FlagRecordSize, '\0');
-        for (int e = 0; e < count; ++e) {
-            for (int k = 1; k <= FieldsPerEntry; ++k) {
-                const QByteArray& text =
-                    texts[i + static_cast<std::size_t>(e)][static_cast<std::size_t>(k - 1)];
-                char* const record =
-                    block.data() + e * EntrySize + static_cast<qsizetype>(k - 1) * RecordSize;
-                qToLittleEndian<quint16>(static_cast<quint16>(text.size()), record);
-                std::copy(text.begin(), text.end(), record + 2);
-            }
-            qToLittleEndian<qint16>(
-                static_cast<qint16>(placed[i + static_cast<std::size_t>(e)].second.printFlag),
-                flags.data() + e * FlagRecordSize);
-        }
-        if (Status written = WriteAt(m_entries, RecordOffset(first, 1), block);
+        const auto count = static_cast<qsizetype>(j - i + 1);
+        const auto at = static_cast<qsizetype>(i);
+        if (Status written = WriteAt(
+                m_entries, RecordOffset(first, 1),
+                QByteArray::fromRawData(m_scratch.constData() + at * EntrySize, count * EntrySize));
             !written.Succeeded())
             return written;
-        if (Status written = WriteAt(m_flags, static_cast<qint64>(first) * FlagRecordSize, flags);
+        if (Status written =
+                WriteAt(m_flags, static_cast<qint64>(first) * FlagRecordSize,
+                        QByteArray::fromRawData(m_scratchFlags.constData() + at * FlagRecordSize,
+                                                count * FlagRecordSize));
             !written.Succeeded())
             return written;
         i = j + 1;

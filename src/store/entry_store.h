@@ -147,6 +147,11 @@ public:
     // Fills bytes: the runs' positions (first, count, records set by the
     // caller) and the files' lengths, as the files hold them.
     files::Status ReadBytes(FileBytes& bytes);
+    // Whether the files still hold bytes (as ReadBytes would fill them again),
+    // reading each run into a buffer the store keeps between calls.
+    files::Status StillHolds(const FileBytes& bytes, bool& same);
+    // The positions of a run of records that ReadBytes filled, to look at as a span.
+    static EntrySpan SpanOf(const FileBytes::Run& run);
     // Writes the runs back, in their order, and gives both files the lengths
     // they had: the files are again what ReadBytes read, byte for byte.
     files::Status WriteBytes(const FileBytes& bytes);
@@ -161,12 +166,21 @@ private:
     files::Status ReadFlags(int first, int count, QByteArray& lowBytes);
     files::Status WriteFlag(int p, int flag);
     files::Status WriteAt(QFile& file, qint64 offset, const QByteArray& bytes);
+    // The records (when run.records) and the flag records of a run's
+    // positions as the files hold them; flagFileSize is the flag file's length.
+    files::Status ReadRun(const FileBytes::Run& run, qint64 flagFileSize, QByteArray& records,
+                          QByteArray& flagRecords);
 
     QFile m_entries;
     QFile m_flags;
     bool m_entriesReadOnly = false;
     bool m_flagsReadOnly = false;
     bool m_onlyForReading = false;
+    // Kept between calls, so that commands on many entries do not ask the
+    // system for fresh memory each time: the new records of WriteEntries, the
+    // bytes StillHolds reads.
+    QByteArray m_scratch;
+    QByteArray m_scratchFlags;
 };
 
 } // namespace store

@@ -1,6 +1,7 @@
 // Number reading and HH:MM texts.
 #include "totals/time_text.h"
 
+#include <array>
 #include <cmath>
 
 namespace totals {
@@ -131,35 +132,41 @@ QString ComputeDuration(const QString& start, const QString& end)
 std::optional<QString> ReadTypedTime(QStringView text)
 {
     const QStringView typed = text.trimmed();
-    QString digits;
+    QStringView hour;
+    QStringView minute;
     const qsizetype colon = typed.indexOf(QLatin1Char(':'));
     if (colon >= 0) {
         // H:MM or HH:MM: one or two digits, then exactly two.
         if (colon < 1 || colon > 2 || typed.size() - colon - 1 != 2)
             return std::nullopt;
-        digits = typed.left(colon).toString() + typed.mid(colon + 1).toString();
-        if (colon == 1)
-            digits.prepend(QLatin1Char('0'));
-    } else if (typed.size() >= 1 && typed.size() <= 4) {
-        digits = typed.toString();
-        if (digits.size() <= 2)
-            digits.append(QStringLiteral("00")); // H or HH: the hour
-        if (digits.size() == 3)
-            digits.prepend(QLatin1Char('0')); // HMM
+        hour = typed.first(colon);
+        minute = typed.sliced(colon + 1);
+    } else if (typed.size() >= 1 && typed.size() <= 2) {
+        hour = typed; // H or HH: the hour
+        minute = u"00";
+    } else if (typed.size() >= 3 && typed.size() <= 4) {
+        hour = typed.first(typed.size() - 2); // HMM or HHMM
+        minute = typed.last(2);
     } else {
         return std::nullopt;
     }
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    const int hours = digits.left(2).toInt();
-    const int minutes = digits.mid(2).toInt();
-    if (hours > 23 || minutes > 59)
+    const auto number = [](QStringView digits) {
+        int n = 0;
+        for (const QChar c : digits) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return -1;
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return n;
+    };
+    const int hours = number(hour);
+    const int minutes = number(minute);
+    if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59)
         return std::nullopt;
-    return QStringLiteral("%1:%2")
-        .arg(hours, 2, 10, QLatin1Char('0'))
-        .arg(minutes, 2, 10, QLatin1Char('0'));
+    const std::array<char16_t, 5> written{
+        static_cast<char16_t>(u'0' + hours / 10), static_cast<char16_t>(u'0' + hours % 10), u':',
+        static_cast<char16_t>(u'0' + minutes / 10), static_cast<char16_t>(u'0' + minutes % 10)};
+    return QString(reinterpret_cast<const QChar*>(written.data()), written.size());
 }
 
 QString FormatHoursMinutes(double hours, double minutes)

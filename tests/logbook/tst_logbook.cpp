@@ -99,6 +99,7 @@ private slots:
     void eraseRestoreDelete();
     void historyOfSeveralSteps();
     void undoOnAFailingDiskChangesNothing();
+    void importFillsOnlyBlankPositionsInOneStep();
 };
 
 void LogbookTest::commandInEachState_data()
@@ -321,6 +322,69 @@ void LogbookTest::undoOnAFailingDiskChangesNothing()
     // The disk works again: the same step is undone.
     QVERIFY(model.Undo().done);
     QCOMPARE(test::ReadBytes(entryFile), before);
+}
+
+void LogbookTest::importFillsOnlyBlankPositionsInOneStep()
+{
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    const QString flagFile = folder.Path("Vantorix.IMP");
+    QVERIFY(test::WriteBytes(entryFile, WithFiller(Logbook()))); // 1, 2, 3 and 6 hold text
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(flagFile).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
+    const auto files = [&] { return test::ReadBytes(entryFile) + test::ReadBytes(flagFile); };
+    const QByteArray before = files();
+    int copies = 0;
+    const auto backup = [&] {
+        ++copies;
+        return files::Status::Success();
+    };
+    const auto at = [](std::initializer_list<int> positions) {
+        std::vector<std::pair<int, store::Entry>> placed;
+        for (const int p : positions) {
+            store::Entry entry;
+            entry.Field(1) = QStringLiteral("in %1").arg(p);
+            entry.printFlag = 1;
+            placed.emplace_back(p, entry);
+        }
+        return placed;
+    };
+
+    // Never over an entry that holds something, nor out of order: nothing
+    // copied, written or recorded.
+    for (const auto& placed : {at({3, 4, 5}), at({4, 3}), at({3, 3})}) {
+        const logbook::ImportOutcome refused = model.Import(placed, backup);
+        QVERIFY(!refused.Succeeded());
+        QVERIFY(refused.notBlank >= 0);
+        QCOMPARE(files(), before);
+    }
+    QCOMPARE(model.Import(at({3, 4, 5}), backup).notBlank, 5);
+    QCOMPARE(copies, 0);
+    QVERIFY(!model.CanUndo());
+
+    const logbook::ImportOutcome imported = model.Import(at({3, 4, 6}), backup);
+    QVERIFY(imported.Succeeded());
+    QCOMPARE(copies, 1);
+    QCOMPARE(model.CurrentEntry(), 3);
+    QCOMPARE(model.LoadedEntry().Field(1), QString("in 3"));
+    QCOMPARE(model.History().count(), 1);
+    const QByteArray after = files();
+    QVERIFY(model.Undo().done);
+    QCOMPARE(files(), before); // the old filler of the positions included
+    QVERIFY(model.Redo().done);
+    QCOMPARE(files(), after);
+    QVERIFY(model.Undo().done);
+
+    // A write cut short is still a step, so that undo can take back what reached the disk.
+    files::Seams().cutWrite = [](const QString& path, qint64, qint64 size) {
+        return path.endsWith("Journal.DON") ? size / 2 : size;
+    };
+    QCOMPARE(model.Import(at({3, 4}), backup).written.problem, files::Problem::CannotWrite);
+    files::Seams().cutWrite = nullptr;
+    QVERIFY(files() != before);
+    QVERIFY(model.Undo().done);
+    QCOMPARE(files(), before);
 }
 
 void LogbookTest::leaveWritesOnlyWhatChangedSinceShown()

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using store::Entry;
 using store::EntryStore;
 
@@ -35,6 +37,8 @@ private slots:
     void damagedLengthReadsFirst107Bytes();
     void refusedFieldsWriteNothing_data();
     void refusedFieldsWriteNothing();
+    void newEntriesGoInRunsOverFiller();
+    void stillHoldsSeesEveryChange();
     void readOnlyFileCanBeReadNotChanged();
     void failedWriteIsReported();
     void onlyWhatChangedIsWritten();
@@ -256,6 +260,8 @@ void EntryStoreTest::refusedFieldsWriteNothing_data()
     QTest::newRow("photo list of 108") << 15 << QString(108, 'p') << int(files::Problem::TooLong);
     QTest::newRow("omega") << 4 << QString::fromUtf8("Ω") << int(files::Problem::Unencodable);
     QTest::newRow("emoji") << 1 << QString::fromUtf8("🙂") << int(files::Problem::Unencodable);
+    QTest::newRow("200 Greek letters")
+        << 9 << QString(200, QChar(0x3A9)) << int(files::Problem::Unencodable);
 }
 
 void EntryStoreTest::refusedFieldsWriteNothing()
@@ -275,6 +281,98 @@ void EntryStoreTest::refusedFieldsWriteNothing()
     QCOMPARE(int(status.problem), problem);
     QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), before);
     QCOMPARE(entries.ReadPrintFlag(0), 0);
+
+    // Many new entries: one refused field, in the second of three, writes none.
+    Entry fine;
+    fine.Field(1) = "fine";
+    fine.printFlag = 1;
+    const std::vector<std::pair<int, Entry>> placed{{0, fine}, {1, entry}, {5, fine}};
+    QCOMPARE(int(entries.WriteEntries(placed).problem), problem);
+    QCOMPARE(test::ReadBytes(dir.filePath("Book.DON")), before);
+    QCOMPARE(entries.CountPrintFlags(), 0);
+}
+
+void EntryStoreTest::newEntriesGoInRunsOverFiller()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    // Positions that held text once: their records keep it as filler.
+    Entry old;
+    for (int k = 1; k <= store::FieldsPerEntry; ++k)
+        old.Field(k) = QString(store::FieldWidth, 'x');
+    for (const int p : {0, 1, 5})
+        QVERIFY(entries.WriteEntry(p, old).Succeeded());
+    for (const int p : {0, 1, 5})
+        QVERIFY(entries.WriteBlankEntry(p).Succeeded());
+    QVERIFY(entries.WriteEntry(3, old).Succeeded());
+    const QByteArray before = test::ReadBytes(dir.filePath("Book.DON"));
+
+    std::vector<std::pair<int, Entry>> placed;
+    for (const int p : {0, 1, 5}) {
+        Entry entry;
+        entry.Field(1) = QString::fromUtf8("né %1").arg(p);
+        entry.Field(13) = "1:30";
+        entry.printFlag = p == 1 ? 1 : 0;
+        placed.emplace_back(p, entry);
+    }
+    QVERIFY(entries.WriteEntries(placed).Succeeded());
+    const QByteArray after = test::ReadBytes(dir.filePath("Book.DON"));
+    QCOMPARE(after.size(), before.size());
+    constexpr int EntrySize = store::FieldsPerEntry * store::RecordSize;
+    for (const auto& [p, entry] : placed) {
+        QCOMPARE(entries.ReadEntry(p), entry);
+        // The length, the text, then zeros over the old filler.
+        const QByteArray record = after.mid(p * EntrySize, store::RecordSize);
+        QCOMPARE(record.left(2), QByteArray("\x04\0", 2));
+        QCOMPARE(record.mid(2, 4), *files::EncodeWindows1252(entry.Field(1)));
+        QCOMPARE(record.mid(6), QByteArray(store::RecordSize - 6, '\0'));
+    }
+    // Entry 3, between the runs, and everything past entry 5 are as they were.
+    QCOMPARE(after.mid(2 * EntrySize, 3 * EntrySize), before.mid(2 * EntrySize, 3 * EntrySize));
+    QCOMPARE(after.mid(6 * EntrySize), before.mid(6 * EntrySize));
+    QCOMPARE(entries.CountPrintFlags(), 1);
+    QCOMPARE(entries.ReadPrintFlag(1), 1);
+}
+
+void EntryStoreTest::stillHoldsSeesEveryChange()
+{
+    QTemporaryDir dir;
+    EntryStore entries;
+    OpenNew(entries, dir.path());
+    Entry entry;
+    entry.Field(1) = "kept";
+    QVERIFY(entries.WriteEntry(2, entry).Succeeded());
+    store::FileBytes bytes;
+    bytes.runs = {{1, 3, true, {}, {}}, {7, 1, false, {}, {}}};
+    QVERIFY(entries.ReadBytes(bytes).Succeeded());
+    bool same = false;
+    QVERIFY(entries.StillHolds(bytes, same).Succeeded());
+    QVERIFY(same);
+
+    // A changed text, a changed flag (of a run of flags alone), a longer file.
+    const std::vector<std::function<void()>> changes{
+        [&] {
+            entry.Field(1) = "kepT";
+            QVERIFY(entries.WriteEntry(2, entry).Succeeded());
+        },
+        [&] {
+            QVERIFY(entries.WriteEntry(7, Entry{{}, 1}).Succeeded());
+        },
+        [&] {
+            QFile file(dir.filePath("Book.DON"));
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("z");
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        QVERIFY(entries.StillHolds(bytes, same).Succeeded());
+        QVERIFY(!same);
+        QVERIFY(entries.ReadBytes(bytes).Succeeded());
+        QVERIFY(entries.StillHolds(bytes, same).Succeeded());
+        QVERIFY(same);
+    }
 }
 
 void EntryStoreTest::readOnlyFileCanBeReadNotChanged()

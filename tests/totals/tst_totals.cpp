@@ -25,6 +25,8 @@ private slots:
     void totalsReadFromEntryFile();
     void readDate_data();
     void readDate();
+    void readTypedTime_data();
+    void readTypedTime();
 };
 
 void TotalsTest::readDate_data()
@@ -61,6 +63,53 @@ void TotalsTest::readDate()
     QCOMPARE(read.has_value(), date.isValid());
     if (read)
         QCOMPARE(*read, date);
+}
+
+void TotalsTest::readTypedTime_data()
+{
+    // What a time box or an imported time column may hold; empty: not a time.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("H") << "9"
+                       << "09:00";
+    QTest::newRow("HH") << "12"
+                        << "12:00";
+    QTest::newRow("HMM") << "930"
+                         << "09:30";
+    QTest::newRow("HHMM") << "2359"
+                          << "23:59";
+    QTest::newRow("H:MM") << "7:05"
+                          << "07:05";
+    QTest::newRow("HH:MM with spaces") << " 07:05\t"
+                                       << "07:05";
+    QTest::newRow("midnight") << "0"
+                              << "00:00";
+    QTest::newRow("hour 24") << "24:00"
+                             << "";
+    QTest::newRow("minute 60") << "1260"
+                               << "";
+    QTest::newRow("one minute digit") << "1:5"
+                                      << "";
+    QTest::newRow("three hour digits") << "123:45"
+                                       << "";
+    QTest::newRow("no hour") << ":30"
+                             << "";
+    QTest::newRow("five digits") << "12345"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("letters") << "1a"
+                             << "";
+    QTest::newRow("sign") << "-1:30"
+                          << "";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١٢") << "";
+}
+
+void TotalsTest::readTypedTime()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, time);
+    QCOMPARE(totals::ReadTypedTime(typed).value_or(QString()), time);
 }
 
 void TotalsTest::readNumber_data()
