@@ -653,6 +653,40 @@ void Import400Rows(benchmark::State& state)
 }
 BENCHMARK(Import400Rows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The import's own work in the store, as DeleteEntryInStore is the delete's:
+// the 400 positions read once and checked blank, the 400 entries (the full
+// logbook's own) written; without the copy into BACKUP and the step of the
+// history. The blank logbook is put back between runs, untimed.
+void ImportInStore(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("import-store")) + QLatin1Char('/');
+    store::EntryStore entries;
+    (void)entries.OpenPrintFlagFile(folder + "Vantorix.IMP");
+    (void)entries.OpenEntryFile(folder + "Journal.DON");
+    std::vector<std::pair<int, store::Entry>> placed;
+    for (int p = 0; p < store::EntryCapacity; ++p)
+        placed.emplace_back(p, entries.ReadEntry(p));
+    const QByteArray blank(store::EntryFileSize, '\0');
+    const int fd = ::open(QFile::encodeName(folder + "Journal.DON").constData(), O_WRONLY);
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchmark::DoNotOptimize(::pwrite(fd, blank.constData(), blank.size(), 0));
+        state.ResumeTiming();
+        store::FileBytes before;
+        before.runs = {{0, store::EntryCapacity, true, {}, {}}};
+        (void)entries.ReadBytes(before);
+        const store::EntrySpan span = store::EntryStore::SpanOf(before.runs.front());
+        bool blanks = true;
+        for (const auto& position : placed)
+            blanks = blanks && span.IsBlank(position.first);
+        if (!blanks)
+            state.SkipWithError("a position was not blank");
+        benchmark::DoNotOptimize(entries.WriteEntries(placed));
+    }
+    ::close(fd);
+}
+BENCHMARK(ImportInStore)->Unit(benchmark::kMicrosecond);
+
 // The import's pieces: the copy into BACKUP (/0), the store's write of 400 entries (/1).
 void ImportPieces(benchmark::State& state)
 {

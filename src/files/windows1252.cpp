@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <array>
+#include <cstring>
 
 namespace files {
 namespace {
@@ -25,6 +26,19 @@ std::optional<char> ByteOf(char16_t c)
             return static_cast<char>(0x80 + i);
     }
     return std::nullopt;
+}
+
+// Whether four UTF-16 characters, one in each 16 bits of a word, are each
+// their own byte: below 0x100, and not in 0x80-0x9F.
+bool AreOwnBytes(quint64 four)
+{
+    if ((four & 0xFF00FF00FF00FF00) != 0)
+        return false;
+    // Each 16 bits are 0 here where the character is in 0x80-0x9F (its bits
+    // 5 to 7 are 100); the shifts gather bits 5 to 7 into bit 5.
+    const quint64 apart = (four & 0x00E000E000E000E0) ^ 0x0080008000800080;
+    const quint64 gathered = apart | (apart >> 1) | (apart >> 2);
+    return (gathered & 0x0020002000200020) == 0x0020002000200020;
 }
 
 } // namespace
@@ -50,16 +64,26 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text)
 
 bool EncodeWindows1252(QStringView text, char* out)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *out++ = static_cast<char>(u);
-            continue;
-        }
-        const auto b = ByteOf(u);
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    // Nearly every text is Latin-1 outside the block 0x80-0x9F, where each
+    // character is its own byte: checked four at a time.
+    for (; i + 4 <= size; i += 4) {
+        quint64 four;
+        std::memcpy(&four, chars + i, sizeof four);
+        if (!AreOwnBytes(four))
+            break;
+        out[i] = static_cast<char>(chars[i]);
+        out[i + 1] = static_cast<char>(chars[i + 1]);
+        out[i + 2] = static_cast<char>(chars[i + 2]);
+        out[i + 3] = static_cast<char>(chars[i + 3]);
+    }
+    for (; i < size; ++i) {
+        const auto b = ByteOf(chars[i]);
         if (!b)
             return false;
-        *out++ = *b;
+        out[i] = *b;
     }
     return true;
 }

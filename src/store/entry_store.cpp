@@ -541,7 +541,7 @@ Status EntryStore::WriteEntries(const std::vector<std::pair<int, Entry>>& placed
     // length, the text and zero filler.
     constexpr qsizetype EntrySize = static_cast<qsizetype>(FieldsPerEntry) * RecordSize;
     const auto entries = static_cast<qsizetype>(placed.size());
-    m_scratch.fill('\0', entries * EntrySize);
+    m_scratch.resize(entries * EntrySize);
     m_scratchFlags.fill('\0', entries * FlagRecordSize);
     for (qsizetype e = 0; e < entries; ++e) {
         const Entry& entry = placed[static_cast<std::size_t>(e)].second;
@@ -557,6 +557,7 @@ Status EntryStore::WriteEntries(const std::vector<std::pair<int, Entry>>& placed
             if (!files::EncodeWindows1252(text, record + 2))
                 return Status::Failure(Problem::Unencodable, m_entries.fileName());
             qToLittleEndian<quint16>(static_cast<quint16>(text.size()), record);
+            std::fill(record + 2 + text.size(), record + RecordSize, '\0');
         }
         qToLittleEndian<qint16>(static_cast<qint16>(entry.printFlag),
                                 m_scratchFlags.data() + e * FlagRecordSize);

@@ -13,6 +13,7 @@ class FilesTest : public QObject
 
 private slots:
     void everyByteSurvivesDecodeAndEncode();
+    void everyCharacterEncodedWhereverItStands();
     void plainFileName_data();
     void plainFileName();
     void lookupIgnoresCase();
@@ -67,6 +68,34 @@ void FilesTest::folded()
     QString appended;
     files::AppendFolded(files::EncodeWindows1252(text).value_or(QByteArray()), appended);
     QCOMPARE(appended, form);
+}
+
+// Each of the 65,536 UTF-16 characters, at each place of a group of four
+// (texts are encoded four characters at a time), among Latin-1 ones.
+void FilesTest::everyCharacterEncodedWhereverItStands()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString decoded = files::DecodeWindows1252(all);
+    QHash<char16_t, char> byteOf;
+    for (int b = 0; b < 256; ++b)
+        byteOf.insert(decoded.at(b).unicode(), static_cast<char>(b));
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const auto c = static_cast<char16_t>(u);
+        for (int at = 0; at < 5; ++at) {
+            QString text = QStringLiteral("abcdéfgh");
+            text.insert(at, QChar(c));
+            char out[16] = {};
+            const bool encoded = files::EncodeWindows1252(text, out);
+            if (encoded != byteOf.contains(c))
+                QFAIL(qPrintable(QString("U+%1 at %2").arg(u, 4, 16, QChar('0')).arg(at)));
+            if (encoded && files::DecodeWindows1252(QByteArray(out, text.size())) != text)
+                QFAIL(qPrintable(QString("U+%1 at %2: bytes").arg(u, 4, 16, QChar('0')).arg(at)));
+            if (encoded && out[at] != byteOf.value(c))
+                QFAIL(qPrintable(QString("U+%1 at %2: byte").arg(u, 4, 16, QChar('0')).arg(at)));
+        }
+    }
 }
 
 void FilesTest::plainFileName_data()
