@@ -146,7 +146,6 @@ void StatisticsWindow::SetSource(const Source& source)
     m_measure->setAccessibleName(Text(M::StatsChartHours) + QStringLiteral(" / ") +
                                  Text(M::StatsChartEntries));
     m_view->setAccessibleName(windowTitle());
-    m_chart->setAccessibleName(Text(M::StatsSaveChart).remove(QLatin1Char('&')));
     Recompute();
 }
 
@@ -259,6 +258,8 @@ void StatisticsWindow::DrawChart()
                       {QString::number(shown), QString::number(m_table.groups.size())}) +
                  QLatin1Char(')');
     chart->setTitle(title);
+    // Said as what it shows: "Hours, Year".
+    m_chart->setAccessibleName(title + QStringLiteral(", ") + m_grouping->currentText());
 }
 
 QString StatisticsWindow::TableText() const

@@ -106,6 +106,17 @@ void AccessibilityTest::everyControlHasItsOwnName()
     EveryNameGivenOnce(listNames);
     QVERIFY(listNames.contains("EntryFilter") && listNames.contains("EntryTable"));
     list->close();
+    // And the statistics.
+    Trigger(f, "Statistics");
+    QWidget* const statistics = f.window->findChild<QWidget*>("Statistics");
+    QVERIFY(statistics);
+    const QMap<QString, QString> statisticsNames = SpokenNames(statistics);
+    EveryNameGivenOnce(statisticsNames);
+    for (const char* name :
+         {"StatisticsGrouping", "StatisticsAllLogbooks", "StatisticsMeasure", "StatisticsTable",
+          "StatisticsCopy", "StatisticsExportCsv", "StatisticsSaveChart"})
+        QVERIFY2(statisticsNames.contains(name), name);
+    statistics->close();
 }
 
 void AccessibilityTest::qtTextsFollowTheLanguage()
