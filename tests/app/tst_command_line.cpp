@@ -2,36 +2,18 @@
 // them, without a display, on a logbook folder.
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
+#include "support/program_run.h"
 
 #include <QDir>
 #include <QLockFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run
+test::ProgramRun Vantorix(const QString& folder, const QStringList& arguments)
 {
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-Run Vantorix(const QString& folder, const QStringList& arguments)
-{
-    QProcess program;
-    program.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    program.setProcessEnvironment(environment);
-    program.start(VANTORIX_PROGRAM, arguments);
-    if (!program.waitForFinished(30000))
-        return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    return test::RunProgram(VANTORIX_PROGRAM, folder, arguments);
 }
 
 // An English folder whose logbook "Journal" holds three entries, and an older logbook.
@@ -85,7 +67,7 @@ private slots:
         QFETCH(QString, said);
         QTemporaryDir work;
         MakeFolder(work.path());
-        const Run run = Vantorix(work.path(), arguments);
+        const test::ProgramRun run = Vantorix(work.path(), arguments);
         QCOMPARE(run.exitCode, exitCode);
         if (exitCode == 0 && said.endsWith('\n'))
             QCOMPARE(run.output, said);
@@ -99,7 +81,7 @@ private slots:
         QTemporaryDir work;
         MakeFolder(work.path());
         const QByteArray logbook = test::ReadBytes(work.filePath("Journal.DON"));
-        Run run = Vantorix(work.path(), {"--export-xlsx", "out.xlsx"});
+        test::ProgramRun run = Vantorix(work.path(), {"--export-xlsx", "out.xlsx"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(test::ReadBytes(work.filePath("out.xlsx")).startsWith("PK\x03\x04"));
         run = Vantorix(work.path(), {"--export-xlsx", "-"});
@@ -119,7 +101,7 @@ private slots:
         QVERIFY(
             test::WriteBytes(work.filePath("bad.csv"),
                              "Date,Place\n01/02/2024,Gen\xC3\xA8ve\n02/02/2024,\xE2\x86\x92\n"));
-        Run run = Vantorix(work.path(), {"--import-csv", "bad.csv"});
+        test::ProgramRun run = Vantorix(work.path(), {"--import-csv", "bad.csv"});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains("row 3, Place: the character \"→\" cannot be stored"),
                  qPrintable(run.errors));
@@ -142,7 +124,8 @@ private slots:
         QVERIFY2(run.output.contains("2 row(s) imported into entries 2, 5."),
                  qPrintable(run.output));
         QCOMPARE(test::ReadBytes(work.filePath("BACKUP/Journal-before-import.DON")), before);
-        const Run table = Vantorix(work.path(), {"--statistics", "--by", "field", "4"});
+        const test::ProgramRun table =
+            Vantorix(work.path(), {"--statistics", "--by", "field", "4"});
         QVERIFY2(table.output.contains(QString::fromUtf8("Genève\t1\t1:15")),
                  qPrintable(table.output));
         QVERIFY(!QFileInfo::exists(work.filePath("Vantorix.LCK")));

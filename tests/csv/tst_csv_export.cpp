@@ -5,9 +5,9 @@
 #include "store/entry_store.h"
 #include "support/file_faults.h"
 #include "support/pdf_pages.h"
+#include "support/program_run.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -291,18 +291,13 @@ void CsvExportTest::commandLine()
         argument.replace("WORK", work.path());
     }
 
-    QProcess program;
-    program.setWorkingDirectory(folder == "logbook elsewhere" ? elsewhere.path() : work.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    program.setProcessEnvironment(environment);
-    program.start(VANTORIX_PROGRAM, arguments);
-    QVERIFY(program.waitForFinished(30000));
-    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitCode(), exitCode);
+    const test::ProgramRun run =
+        test::RunProgram(VANTORIX_PROGRAM,
+                         folder == "logbook elsewhere" ? elsewhere.path() : work.path(), arguments);
+    QVERIFY(run.finished);
+    const QString& output = run.output;
+    const QString& errors = run.errors;
+    QCOMPARE(run.exitCode, exitCode);
     QVERIFY2((exitCode == 0 ? output : errors).contains(said), qPrintable(output + errors));
     if (exitCode == 0 && said.isEmpty())
         QVERIFY(test::ReadBytes(elsewhere.filePath("out.csv")).contains("2026-01-02"));
@@ -371,24 +366,16 @@ void CsvExportTest::printCommand()
         argument.replace("LOCKED", elsewhere.filePath("locked/out.pdf"));
         argument.replace("WORK", work.path());
     }
-    QProcess program;
-    program.setWorkingDirectory(work.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    program.setProcessEnvironment(environment);
-    const mode_t mask = ::umask(022);
-    program.start(VANTORIX_PROGRAM, arguments);
-    const bool finished = program.waitForFinished(60000);
+    const mode_t mask = ::umask(022); // the child's, as a user's session sets it
+    const test::ProgramRun run = test::RunProgram(VANTORIX_PROGRAM, work.path(), arguments);
     ::umask(mask);
     test::MakeFolderWritable(elsewhere.filePath("locked"));
-    QVERIFY(finished);
+    QVERIFY(run.finished);
     if (!locked && arguments.last().endsWith("locked/out.pdf"))
         QSKIP("this machine cannot make a folder refuse writing");
-    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitCode(), exitCode);
+    const QString& output = run.output;
+    const QString& errors = run.errors;
+    QCOMPARE(run.exitCode, exitCode);
     if (arguments == QStringList{"--help"}) {
         QVERIFY(output.contains("--print-pdf FILE") && output.contains("--all") &&
                 output.contains("--totals"));
