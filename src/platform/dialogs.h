@@ -35,8 +35,9 @@ public:
     // true for the first, which is also the answer to Escape.
     virtual bool Choose(const QString& question, const QString& first, const QString& second) = 0;
     // Lets the user choose a file, starting in startFolder; the full path, or
-    // an empty text when the user cancelled.
-    virtual QString OpenFile(const QString& startFolder) = 0;
+    // an empty text when the user cancelled. filter as QFileDialog takes it
+    // (empty: every file).
+    virtual QString OpenFile(const QString& startFolder, const QString& filter) = 0;
     // Lets the user choose where to save a file, suggesting a path; the full
     // path, or an empty text when the user cancelled. filter as QFileDialog takes it.
     virtual QString SaveFile(const QString& suggestedPath, const QString& filter) = 0;

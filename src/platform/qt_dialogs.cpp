@@ -79,9 +79,9 @@ bool QtDialogs::Choose(const QString& question, const QString& first, const QStr
     return box.clickedButton() == firstButton;
 }
 
-QString QtDialogs::OpenFile(const QString& startFolder)
+QString QtDialogs::OpenFile(const QString& startFolder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(m_parent, QString(), startFolder);
+    return QFileDialog::getOpenFileName(m_parent, QString(), startFolder, filter);
 }
 
 QString QtDialogs::SaveFile(const QString& suggestedPath, const QString& filter)

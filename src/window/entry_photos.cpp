@@ -134,7 +134,7 @@ void MainWindow::OnAddPhoto()
         m_dialogs.Beep();
         return;
     }
-    const QString chosen = m_dialogs.OpenFile(m_state.PhotoDir);
+    const QString chosen = m_dialogs.OpenFile(m_state.PhotoDir, QString());
     if (chosen.isEmpty())
         return;
     const QString name = QFileInfo(chosen).fileName();
@@ -162,7 +162,7 @@ void MainWindow::OnAddPhoto()
 
 void MainWindow::OnChooseLogo()
 {
-    const QString chosen = m_dialogs.OpenFile(m_state.PhotoDir);
+    const QString chosen = m_dialogs.OpenFile(m_state.PhotoDir, QString());
     if (chosen.isEmpty())
         return;
     const QString name = QFileInfo(chosen).fileName();

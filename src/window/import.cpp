@@ -21,7 +21,9 @@ void MainWindow::OnImportCsv()
 {
     using M = labels::Message;
     const QString& language = m_state.LanguageCode;
-    const QString path = m_dialogs.OpenFile(m_state.AppDir);
+    // CSV files, whatever the case of their suffix; any other file on asking.
+    const QString path =
+        m_dialogs.OpenFile(m_state.AppDir, QStringLiteral("CSV (*.csv *.CSV);;* (*)"));
     if (path.isEmpty() || m_ended)
         return;
     QByteArray bytes;

@@ -26,7 +26,7 @@ public:
             duringQuestion();
         return chooseFirst;
     }
-    QString OpenFile(const QString& startFolder) override
+    QString OpenFile(const QString& startFolder, const QString&) override
     {
         openFileFolders.append(startFolder);
         return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
