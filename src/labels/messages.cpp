@@ -632,8 +632,6 @@ Texts TextsOf(Message message)
         return {u"Exporter en &tableur (.xlsx)…", u"Export as &spreadsheet (.xlsx)…"};
     case Message::MenuImportCsv:
         return {u"&Importer un CSV…", u"&Import CSV…"};
-    case Message::ImportTitle:
-        return {u"Importer un CSV — Vantorix", u"Import CSV — Vantorix"};
     case Message::ImportTooLarge:
         return {u"Le fichier %1 est trop grand pour être le CSV d'un journal (au plus %2 Mo). "
                 u"Rien n'a été importé.",
@@ -711,8 +709,6 @@ Texts TextsOf(Message message)
                 u"Annuler reprend l'importation en entier.",
                 u"Import? A copy of the logbook is made in BACKUP first, and Edit > Undo takes "
                 u"the whole import back."};
-    case Message::ImportButton:
-        return {u"Importer", u"Import"};
     case Message::ImportFailed:
         return {u"L'importation n'a pas été faite : %1. Le journal est tel qu'il était.",
                 u"The import was not made: %1. The logbook is as it was."};

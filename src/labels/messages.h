@@ -189,7 +189,6 @@ enum class Message
     MenuStatistics,
     MenuExportXlsx,
     MenuImportCsv,
-    ImportTitle,
     ImportTooLarge,       // %1 the file, %2 the megabytes allowed
     ImportNotText,        // %1 the file
     ImportUnclosedQuote,  // %1 the file, %2 the row
@@ -213,7 +212,6 @@ enum class Message
     ImportUnknownColumnWhy,
     ImportDuplicateColumnWhy,
     ImportQuestion,
-    ImportButton,
     ImportFailed,              // %1 what went wrong
     ImportStopped,             // %1 what went wrong
     ImportNotBlank,            // %1 the entry

@@ -37,6 +37,7 @@ files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook);
 // Copies both files as BACKUP/<logbook>-before-import.DON and .IMP, replacing
 // the pair the import before left.
 files::Status MakeBackupBeforeImport(const LogbookFiles& logbook);
+
 // Copies both files as BACKUP/<logbook>-before-restore.DON and .IMP, replacing
 // the pair the restore before left. Not a dated name: never the day's copy.
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook);

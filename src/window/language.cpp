@@ -1,8 +1,6 @@
 // Switching the language, handing the label file to a text editor, and the help.
 #include "window/main_window.h"
 
-#include "window/statistics_window.h"
-
 #include "files/file_names.h"
 #include "labels/defaults.h"
 #include "labels/folder_labels.h"
@@ -10,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "window/entry_list.h"
+#include "window/statistics_window.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -239,10 +238,6 @@ void MainWindow::ApplyEntryListLanguage()
         labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}),
         labels::MessageText(labels::Message::EntryListFilter, language));
 }
-
-} // namespace window
-
-namespace window {
 
 void MainWindow::OnShowStatistics()
 {

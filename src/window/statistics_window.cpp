@@ -72,12 +72,11 @@ StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setStretchLastSection(true);
 
-    auto* const chartView = new QChartView(new QChart(), this);
-    chartView->setObjectName(QStringLiteral("StatisticsChart"));
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumSize(420, 300);
-    chartView->chart()->legend()->hide();
-    m_chart = chartView;
+    m_chart = new QChartView(new QChart(), this);
+    m_chart->setObjectName(QStringLiteral("StatisticsChart"));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumSize(420, 300);
+    m_chart->chart()->legend()->hide();
 
     m_copy = new QPushButton(this);
     m_copy->setObjectName(QStringLiteral("StatisticsCopy"));
@@ -214,7 +213,7 @@ void StatisticsWindow::RecomputeSoon()
 
 void StatisticsWindow::DrawChart()
 {
-    QChart* const chart = static_cast<QChartView*>(m_chart)->chart();
+    QChart* const chart = m_chart->chart();
     chart->removeAllSeries();
     // A removed axis is handed back to us.
     for (QAbstractAxis* axis : chart->axes()) {
@@ -301,10 +300,9 @@ void StatisticsWindow::SaveChart()
                QByteArray bytes;
                QBuffer buffer(&bytes);
                buffer.open(QIODevice::WriteOnly);
-               auto* const view = static_cast<QChartView*>(m_chart);
                if (QFileInfo(target).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) !=
                    0) {
-                   view->grab().save(&buffer, "PNG");
+                   m_chart->grab().save(&buffer, "PNG");
                    return bytes;
                }
                QPdfWriter pdf(&buffer);
@@ -315,9 +313,10 @@ void StatisticsWindow::SaveChart()
                pdf.setResolution(96);
                {
                    QPainter painter(&pdf);
-                   QSize size = view->viewport()->size();
+                   QSize size = m_chart->viewport()->size();
                    size.scale(painter.viewport().size(), Qt::KeepAspectRatio);
-                   view->render(&painter, QRectF(QPointF(0, 0), size), view->viewport()->rect());
+                   m_chart->render(&painter, QRectF(QPointF(0, 0), size),
+                                   m_chart->viewport()->rect());
                }
                return bytes;
            });

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QChartView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -73,7 +74,7 @@ private:
     QComboBox* m_measure;
     QLabel* m_problem;
     QTableWidget* m_view;
-    QWidget* m_chart; // a QChartView
+    QChartView* m_chart;
     QPushButton* m_copy;
     QPushButton* m_exportCsv;
     QPushButton* m_saveChart;
