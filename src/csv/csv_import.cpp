@@ -2,6 +2,7 @@
 #include "csv/csv_import.h"
 
 #include "csv/csv_export.h"
+#include "files/text_file.h"
 #include "files/windows1252.h"
 #include "labels/defaults.h"
 #include "labels/messages.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStringDecoder>
 
 #include <array>
 
@@ -35,17 +35,6 @@ bool IsText(const QByteArray& bytes)
             ++controls;
     }
     return controls * 100 <= bytes.size();
-}
-
-QString Decode(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return files::DecodeWindows1252(bytes);
 }
 
 // The separator the first line uses more of, outside quotes.
@@ -87,7 +76,7 @@ CsvRows ReadCsv(const QByteArray& bytes)
         result.failure = CsvRows::Failure::NotText;
         return result;
     }
-    const QString text = Decode(bytes);
+    const QString text = files::DecodeByContent(bytes);
     const QChar separator = Separator(text);
     QStringList row;
     QString cell;

@@ -39,10 +39,10 @@ struct CsvRows
     QList<QStringList> rows;
 };
 
-// Reads UTF-8 (with or without a byte-order mark), or Windows-1252 when the
-// bytes are not UTF-8; cells separated by commas or by semicolons, whichever
-// the first line holds more of outside quotes; RFC 4180 quotes; lines ended by
-// CR LF, LF or CR.
+// Reads the text as the label files are read (files::DecodeByContent): UTF-8
+// with or without a byte-order mark, else Windows-1252; cells separated by commas or by semicolons,
+// whichever the first line holds more of outside quotes; RFC 4180 quotes; lines ended by CR LF, LF
+// or CR.
 CsvRows ReadCsv(const QByteArray& bytes);
 
 // A remark about one cell or row of the file.

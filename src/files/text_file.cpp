@@ -52,29 +52,39 @@ Status ReadTextLines(const QString& path, QStringList& lines, TextReading readin
     if (bytes.isEmpty())
         return Status::Success();
     if (reading == TextReading::ByContent) {
-        if (const auto marked = QStringConverter::encodingForData(bytes)) {
-            QStringDecoder decoder(*marked);
-            QString text = decoder(bytes);
-            if (text.startsWith(QChar(0xFEFF)))
-                text.remove(0, 1);
-            lines = SplitLines(text);
-            return Status::Success();
-        }
-        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                       [](char b) { return static_cast<unsigned char>(b) < 0x80; });
-        if (!ascii) {
-            QStringDecoder utf8(QStringConverter::Utf8);
-            const QString text = utf8(bytes);
-            if (!utf8.hasError()) {
-                lines = SplitLines(text);
-                if (asWindows1252)
-                    *asWindows1252 = SplitLines(DecodeWindows1252(bytes));
-                return Status::Success();
-            }
-        }
+        bool utf8ByContent = false;
+        lines = SplitLines(DecodeByContent(bytes, &utf8ByContent));
+        if (utf8ByContent && asWindows1252)
+            *asWindows1252 = SplitLines(DecodeWindows1252(bytes));
+        return Status::Success();
     }
     lines = SplitLines(DecodeWindows1252(bytes));
     return Status::Success();
+}
+
+QString DecodeByContent(const QByteArray& bytes, bool* utf8ByContent)
+{
+    if (utf8ByContent)
+        *utf8ByContent = false;
+    if (const auto marked = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*marked);
+        QString text = decoder(bytes);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8(bytes);
+        if (!utf8.hasError()) {
+            if (utf8ByContent)
+                *utf8ByContent = true;
+            return text;
+        }
+    }
+    return DecodeWindows1252(bytes);
 }
 
 Status WriteTextLines(const QString& path, const QStringList& lines)

@@ -22,6 +22,11 @@ enum class TextReading
     ByContent,
 };
 
+// The text of a file a person edits or another program wrote, as
+// TextReading::ByContent reads it (a byte-order mark left out). utf8ByContent,
+// when given, tells whether it was taken for UTF-8 by its content alone.
+QString DecodeByContent(const QByteArray& bytes, bool* utf8ByContent = nullptr);
+
 // Reads every line of a text file. Lines may end with CR LF or LF alone; the
 // line ends are not part of the lines, and a last line without an end counts.
 // When the file was taken for UTF-8 by its content alone (no mark) and
