@@ -8,6 +8,7 @@
 #include "labels/messages.h"
 #include "store/entry_store.h"
 #include "totals/time_text.h"
+#include "totals/totals.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -301,17 +302,9 @@ ImportPlan PlanImport(const QByteArray& bytes, const QList<QStringList>& headers
             plan.warnings.push_back({ImportIssue::Kind::ExtraCells, fileRow, QString(), {}, 0});
         if (!fits)
             continue;
-        if (!plan.hasDuration) {
-            // As a leave computes it from times typed: read as times, written HH:MM.
-            const std::optional<QString> start = totals::ReadTypedTime(entry.Field(2));
-            const std::optional<QString> end = totals::ReadTypedTime(entry.Field(3));
-            if (start)
-                entry.Field(2) = *start;
-            if (end)
-                entry.Field(3) = *end;
-            entry.Field(store::DurationField) =
-                start && end ? totals::ComputeDuration(*start, *end) : QString();
-        }
+        // Without a duration column, as a leave computes it from times typed.
+        if (!plan.hasDuration)
+            entry = totals::WithTypedTimes(std::move(entry), true, true);
         entries.push_back(std::move(entry));
     }
     if (plan.rowsRead == 0) {

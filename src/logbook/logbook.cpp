@@ -2,7 +2,7 @@
 #include "logbook/logbook.h"
 
 #include "files/windows1252.h"
-#include "totals/time_text.h"
+#include "totals/totals.h"
 
 #include <utility>
 
@@ -195,22 +195,10 @@ void Logbook::ComputeTotals()
 
 store::Entry Logbook::WithDuration(const store::Entry& shown) const
 {
-    store::Entry entry = shown;
     // A logbook opened read-only shows its durations as stored.
     if (IsReadOnly())
-        return entry;
-    bool times = true;
-    for (auto [field, typed] : {std::pair{2, m_typed.start}, std::pair{3, m_typed.end}}) {
-        if (!typed || entry.Field(field).trimmed().isEmpty())
-            continue;
-        if (const std::optional<QString> time = totals::ReadTypedTime(entry.Field(field)))
-            entry.Field(field) = *time;
-        else
-            times = false; // a number made from nothing never goes into the totals
-    }
-    entry.Field(store::DurationField) =
-        times ? totals::ComputeDuration(entry.Field(2), entry.Field(3)) : QString();
-    return entry;
+        return shown;
+    return totals::WithTypedTimes(shown, m_typed.start, m_typed.end);
 }
 
 void Logbook::MarkTimeTyped(int field)

@@ -61,6 +61,22 @@ Totals TotalsOf(const QStringList& durations, const QString& carriedTotal)
     return result;
 }
 
+store::Entry WithTypedTimes(store::Entry entry, bool startTyped, bool endTyped)
+{
+    bool times = true;
+    for (auto [field, typed] : {std::pair{2, startTyped}, std::pair{3, endTyped}}) {
+        if (!typed || entry.Field(field).trimmed().isEmpty())
+            continue;
+        if (const std::optional<QString> time = ReadTypedTime(entry.Field(field)))
+            entry.Field(field) = *time;
+        else
+            times = false;
+    }
+    entry.Field(store::DurationField) =
+        times ? ComputeDuration(entry.Field(2), entry.Field(3)) : QString();
+    return entry;
+}
+
 Totals ComputeTotals(store::EntryStore& entries, const QString& carriedTotal)
 {
     return TotalsOf(entries.ReadFieldOfEveryEntry(store::DurationField), carriedTotal);

@@ -1,6 +1,8 @@
 // The sum of the stored durations and the grand total with the carried total.
 #pragma once
 
+#include "store/entry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +38,12 @@ bool IsReadableCarriedTotal(const QString& carriedTotal);
 // The totals of a list of stored durations (HH:MM texts or empty) and a carried
 // total of the form H:MM. A carried total without ":" is whole hours.
 Totals TotalsOf(const QStringList& durations, const QString& carriedTotal);
+
+// An entry as a leave saves it once its times were typed: each typed time that
+// reads as one written HH:MM, and the duration computed from the times; no
+// duration when a typed time is not a time, so that a number made from
+// nothing never goes into the totals. Times not typed, or empty, stay as they are.
+store::Entry WithTypedTimes(store::Entry entry, bool startTyped, bool endTyped);
 
 // The totals of the durations stored at positions 0 to 399, read from the entry file.
 Totals ComputeTotals(store::EntryStore& entries, const QString& carriedTotal);
