@@ -11,6 +11,7 @@
 #include "labels/folder_labels.h"
 #include "labels/label_files.h"
 #include "labels/messages.h"
+#include "logbook/logbook.h"
 #include "stats/statistics.h"
 #include "store/backup.h"
 #include "store/entry_store.h"
@@ -245,17 +246,18 @@ int ImportCsv(const QString& folder, const QString& language, const QString& sou
     bool tooLarge = false;
     if (const files::Status read = csv::ReadImportFile(source, bytes, &tooLarge); !read.Succeeded())
         return failWith(M::ImportFailed, {labels::DescribeFailure(read, language)});
-    store::EntryStore entries;
+    // Through the logbook model, as the window imports.
+    logbook::Logbook book;
     const QString flagPath = files::PathInFolder(folder, labels::BaseName + QStringLiteral(".IMP"));
-    files::Status status = entries.OpenPrintFlagFile(flagPath);
+    files::Status status = book.OpenPrintFlagFile(flagPath);
     if (status.Succeeded())
-        status = entries.OpenEntryFile(entryPath);
+        status = book.OpenEntryFile(entryPath, 0);
     if (!status.Succeeded())
         return failWith(M::ImportFailed, {labels::DescribeFailure(status, language)});
-    if (entries.IsEntryFileReadOnly() || entries.IsPrintFlagFileReadOnly())
+    if (book.IsReadOnly())
         return failWith(M::CommandLineImportReadOnly, {QDir::toNativeSeparators(folder)});
     store::EntrySpan span;
-    if (status = entries.ReadSpan(0, store::EntryCapacity, span); !status.Succeeded())
+    if (status = book.Store().ReadSpan(0, store::EntryCapacity, span); !status.Succeeded())
         return failWith(M::ImportFailed, {labels::DescribeFailure(status, language)});
     const QStringList header = csv::Header(labelsRead.values);
     const csv::ImportPlan plan = csv::PlanLogbookImport(bytes, tooLarge, span, labelsRead.values);
@@ -266,13 +268,17 @@ int ImportCsv(const QString& folder, const QString& language, const QString& sou
     if (!plan.problems.empty())
         return fail(report.text + QStringLiteral("\n\n") +
                     labels::MessageText(M::ImportRefusedAll, language));
-    // A copy of the logbook first; without it, nothing is written.
-    if (status =
-            store::MakeBackupBeforeImport({folder, labelsRead.logbookName, entryPath, flagPath});
-        !status.Succeeded())
-        return failWith(M::BackupFailed, {labels::DescribeFailure(status, language)});
-    if (status = entries.WriteEntries(plan.placed); !status.Succeeded())
-        return failWith(M::ImportFailed, {labels::DescribeFailure(status, language)});
+    const logbook::ImportOutcome outcome = book.Import(plan.placed, [&] {
+        return store::MakeBackupBeforeImport({folder, labelsRead.logbookName, entryPath, flagPath});
+    });
+    if (outcome.notBlank >= 0)
+        return failWith(M::ImportNotBlank, {QString::number(outcome.notBlank + 1)});
+    if (!outcome.read.Succeeded())
+        return failWith(M::ImportFailed, {labels::DescribeFailure(outcome.read, language)});
+    if (!outcome.backup.Succeeded())
+        return failWith(M::BackupFailed, {labels::DescribeFailure(outcome.backup, language)});
+    if (!outcome.written.Succeeded())
+        return failWith(M::ImportFailed, {labels::DescribeFailure(outcome.written, language)});
     // What was done, then the values that went in as the files allow.
     QString text =
         labels::MessageText(M::ImportDone, language,
