@@ -32,6 +32,9 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+
 namespace window {
 namespace {
 
@@ -246,8 +249,22 @@ void StatisticsWindow::DrawChart()
     series->attachAxis(xAxis);
     auto* const yAxis = new QValueAxis;
     yAxis->setRange(0, highest > 0 ? highest * 1.1 : 1);
-    yAxis->setLabelFormat(hours ? QStringLiteral("%.0f") : QStringLiteral("%d"));
     yAxis->applyNiceNumbers();
+    // Each tick labelled with its own value: a step of 0.5 hours shows one
+    // decimal, never "1, 1, 2, 2"; entries are counted in whole steps.
+    const double step = (yAxis->max() - yAxis->min()) / std::max(yAxis->tickCount() - 1, 1);
+    const int decimals =
+        step >= 1 ? 0 : std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 1, 3);
+    if (hours) {
+        yAxis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QLatin1Char('f'));
+    } else {
+        yAxis->setLabelFormat(QStringLiteral("%.0f"));
+        if (decimals > 0) {
+            yAxis->setTickType(QValueAxis::TicksDynamic);
+            yAxis->setTickAnchor(0);
+            yAxis->setTickInterval(1);
+        }
+    }
     chart->addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(yAxis);
     QString title = m_measure->currentText();

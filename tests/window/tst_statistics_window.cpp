@@ -4,12 +4,14 @@
 #include "window/statistics_window.h"
 
 #include <QAction>
+#include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QValueAxis>
 #include <QtTest>
 
 using test::WindowFixture;
@@ -30,6 +32,28 @@ window::StatisticsWindow* OpenStatistics(const WindowFixture& f)
 {
     f.window->findChild<QAction*>("Statistics")->trigger();
     return f.window->findChild<window::StatisticsWindow*>("Statistics");
+}
+
+// The labels the chart's value axis shows, as it formats its ticks.
+QStringList TickLabels(const window::StatisticsWindow* statistics)
+{
+    const auto* const view = statistics->findChild<QChartView*>("StatisticsChart");
+    const auto* const axis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+    if (!axis)
+        return {};
+    const QByteArray format = axis->labelFormat().toLatin1();
+    QStringList labels;
+    if (axis->tickType() == QValueAxis::TicksDynamic) {
+        for (double value = axis->tickAnchor(); value <= axis->max() + 1e-9;
+             value += axis->tickInterval())
+            labels.append(QString::asprintf(format.constData(), value));
+    } else {
+        for (int i = 0; i < axis->tickCount(); ++i)
+            labels.append(QString::asprintf(format.constData(),
+                                            axis->min() + i * (axis->max() - axis->min()) /
+                                                              (axis->tickCount() - 1)));
+    }
+    return labels;
 }
 
 QStringList Column(QTableWidget* table, int column)
@@ -91,6 +115,25 @@ private slots:
         statistics->findChild<QCheckBox*>("StatisticsAllLogbooks")->setChecked(true);
         QCOMPARE(Column(table, 0), (QStringList{"Lyon", "Nice", "Paris", "Total"}));
         QCOMPARE(Column(table, 2).last(), QString("13:45"));
+    }
+
+    // Small numbers: every tick of the chart shows its own value, never
+    // "0, 0, 1, 1, 2" for steps of half an hour, or of a fifth of an entry.
+    void chartTicksShowTheirOwnValues()
+    {
+        WindowFixture f;
+        QVERIFY(WriteLogbook(f));
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        auto* const measure = statistics->findChild<QComboBox*>("StatisticsMeasure");
+        for (int item = 0; item < measure->count(); ++item) {
+            measure->setCurrentIndex(item);
+            emit measure->activated(item);
+            const QStringList labels = TickLabels(statistics);
+            QVERIFY2(labels.size() >= 2, qPrintable(measure->currentText()));
+            QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+        }
+        QVERIFY(TickLabels(statistics).contains("1")); // entries count in whole numbers
     }
 
     void copiedExportedAndTheChartSaved()
