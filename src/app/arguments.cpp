@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -146,6 +147,39 @@ Arguments ParseArguments(const QStringList& arguments)
     fileOption(importCsv, result.importCsv, result.importSource);
     result.statistics = parser.isSet(statistics);
     result.allLogbooks = parser.isSet(allLogbooks);
+    if (result.mistake != Arguments::Mistake::None)
+        return result;
+    // One task at a time, each option with its own task.
+    QStringList tasks;
+    for (const QCommandLineOption* task :
+         {&exportCsv, &exportXlsx, &printPdf, &statistics, &importCsv}) {
+        if (parser.isSet(*task))
+            tasks.append(QStringLiteral("--") + task->names().constFirst());
+    }
+    if (tasks.size() > 1 && !result.help && !result.version) {
+        result.mistake = Arguments::Mistake::ManyTasks;
+        result.what = tasks.join(QStringLiteral(", "));
+        return result;
+    }
+    for (auto [option, task] :
+         {std::pair{&printAll, &printPdf}, std::pair{&printTotals, &printPdf},
+          std::pair{&by, &statistics}, std::pair{&allLogbooks, &statistics}}) {
+        if (parser.isSet(*option) && !parser.isSet(*task) && !result.help && !result.version) {
+            result.mistake = Arguments::Mistake::WithoutTask;
+            result.what = QStringLiteral("--%1 (--%2)")
+                              .arg(option->names().constFirst(), task->names().constFirst());
+            return result;
+        }
+    }
+    // Only the CSV export writes to standard output; "-" is no file name for the others.
+    for (const QCommandLineOption* task : {&exportXlsx, &printPdf, &importCsv}) {
+        if (parser.isSet(*task) && parser.value(*task) == QLatin1String("-") && !result.help &&
+            !result.version) {
+            result.mistake = Arguments::Mistake::NotToStandardOutput;
+            result.what = QStringLiteral("--") + task->names().constFirst() + QStringLiteral(" -");
+            return result;
+        }
+    }
     if (parser.isSet(by)) {
         const std::optional<StatisticsBy> grouping = ReadGrouping(parser.value(by));
         if (!grouping) {

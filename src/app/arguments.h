@@ -22,10 +22,13 @@ struct Arguments
     enum class Mistake
     {
         None,
-        UnknownOption, // what: the option as typed
-        MissingValue,  // what: the option that lacks its value
-        ManyFolders,   // what: the folders given
-        BadValue,      // what: the option and the value that it cannot take
+        UnknownOption,       // what: the option as typed
+        MissingValue,        // what: the option that lacks its value
+        ManyFolders,         // what: the folders given
+        BadValue,            // what: the option and the value that it cannot take
+        ManyTasks,           // what: the tasks given
+        WithoutTask,         // what: the option, and the task it belongs to
+        NotToStandardOutput, // what: the task given "-", which writes only to a file
     };
     Mistake mistake = Mistake::None;
     QString what;
@@ -47,6 +50,8 @@ struct Arguments
     QString folder; // as given; empty: none
 };
 
-// arguments[0] is the program. Qt's own options ("-session x", "-style y",
+// arguments[0] is the program. One task at a time: two tasks, an option
+// without its task, or "-" for a task other than --export-csv are mistakes. Qt's own options
+// ("-session x", "-style y",
 // "-platform z"...) are accepted and left to the application object.
 Arguments ParseArguments(const QStringList& arguments);

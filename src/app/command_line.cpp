@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QLockFile>
 
 #include <cstdio>
@@ -41,7 +42,9 @@ bool WriteStandardOutput(const QByteArray& bytes)
     return std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
 }
 
-// The language of the folder's messages: its language file's letter, French without one.
+// The language of the messages: a logbook folder's language file's letter;
+// outside a logbook folder, the system's (French for a French system,
+// English otherwise).
 QString LanguageOf(const QString& folder)
 {
     labels::LanguageSettings language;
@@ -49,7 +52,7 @@ QString LanguageOf(const QString& folder)
         folder.isEmpty() ? QString() : files::FindInFolder(folder, labels::LanguageFileName);
     if (path.isEmpty() || !labels::ReadLanguageFile(path, language).Succeeded() ||
         language.languageCode.isEmpty())
-        return QStringLiteral("F");
+        return QLocale().language() == QLocale::French ? QStringLiteral("F") : QStringLiteral("E");
     return language.languageCode;
 }
 
@@ -99,12 +102,8 @@ int Export(const QString& folder, const QString& language, const QString& target
         return notALogbookFolder(found);
 
     // Never onto one of the program's own files, nor onto anything but a file.
-    const bool toStandardOutput = target == QLatin1String("-");
-    if (toStandardOutput && format == Format::Xlsx) {
-        Print(stderr, labels::MessageText(labels::Message::CommandLineXlsxToFile, language) +
-                          QLatin1Char('\n'));
-        return 1;
-    }
+    // Only the CSV export is given "-" (the arguments refuse it for the spreadsheet).
+    const bool toStandardOutput = format == Format::Csv && target == QLatin1String("-");
     const QString targetPath = QFileInfo(target).absoluteFilePath();
     if (!toStandardOutput) {
         if (const files::Status allowed = labels::CheckOutputTarget(folder, targetPath);
@@ -300,7 +299,7 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     const Arguments parsed = ParseArguments(arguments);
 
     CommandLine result;
-    if (parsed.mistake == Arguments::Mistake::None && !parsed.folder.isEmpty())
+    if (!parsed.folder.isEmpty())
         result.folder = QDir(parsed.folder).absolutePath();
     const QString program = QFileInfo(arguments.value(0)).fileName();
     const QString folder = result.folder.isEmpty() ? files::WorkingFolder()
@@ -329,9 +328,17 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return usageError(labels::Message::CommandLineFolders);
     case Arguments::Mistake::BadValue:
         return usageError(labels::Message::CommandLineBadValue);
+    case Arguments::Mistake::ManyTasks:
+        return usageError(labels::Message::CommandLineManyTasks);
+    case Arguments::Mistake::WithoutTask:
+        return usageError(labels::Message::CommandLineWithoutTask);
+    case Arguments::Mistake::NotToStandardOutput:
+        return usageError(labels::Message::CommandLineNotToOutput);
     }
     if (parsed.help) {
-        Print(stdout, labels::MessageText(labels::Message::CommandLineHelp, language, {program}));
+        // Outside any logbook: the system's language.
+        Print(stdout, labels::MessageText(labels::Message::CommandLineHelp, LanguageOf(QString()),
+                                          {program}));
         result.exitCode = 0;
         return result;
     }
@@ -343,8 +350,12 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics && !parsed.exportXlsx &&
         !parsed.importCsv)
         return result; // the window
+    // A task never makes a missing folder: it names it.
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        Print(stderr, labels::MessageText(labels::Message::WorkingFolderMissing, language) +
+        Print(stderr, (result.folder.isEmpty()
+                           ? labels::MessageText(labels::Message::WorkingFolderMissing, language)
+                           : labels::MessageText(labels::Message::FolderMissing, language,
+                                                 {QDir::toNativeSeparators(result.folder)})) +
                           QLatin1Char('\n'));
         result.exitCode = 1;
         return result;

@@ -120,10 +120,29 @@ namespace {
 bool IsProgramFileName(const QString& name)
 {
     static const QRegularExpression own(
-        QStringLiteral("^(.*\\.(DON|IMP|LCK)|LANGLOGO\\.CFG|%1_.*\\.CFG|.*-unsaved-entry\\.txt)$")
+        QStringLiteral(
+            "^(.*\\.(DON|IMP|LCK)|LANGLOGO\\.CFG|%1_.*\\.CFG|%1\\.INI|.*-unsaved-entry\\.txt)$")
             .arg(QRegularExpression::escape(BaseName)),
         QRegularExpression::CaseInsensitiveOption);
     return own.match(name).hasMatch();
+}
+
+} // namespace
+
+namespace {
+
+// The file a write to path reaches: every link followed, the target's folder
+// by its real path. A link to nothing names the file the write would create.
+QFileInfo WhereWritten(const QString& path)
+{
+    QFileInfo info(path);
+    constexpr int MostLinks = 40; // as the system follows them
+    for (int links = 0; info.isSymLink() && links < MostLinks; ++links)
+        info = QFileInfo(info.symLinkTarget());
+    if (info.exists())
+        return QFileInfo(info.canonicalFilePath());
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? info : QFileInfo(QDir(folder), info.fileName());
 }
 
 } // namespace
@@ -135,7 +154,8 @@ files::Status CheckOutputTarget(const QString& appDir, const QString& target)
     const auto refused = [&target] {
         return files::Status::Failure(files::Problem::ProgramFile, target);
     };
-    const QFileInfo info(target);
+    // Decided on the file written, never on the folder of a link to it.
+    const QFileInfo info = WhereWritten(target);
     // Anything in the copies' or the photos' folder, however it is reached.
     QStringList guarded;
     for (const QString& name : {store::BackupFolderName, PhotoFolderName}) {

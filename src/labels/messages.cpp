@@ -395,6 +395,11 @@ Texts TextsOf(Message message)
         return {u"« %1 » ne peut pas nommer un fichier : ni / \\ : * ? \" < > |, ni point à la "
                 u"fin.",
                 u"\"%1\" cannot name a file: no / \\ : * ? \" < > |, and no dot at the end."};
+    case Message::NameTooLong:
+        return {u"Ce nom est trop long : les copies du journal dans BACKUP ne pourraient pas être "
+                u"nommées. Choisissez un nom plus court.",
+                u"This name is too long: the logbook's copies in BACKUP could not be named. "
+                u"Choose a shorter name."};
     case Message::NameExists:
         return {u"Le dossier contient déjà un journal « %1 » : choisissez un autre nom, ou "
                 u"ouvrez-le avec Fichier > Ouvrir un journal.",
@@ -553,52 +558,53 @@ Texts TextsOf(Message message)
         return {u"Le dossier %1 n'est pas un dossier de journal : %2.",
                 u"The folder %1 is not a logbook folder: %2."};
     case Message::CommandLineHelp:
-        return {u"Utilisation : %1 [DOSSIER] [TÂCHE]\n"
-                u"  DOSSIER               le dossier du journal (créé s'il manque) ; sans lui, "
-                u"le dossier courant\n"
-                u"  (sans tâche)          ouvre le journal du dossier dans sa fenêtre\n"
-                u"Tâches sans fenêtre :\n"
-                u"  --export-csv FICHIER  écrit les pages du journal dans FICHIER (CSV, UTF-8) ;\n"
-                u"                        - pour la sortie standard ; rien n'est modifié dans le "
-                u"dossier\n"
-                u"  --export-xlsx FICHIER écrit les pages du journal dans FICHIER (tableur .xlsx)\n"
-                u"  --print-pdf FICHIER   écrit en PDF les pages choisies pour l'impression ;\n"
-                u"                        rien n'est modifié dans le dossier\n"
-                u"    --all               toutes les pages remplies et la ligne du total\n"
-                u"    --totals            les pages avec leurs totaux\n"
-                u"  --statistics          affiche le nombre de pages et les durées, séparés par "
-                u"des tabulations\n"
-                u"    --by year|month|field N  par année (défaut), par mois, ou par la valeur du "
-                u"champ N (1 à 15)\n"
-                u"    --all-logbooks      tous les journaux du dossier ensemble\n"
-                u"  --import-csv FICHIER  ajoute les lignes de FICHIER dans les pages vides, "
-                u"seulement si toutes\n"
-                u"                        peuvent entrer ; une copie du journal est faite dans "
-                u"BACKUP d'abord\n"
-                u"  --version             affiche la version\n"
-                u"  --help                affiche cette aide\n",
-                u"Usage: %1 [FOLDER] [TASK]\n"
-                u"  FOLDER              the logbook's folder (made when missing); without it, the "
-                u"current folder\n"
-                u"  (no task)           opens the folder's logbook in its window\n"
-                u"Tasks without a window:\n"
-                u"  --export-csv FILE   writes the logbook's entries to FILE (CSV, UTF-8);\n"
-                u"                      - for standard output; nothing in the folder is changed\n"
-                u"  --export-xlsx FILE  writes the logbook's entries to FILE (.xlsx spreadsheet)\n"
-                u"  --print-pdf FILE    writes the entries selected for printing to FILE as PDF;\n"
-                u"                      nothing in the folder is changed\n"
-                u"    --all             every entry that is not blank, and the total line\n"
-                u"    --totals          the pages with their totals\n"
-                u"  --statistics        shows the number of entries and the durations, "
-                u"tab-separated\n"
-                u"    --by year|month|field N  by year (default), by month, or by the value of "
-                u"field N (1 to 15)\n"
-                u"    --all-logbooks    every logbook of the folder together\n"
-                u"  --import-csv FILE   adds the rows of FILE into the blank entries, only when "
-                u"every row\n"
-                u"                      can go in; a copy of the logbook is made in BACKUP first\n"
-                u"  --version           shows the version\n"
-                u"  --help              shows this help\n"};
+        return {
+            u"Utilisation : %1 [DOSSIER] [TÂCHE]\n"
+            u"  DOSSIER               le dossier du journal (la fenêtre le crée s'il manque) ;\n"
+            u"                        sans lui, le dossier courant\n"
+            u"  (sans tâche)          ouvre le journal du dossier dans sa fenêtre\n"
+            u"Tâches sans fenêtre (une à la fois ; le dossier doit exister) :\n"
+            u"  --export-csv FICHIER  écrit les pages du journal dans FICHIER (CSV, UTF-8) ;\n"
+            u"                        - pour la sortie standard ; rien n'est modifié dans le "
+            u"dossier\n"
+            u"  --export-xlsx FICHIER écrit les pages du journal dans FICHIER (tableur .xlsx)\n"
+            u"  --print-pdf FICHIER   écrit en PDF les pages choisies pour l'impression ;\n"
+            u"                        rien n'est modifié dans le dossier\n"
+            u"    --all               toutes les pages remplies et la ligne du total\n"
+            u"    --totals            les pages avec leurs totaux\n"
+            u"  --statistics          affiche le nombre de pages et les durées, séparés par "
+            u"des tabulations\n"
+            u"    --by year|month|field N  par année (défaut), par mois, ou par la valeur du "
+            u"champ N (1 à 15)\n"
+            u"    --all-logbooks      tous les journaux du dossier ensemble\n"
+            u"  --import-csv FICHIER  ajoute les lignes de FICHIER dans les pages vides, "
+            u"seulement si toutes\n"
+            u"                        peuvent entrer ; une copie du journal est faite dans "
+            u"BACKUP d'abord\n"
+            u"  --version             affiche la version\n"
+            u"  --help                affiche cette aide\n",
+            u"Usage: %1 [FOLDER] [TASK]\n"
+            u"  FOLDER              the logbook's folder (the window makes it when missing);\n"
+            u"                      without it, the current folder\n"
+            u"  (no task)           opens the folder's logbook in its window\n"
+            u"Tasks without a window (one at a time; the folder must exist):\n"
+            u"  --export-csv FILE   writes the logbook's entries to FILE (CSV, UTF-8);\n"
+            u"                      - for standard output; nothing in the folder is changed\n"
+            u"  --export-xlsx FILE  writes the logbook's entries to FILE (.xlsx spreadsheet)\n"
+            u"  --print-pdf FILE    writes the entries selected for printing to FILE as PDF;\n"
+            u"                      nothing in the folder is changed\n"
+            u"    --all             every entry that is not blank, and the total line\n"
+            u"    --totals          the pages with their totals\n"
+            u"  --statistics        shows the number of entries and the durations, "
+            u"tab-separated\n"
+            u"    --by year|month|field N  by year (default), by month, or by the value of "
+            u"field N (1 to 15)\n"
+            u"    --all-logbooks    every logbook of the folder together\n"
+            u"  --import-csv FILE   adds the rows of FILE into the blank entries, only when "
+            u"every row\n"
+            u"                      can go in; a copy of the logbook is made in BACKUP first\n"
+            u"  --version           shows the version\n"
+            u"  --help              shows this help\n"};
     case Message::CommandLineUnknownOption:
         return {u"option inconnue %1", u"unknown option %1"};
     case Message::CommandLineMissingValue:
@@ -609,9 +615,18 @@ Texts TextsOf(Message message)
     case Message::CommandLineStandardOutput:
         return {u"Pour écrire sur la sortie standard, donnez - comme fichier.",
                 u"To write to standard output, give - as the file."};
-    case Message::CommandLineXlsxToFile:
-        return {u"Le tableur s'écrit dans un fichier : donnez son nom après --export-xlsx.",
-                u"The spreadsheet is written to a file: give its name after --export-xlsx."};
+    case Message::CommandLineManyTasks:
+        return {u"une seule tâche à la fois (données : %1)", u"one task at a time (given: %1)"};
+    case Message::CommandLineWithoutTask:
+        return {u"l'option %1 ne va qu'avec sa tâche", u"the option %1 goes only with its task"};
+    case Message::CommandLineNotToOutput:
+        return {u"%1 : seule --export-csv écrit sur la sortie standard ; donnez un nom de fichier",
+                u"%1: only --export-csv writes to standard output; give a file name"};
+    case Message::FolderMissing:
+        return {u"Le dossier %1 n'existe pas. Seule la fenêtre crée un dossier qui manque ; les "
+                u"tâches sans fenêtre n'en créent aucun.",
+                u"The folder %1 does not exist. Only the window makes a missing folder; the tasks "
+                u"without a window make none."};
     case Message::CommandLineFolders:
         return {u"un seul dossier à la fois (donnés : %1)", u"one folder at a time (given: %1)"};
     case Message::CommandLineMistake:
@@ -756,6 +771,15 @@ Texts TextsOf(Message message)
         return {u"&Enregistrer le graphique…", u"&Save the chart…"};
     case Message::StatsChartPart:
         return {u"les %1 premiers groupes sur %2", u"the first %1 of %2 groups"};
+    case Message::ChangedOutside:
+        return {u"Le journal a été modifié en dehors du programme depuis cette modification : "
+                u"l'annulation l'aurait écrasé, elle n'a donc rien écrit. L'historique des "
+                u"modifications repart de zéro. Le journal tel qu'il était ce matin est dans la "
+                u"copie du jour (%2) ; les autres copies sont dans le dossier %1.",
+                u"The logbook was changed outside the program since that change: undoing it "
+                u"would have written over that, so nothing was written. The history of changes "
+                u"starts afresh. The logbook as it was this morning is in the day's copy (%2); "
+                u"the other copies are in the folder %1."};
     }
     return {u"", u""};
 }

@@ -78,8 +78,11 @@ enum class Message
     CommandLineMissingValue,  // %1 the option and its value's name
     CommandLineBadValue,      // %1 the option and the value given
     CommandLineStandardOutput,
-    CommandLineXlsxToFile,
-    LogbookFull, // %1 the number of entries
+    CommandLineManyTasks,   // %1 the tasks given
+    CommandLineWithoutTask, // %1 the option and its task
+    CommandLineNotToOutput, // %1 the task given "-"
+    FolderMissing,          // %1 the folder
+    LogbookFull,            // %1 the number of entries
     MenuFile,
     MenuEdit,
     MenuView,
@@ -137,8 +140,9 @@ enum class Message
     NameWithSemicolon,
     NameEndsWithSpace,
     NameNotAFileName, // %1 the name
-    NameExists,       // %1 the name
-    NameUnencodable,  // %1 the label file
+    NameTooLong,
+    NameExists,      // %1 the name
+    NameUnencodable, // %1 the label file
     CarriedTotalUnreadable,
     LabelsNotWritten, // %1 what went wrong
     OpenLogbookTitle,
@@ -227,6 +231,7 @@ enum class Message
     StatsCopy,
     StatsSaveChart,
     StatsChartPart, // %1 the groups drawn, %2 the groups
+    ChangedOutside, // %1 the folder of the copies, %2 the day's copy
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

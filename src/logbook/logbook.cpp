@@ -26,16 +26,21 @@ bool Holds(const store::EntrySpan& span, int p, const QString& folded, QString& 
 }
 
 // One step of the history: the bytes its positions held before it (while it
-// is done) or after it (while it is undone). Undo and redo swap them with
-// the files'; the stack itself only keeps the order.
+// is done) or after it (while it is undone), and the bytes the step left
+// there, to check before anything is written that nothing else changed them.
+// Undo and redo swap them with the files'; the stack itself only keeps the order.
 class Step : public QUndoCommand
 {
 public:
-    Step(store::FileBytes held, int shown) : held(std::move(held)), shown(shown) {}
+    Step(store::FileBytes held, store::FileBytes left, int shown)
+        : held(std::move(held)), left(std::move(left)), shown(shown)
+    {
+    }
     void undo() override {}
     void redo() override {}
 
     store::FileBytes held;
+    store::FileBytes left;
     int shown;
 };
 
@@ -56,10 +61,13 @@ Logbook::Recording::Recording(Logbook& book, std::vector<store::FileBytes::Run> 
     if (m_book.IsReadOnly() || !m_book.IsOpen())
         return;
     m_before.runs = std::move(runs);
-    // Without the bytes as they were, the command runs without a step.
+    // Without the bytes as they were, the command runs without a step, and
+    // the steps before it, which could no longer be checked, go.
     m_active = m_book.m_store.ReadBytes(m_before).Succeeded();
     if (m_active)
         m_book.m_recording = this;
+    else
+        m_book.m_history.clear();
 }
 
 Logbook::Recording::Recording(Logbook& book, store::FileBytes before, int shown)
@@ -101,7 +109,15 @@ Logbook::Recording::~Recording()
     bool same = false;
     if (m_book.m_store.StillHolds(m_before, same).Succeeded() && same)
         return;
-    m_book.m_history.push(new Step(std::move(m_before), m_shown));
+    store::FileBytes after;
+    after.runs = m_before.runs;
+    if (!m_book.m_store.ReadBytes(after).Succeeded()) {
+        // What the command left cannot be known: no step could be checked
+        // against the files any more.
+        m_book.m_history.clear();
+        return;
+    }
+    m_book.m_history.push(new Step(std::move(m_before), std::move(after), m_shown));
 }
 
 TravelOutcome Logbook::Travel(bool back)
@@ -114,6 +130,17 @@ TravelOutcome Logbook::Travel(bool back)
     store::FileBytes now;
     now.runs = step->held.runs;
     outcome.status = m_store.ReadBytes(now);
+    if (outcome.status.Succeeded() && now != step->left) {
+        // Another program changed what the step left: writing its bytes back
+        // would undo that change unseen. Nothing is written; the history,
+        // which no longer matches the files, starts afresh.
+        outcome.changedOutside = true;
+        m_history.clear();
+        outcome.shown = Show(m_current);
+        ComputeTotals();
+        emit entriesChanged(0, store::EntryCapacity - 1);
+        return outcome;
+    }
     if (outcome.status.Succeeded()) {
         outcome.status = m_store.WriteBytes(step->held);
         // A write that failed halfway is taken back: the files stay as they
@@ -128,7 +155,7 @@ TravelOutcome Logbook::Travel(bool back)
         last = std::max(last, std::min(run.first + run.count, store::EntryCapacity) - 1);
     }
     if (outcome.status.Succeeded()) {
-        step->held = std::move(now);
+        step->left = std::exchange(step->held, std::move(now));
         if (back)
             m_history.undo();
         else
@@ -198,15 +225,17 @@ store::Entry Logbook::WithDuration(const store::Entry& shown) const
     // A logbook opened read-only shows its durations as stored.
     if (IsReadOnly())
         return shown;
-    return totals::WithTypedTimes(shown, m_typed.start, m_typed.end);
+    const TypedTimes changed = ChangedTimes(shown);
+    store::Entry entry = totals::WithTypedTimes(shown, changed.start, changed.end);
+    // Times left as they were shown: the duration the file holds stays.
+    if (!changed.start && !changed.end)
+        entry.Field(store::DurationField) = m_loaded.Field(store::DurationField);
+    return entry;
 }
 
-void Logbook::MarkTimeTyped(int field)
+TypedTimes Logbook::ChangedTimes(const store::Entry& shown) const
 {
-    if (field == 2)
-        m_typed.start = true;
-    else if (field == 3)
-        m_typed.end = true;
+    return {shown.Field(2) != m_loaded.Field(2), shown.Field(3) != m_loaded.Field(3)};
 }
 
 SaveOutcome Logbook::Write(int p, const store::Entry& entry)
@@ -237,7 +266,6 @@ files::Status Logbook::Show(int p)
     store::Entry entry;
     const files::Status read = m_store.ReadEntry(p, entry);
     m_current = p;
-    m_typed = {};
     // An entry that cannot be read is shown empty and cannot be changed:
     // saving the empty boxes would put blanks over what the file holds.
     m_unread = !read.Succeeded();
@@ -388,17 +416,9 @@ SearchOutcome Logbook::Land(int found, SearchOutcome outcome)
 {
     outcome.result = SearchOutcome::Result::Found;
     outcome.position = found;
-    const int from = m_current;
+    // Landing is a move: the found entry is shown as the file holds it and
+    // nothing of it is written.
     outcome.read = Show(found);
-    // Landing on another entry is a move: the found entry's duration is
-    // computed and saved (an old entry may lack it), from what was just read.
-    if (found != from && outcome.read.Succeeded()) {
-        const SaveOutcome settled = SaveDisplayed(m_loaded, Leave::WithDuration);
-        if (!settled.Succeeded())
-            outcome.saved = settled;
-        else if (settled.wrote)
-            emit entryShown(m_loaded);
-    }
     ComputeTotals();
     return outcome;
 }

@@ -57,8 +57,9 @@ struct DeleteOutcome
 // The outcome of an undo or a redo.
 struct TravelOutcome
 {
-    bool done = false;                               // a step was undone or redone
-    int position = -1;                               // the entry it concerned, now shown
+    bool done = false;           // a step was undone or redone
+    bool changedOutside = false; // the files no longer hold what the step left: nothing written
+    int position = -1;           // the entry it concerned, now shown
     files::Status status = files::Status::Success(); // the files' read or write
     files::Status shown = files::Status::Success();  // the read of the entry shown afterwards
 };
@@ -76,8 +77,9 @@ struct ImportOutcome
     }
 };
 
-// Which of the displayed entry's times the user typed: only those are read as
-// times (an entry that is only browsed keeps what its file holds).
+// Which of the displayed entry's times the user changed since it was shown:
+// only those are read as times (an entry that is only browsed keeps what its
+// file holds, duration included).
 struct TypedTimes
 {
     bool start = false;
@@ -127,17 +129,19 @@ public:
     bool CanChangeDisplayedEntry() const { return !IsReadOnly() && !m_unread; }
 
     // The entry with the duration its times give; unchanged in a read-only
-    // logbook. A time the user typed is read as one (TypedTime) and written
-    // HH:MM; one that is not a time stays as typed and the entry gets no duration.
+    // logbook. A time the user changed is read as one (ReadTypedTime) and
+    // written HH:MM; one that is not a time stays as typed and the entry gets
+    // no duration. When neither time changed, the stored duration stays (an
+    // imported duration without times survives an edit of the notes).
     store::Entry WithDuration(const store::Entry& shown) const;
-    // The user typed into the start (field 2) or end (field 3) box of the displayed entry.
-    void MarkTimeTyped(int field);
-    const TypedTimes& TimesTyped() const { return m_typed; }
+    // Which times of shown differ from the displayed entry as it was shown.
+    TypedTimes ChangedTimes(const store::Entry& shown) const;
 
     // Saves what the boxes show for the displayed entry, when it differs from
     // the entry as it was shown; never in a read-only logbook or over an entry
-    // that could not be read. So an entry changed on disk by another program
-    // while it was displayed, and not edited here, is never written over.
+    // that could not be read. So an entry the user did not change is never
+    // written by a move (no byte of it, duration included), and one changed on
+    // disk by another program while it was displayed is never written over.
     SaveOutcome SaveDisplayed(const store::Entry& shown, Leave how);
     // Shows the entry at position p, saving nothing: entryShown tells the
     // window. A failed read shows it empty and locked.
@@ -170,8 +174,7 @@ public:
                          const std::function<files::Status()>& backup);
     // The next entry after the displayed one that holds text in one of its
     // first twelve fields, whatever the case and the accents; the displayed entry is saved
-    // first (its duration computed) and the found one shown, with its own
-    // duration computed and saved as a move would.
+    // first (its duration computed) and the found one shown, as a move shows it.
     SearchOutcome SearchText(const QString& text, const store::Entry& shown);
     // The first blank entry from entry 2 on, the same way.
     SearchOutcome SearchBlank(const store::Entry& shown);
@@ -183,7 +186,10 @@ public:
     // every command above that changed its files is one step, holding the
     // bytes of the positions it changed. Undo and redo put them back byte for
     // byte, file lengths included, write them at once and show the entry
-    // concerned; a failed undo or redo leaves the history where it was.
+    // concerned; a failed undo or redo leaves the history where it was. Before
+    // writing, a step checks that the files still hold what it left; when
+    // another program changed them, nothing is written and the history is
+    // forgotten.
     static constexpr int HistorySteps = 100;
     bool CanUndo() const { return m_history.canUndo(); }
     bool CanRedo() const { return m_history.canRedo(); }
@@ -238,7 +244,6 @@ private:
     bool m_unread = false;
     QString m_carriedTotal;
     totals::Totals m_totals;
-    TypedTimes m_typed;
     QUndoStack m_history;
     Recording* m_recording = nullptr; // the outermost one, while it records
 };

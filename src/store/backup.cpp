@@ -70,6 +70,21 @@ files::Status CopyPair(const LogbookFiles& logbook, const QString& stem)
 
 } // namespace
 
+QString LongestFileName(const QString& logbookName)
+{
+    // The suffixes of the copies ("-before-restore.DON" is among the
+    // longest, as long as "-before-reorder.DON") and the ".XXXXXX" of a
+    // whole-file write's temporary name.
+    return logbookName + QStringLiteral("-before-restore.DON.XXXXXX");
+}
+
+bool IsShortEnoughForCopies(const QString& logbookName)
+{
+    constexpr qsizetype MostBytes = 255; // a file name's bytes on Linux, its units on Windows
+    const QString longest = LongestFileName(logbookName);
+    return longest.size() <= MostBytes && QFile::encodeName(longest).size() <= MostBytes;
+}
+
 files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, bool* made)
 {
     if (made)

@@ -42,6 +42,12 @@ files::Status MakeBackupBeforeImport(const LogbookFiles& logbook);
 // the pair the restore before left. Not a dated name: never the day's copy.
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook);
 
+// The longest file name a logbook of this name needs: its copy before a
+// restore, while it is written under a temporary name. A name whose longest
+// file the system cannot hold (255 bytes) would make every copy fail.
+QString LongestFileName(const QString& logbookName);
+bool IsShortEnoughForCopies(const QString& logbookName);
+
 enum class CopyKind
 {
     Daily,

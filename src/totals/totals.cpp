@@ -5,6 +5,7 @@
 #include "totals/time_text.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace totals {
 
@@ -63,17 +64,27 @@ Totals TotalsOf(const QStringList& durations, const QString& carriedTotal)
 
 store::Entry WithTypedTimes(store::Entry entry, bool startTyped, bool endTyped)
 {
+    if (!startTyped && !endTyped)
+        return entry;
+    // The times the duration is computed from: an empty start is midnight.
+    QString start = QStringLiteral("00:00");
+    QString end;
     bool times = true;
-    for (auto [field, typed] : {std::pair{2, startTyped}, std::pair{3, endTyped}}) {
-        if (!typed || entry.Field(field).trimmed().isEmpty())
+    for (auto [field, typed, time] :
+         {std::tuple{2, startTyped, &start}, std::tuple{3, endTyped, &end}}) {
+        if (entry.Field(field).trimmed().isEmpty())
             continue;
-        if (const std::optional<QString> time = ReadTypedTime(entry.Field(field)))
-            entry.Field(field) = *time;
-        else
+        const std::optional<QString> read = ReadTypedTime(entry.Field(field));
+        if (!read) {
             times = false;
+            continue;
+        }
+        *time = *read;
+        if (typed)
+            entry.Field(field) = *read;
     }
     entry.Field(store::DurationField) =
-        times ? ComputeDuration(entry.Field(2), entry.Field(3)) : QString();
+        times && !end.isEmpty() ? ComputeDuration(start, end) : QString();
     return entry;
 }
 

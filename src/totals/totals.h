@@ -39,10 +39,12 @@ bool IsReadableCarriedTotal(const QString& carriedTotal);
 // total of the form H:MM. A carried total without ":" is whole hours.
 Totals TotalsOf(const QStringList& durations, const QString& carriedTotal);
 
-// An entry as a leave saves it once its times were typed: each typed time that
-// reads as one written HH:MM, and the duration computed from the times; no
-// duration when a typed time is not a time, so that a number made from
-// nothing never goes into the totals. Times not typed, or empty, stay as they are.
+// An entry as a leave saves it once the user changed its times: each changed
+// time that reads as one (ReadTypedTime) written HH:MM, and the duration
+// computed from the two. An empty start counts as 00:00, so an end alone is
+// its duration; an empty end, or a time that is not one, gives no duration, so
+// that a number made from nothing never goes into the totals. When neither
+// time changed, the entry comes back as it is, its stored duration with it.
 store::Entry WithTypedTimes(store::Entry entry, bool startTyped, bool endTyped);
 
 // The totals of the durations stored at positions 0 to 399, read from the entry file.

@@ -21,8 +21,14 @@ QString Clean(const QString& folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
+// Folders compared by their real paths: a home reached through a link (the
+// home itself or a parent) is still the home.
 bool SameFolder(const QString& a, const QString& b)
 {
+    const QString realA = QDir(a).canonicalPath();
+    const QString realB = QDir(b).canonicalPath();
+    if (!realA.isEmpty() && !realB.isEmpty())
+        return realA == realB;
     return Clean(a) == Clean(b);
 }
 

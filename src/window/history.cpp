@@ -5,6 +5,7 @@
 #include "logbook/summary.h"
 #include "platform/dialogs.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace window {
 namespace {
@@ -63,9 +65,32 @@ void MainWindow::Travel(bool back)
     if (!outcome.shown.Succeeded())
         TellUnread(m_logbook.CurrentEntry(), outcome.shown);
     ShowEntryPhoto();
-    if (!outcome.status.Succeeded())
+    if (outcome.changedOutside) {
+        const QString folder = m_state.AppDir + store::BackupFolderName;
+        Tell(M::ChangedOutside,
+             {QDir::toNativeSeparators(folder),
+              QDir::toNativeSeparators(
+                  folder + QLatin1Char('/') + m_state.LogbookName + QLatin1Char('-') +
+                  QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".DON"))});
+    } else if (!outcome.status.Succeeded()) {
         Tell(back ? M::UndoFailed : M::RedoFailed,
              {labels::DescribeFailure(outcome.status, m_state.LanguageCode)});
+    }
+}
+
+void MainWindow::OnNoticeUndo()
+{
+    // Only the step the notice announced, and only while it is the newest:
+    // anything done since (an edit, a move, another change) hid the notice.
+    const QUndoStack& history = m_logbook.History();
+    const bool announced = Notice->isVisible() && m_noticeStep && history.index() > 0 &&
+                           history.command(history.index() - 1) == m_noticeStep &&
+                           !BoxesHoldEdits();
+    HideNotice();
+    if (!announced)
+        return;
+    const Command command(*this);
+    Travel(true);
 }
 
 void MainWindow::ShowNotice(labels::Message message, int position)
@@ -78,7 +103,9 @@ void MainWindow::ShowNotice(const QString& text)
 {
     NoticeText->setText(text);
     NoticeUndo->setText(labels::MessageText(M::UndoButton, m_state.LanguageCode));
-    NoticeUndo->setVisible(m_logbook.CanUndo());
+    const QUndoStack& history = m_logbook.History();
+    m_noticeStep = history.index() > 0 ? history.command(history.index() - 1) : nullptr;
+    NoticeUndo->setVisible(m_noticeStep != nullptr);
     // The label file's note, while shown, keeps its place.
     if (EditorWait->isVisible())
         return;
@@ -89,6 +116,7 @@ void MainWindow::ShowNotice(const QString& text)
 
 void MainWindow::HideNotice()
 {
+    m_noticeStep = nullptr;
     m_noticeTimer->stop();
     Notice->hide();
 }

@@ -5,8 +5,10 @@
 #include "files/file_names.h"
 #include "files/text_file.h"
 #include "labels/folder_labels.h"
+#include "labels/folder_settings.h"
 #include "logbook/summary.h"
 #include "platform/dialogs.h"
+#include "store/backup.h"
 #include "totals/totals.h"
 #include "window/folders.h"
 
@@ -79,8 +81,12 @@ QString MainWindow::NameRefusal(const QString& name, bool mayExist) const
         return labels::MessageText(M::NameWithSemicolon, language);
     if (name.endsWith(QLatin1Char(' ')))
         return labels::MessageText(M::NameEndsWithSpace, language);
-    if (!labels::IsUsableLogbookName(name))
+    // "." and ".." name the folders themselves; a dot at the end is dropped by Windows.
+    if (!labels::IsUsableLogbookName(name) || name == QLatin1String(".") ||
+        name == QLatin1String("..") || name.endsWith(QLatin1Char('.')))
         return labels::MessageText(M::NameNotAFileName, language, {labels::Shortened(name)});
+    if (!store::IsShortEnoughForCopies(name))
+        return labels::MessageText(M::NameTooLong, language);
     if (!mayExist && !labels::FindEntryFile(m_state.AppDir, name).isEmpty())
         return labels::MessageText(M::NameExists, language, {labels::Shortened(name)});
     for (const QString& path : LabelFilesNamingOpenLogbook()) {
@@ -118,6 +124,7 @@ bool MainWindow::SwitchLogbook(const QString& name, const QString& carried)
         }
     }
     const QString before = m_state.LogbookName;
+    const QString carriedBefore = m_logbook.CarriedTotal();
     (void)LoadLabels();
     if (!OpenOtherLogbook()) {
         // Told; the open logbook stays, and so do its label files.
@@ -128,6 +135,18 @@ bool MainWindow::SwitchLogbook(const QString& name, const QString& carried)
     }
     HideNotice();
     m_logbook.ComputeTotals();
+    // Each logbook keeps its carried total in the folder settings file, to be
+    // proposed when it is opened again. One that cannot be kept is said; the
+    // switch itself stands.
+    for (const auto& [logbook, carriedTotal] :
+         {std::pair{before, carriedBefore}, std::pair{name, carried}}) {
+        if (const files::Status kept =
+                labels::KeepCarriedTotal(m_state.AppDir, logbook, carriedTotal);
+            !kept.Succeeded()) {
+            Tell(M::SettingNotSaved, {labels::DescribeFailure(kept, m_state.LanguageCode)});
+            break;
+        }
+    }
     return true;
 }
 
@@ -202,7 +221,10 @@ void MainWindow::OnOpenLogbook()
     form.explanation =
         labels::MessageText(M::CarriedTotalExplanation, language, {labels::Shortened(name)});
     form.captions = {labels::MessageText(M::CaptionCarriedTotal, language)};
-    form.values = {m_logbook.CarriedTotal().trimmed()};
+    // The carried total kept for that logbook, else the open one's.
+    form.values = {labels::KeptCarriedTotal(m_state.AppDir, name)
+                       .value_or(m_logbook.CarriedTotal())
+                       .trimmed()};
     form.acceptText = labels::MessageText(M::OpenButton, language);
     form.refusal = [this](const QStringList& values) {
         return IsCarriedTotal(values.value(0).trimmed())

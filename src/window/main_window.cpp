@@ -92,14 +92,15 @@ void MainWindow::ConnectControls()
             [this] { Record->setText(EntryNumberText(m_logbook.CurrentEntry())); });
     connect(Image1, &photos::PictureBox::clicked, ActionOf("ShowPhoto"), &QAction::trigger);
     connect(Image2, &photos::PictureBox::clicked, ActionOf("ChooseLogo"), &QAction::trigger);
-    connect(NoticeUndo, &QPushButton::clicked, ActionOf("Undo"), &QAction::trigger);
+    connect(NoticeUndo, &QPushButton::clicked, this, &MainWindow::OnNoticeUndo);
+    // The notice speaks of the newest change: the next change or move ends it.
+    connect(&m_logbook.History(), &QUndoStack::indexChanged, this, &MainWindow::HideNotice);
+    connect(&m_logbook, &logbook::Logbook::entryShown, this, &MainWindow::HideNotice);
     connect(m_noticeTimer, &QTimer::timeout, this, &MainWindow::HideNotice);
     connect(&m_logbook.History(), &QUndoStack::canRedoChanged, this,
             [this](bool can) { ActionOf("Redo")->setEnabled(can && !m_labelEdit.active); });
     // A time the user types is read as one when the box is left.
-    for (auto [box, field] : {std::pair{Text2, 2}, std::pair{Text3, 3}}) {
-        connect(box, &QLineEdit::textEdited, this,
-                [this, field] { m_logbook.MarkTimeTyped(field); });
+    for (QLineEdit* box : {Text2, Text3}) {
         connect(box, &QLineEdit::editingFinished, this, [this] {
             if (!m_ended && !m_labelEdit.active)
                 ShowTypedTimes(m_logbook.WithDuration(DisplayedEntry()));
@@ -173,6 +174,9 @@ void MainWindow::SaveBeforeEnd()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A keystroke ends the notice: its button never undoes what comes after it.
+    if (event->type() == QEvent::KeyPress && Notice->isVisible())
+        HideNotice();
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
         !m_labelEdit.active && !m_ended) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -23,6 +23,7 @@ class QAbstractButton;
 class QAction;
 class QFrame;
 class QLockFile;
+class QUndoCommand;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -279,6 +280,7 @@ private:
     void ShowNotice(labels::Message message, int position);
     void ShowNotice(const QString& text);
     void HideNotice();
+    void OnNoticeUndo();
     void OnRestoreCopy();
 
     // search.cpp
@@ -388,6 +390,7 @@ private:
     QLabel* NoticeText = nullptr;
     QPushButton* NoticeUndo = nullptr;
     QTimer* m_noticeTimer = nullptr;
+    const QUndoCommand* m_noticeStep = nullptr; // the step the notice's button undoes
 };
 
 } // namespace window

@@ -134,7 +134,7 @@ void MainWindow::ComputeDuration()
 
 void MainWindow::ShowTypedTimes(const store::Entry& read)
 {
-    const logbook::TypedTimes& typed = m_logbook.TimesTyped();
+    const logbook::TypedTimes typed = m_logbook.ChangedTimes(DisplayedEntry());
     for (auto [box, field, wasTyped] :
          {std::tuple{Text2, 2, typed.start}, std::tuple{Text3, 3, typed.end}}) {
         if (!wasTyped || m_logbook.IsReadOnly())

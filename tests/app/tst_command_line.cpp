@@ -84,12 +84,109 @@ private slots:
         test::ProgramRun run = Vantorix(work.path(), {"--export-xlsx", "out.xlsx"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(test::ReadBytes(work.filePath("out.xlsx")).startsWith("PK\x03\x04"));
-        run = Vantorix(work.path(), {"--export-xlsx", "-"});
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.errors.contains("written to a file"));
         run = Vantorix(work.path(), {"--export-xlsx", "journal.DON"});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), logbook);
+    }
+
+    // Outputs decide on the file a link reaches, never on the link's own folder.
+    void outputsThroughLinks_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target"); // relative to the folder
+        // clang-format off
+        QTest::newRow("CSV onto the day's copy") << QStringList{"--export-csv", "out.csv"} << "out.csv" << "BACKUP/Journal-2026-01-01.DON";
+        QTest::newRow("spreadsheet onto a photo") << QStringList{"--export-xlsx", "out.xlsx"} << "out.xlsx" << "PHOTOS/PHOTO.JPG";
+        QTest::newRow("PDF onto the day's copy") << QStringList{"--print-pdf", "out.pdf", "--all"} << "out.pdf" << "BACKUP/Journal-2026-01-01.DON";
+        QTest::newRow("CSV to a new file in the copies' folder") << QStringList{"--export-csv", "out.csv"} << "out.csv" << "BACKUP/new.csv";
+        // clang-format on
+    }
+
+    void outputsThroughLinks()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        QVERIFY(QDir(work.path()).mkpath("BACKUP"));
+        QVERIFY(QDir(work.path()).mkpath("PHOTOS"));
+        QVERIFY(test::WriteBytes(work.filePath("BACKUP/Journal-2026-01-01.DON"), "copy"));
+        QVERIFY(test::WriteBytes(work.filePath("PHOTOS/PHOTO.JPG"), "photo"));
+        QVERIFY(QFile::link(work.filePath(target), work.filePath(link)));
+        const QByteArray before = test::ReadBytes(work.filePath(target));
+        const test::ProgramRun run = Vantorix(work.path(), arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(test::ReadBytes(work.filePath(target)), before);
+        QCOMPARE(QFileInfo::exists(work.filePath(target)), !before.isEmpty());
+    }
+
+    // One task at a time, each option with its task, "-" only for the CSV export;
+    // the messages in the folder's language, or the system's outside a logbook.
+    void usageMistakes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        // clang-format off
+        QTest::newRow("two tasks") << QStringList{"--export-xlsx", "a.xlsx", "--print-pdf", "b.pdf"} << 2 << "one task at a time (given: --export-xlsx, --print-pdf)";
+        QTest::newRow("import and statistics") << QStringList{"--import-csv", "in.csv", "--statistics"} << 2 << "one task at a time";
+        QTest::newRow("--all alone") << QStringList{"--all"} << 2 << "the option --all (--print-pdf) goes only with its task";
+        QTest::newRow("--totals with another task") << QStringList{"--export-csv", "-", "--totals"} << 2 << "--totals (--print-pdf)";
+        QTest::newRow("--by alone") << QStringList{"--by", "month"} << 2 << "--by (--statistics)";
+        QTest::newRow("--all-logbooks alone") << QStringList{"--all-logbooks"} << 2 << "--all-logbooks (--statistics)";
+        QTest::newRow("PDF to standard output") << QStringList{"--print-pdf", "-"} << 2 << "--print-pdf -: only --export-csv writes to standard output";
+        QTest::newRow("spreadsheet to standard output") << QStringList{"--export-xlsx", "-"} << 2 << "--export-xlsx -: only --export-csv";
+        QTest::newRow("import from standard output") << QStringList{"--import-csv", "-"} << 2 << "--import-csv -: only --export-csv";
+        QTest::newRow("CSV to standard output") << QStringList{"--export-csv", "-"} << 0 << "Date";
+        // clang-format on
+    }
+
+    void usageMistakes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        const QStringList before =
+            QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const test::ProgramRun run = Vantorix(work.path(), arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((exitCode == 0 ? run.output : run.errors).contains(said),
+                 qPrintable(run.output + run.errors));
+        if (exitCode == 2)
+            QVERIFY(run.errors.contains("Usage:")); // the usage, in the folder's English
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // A missing folder is named, and no task makes it; outside a logbook the
+    // system's language speaks.
+    void missingFolderIsNamedNotMade_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("English system") << "en_GB.UTF-8"
+                                        << "does not exist";
+        QTest::newRow("French system") << "fr_FR.UTF-8"
+                                       << "n'existe pas";
+    }
+
+    void missingFolderIsNamedNotMade()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, said);
+        QTemporaryDir work;
+        const QString missing = work.filePath("missing");
+        qputenv("LC_ALL", locale.toLatin1());
+        const test::ProgramRun run =
+            test::RunProgram(VANTORIX_PROGRAM, work.path(), {missing, "--export-csv", "-"});
+        qunsetenv("LC_ALL");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
+        QVERIFY(run.errors.contains(QDir::toNativeSeparators(missing)));
+        QVERIFY(!QFileInfo::exists(missing));
     }
 
     // Every row must go in, or nothing is written; the lock of a window is respected.

@@ -94,11 +94,15 @@ private slots:
     void commandInEachState_data();
     void commandInEachState();
     void leaveWritesOnlyWhatChangedSinceShown();
+    void leaveComputesTheDurationOfChangedTimesOnly_data();
+    void leaveComputesTheDurationOfChangedTimesOnly();
     void searchLandsAsAMoveReadingTheFoundEntryOnce();
     void fullLogbookHasNoBlankEntry();
     void eraseRestoreDelete();
     void historyOfSeveralSteps();
     void undoOnAFailingDiskChangesNothing();
+    void undoAfterAnOutsideChangeWritesNothing_data();
+    void undoAfterAnOutsideChangeWritesNothing();
     void importFillsOnlyBlankPositionsInOneStep();
 };
 
@@ -122,14 +126,13 @@ void LogbookTest::commandInEachState_data()
     for (const auto& [name, command] : commands) {
         const bool clear = command == Command::ClearPrintFlags;
         // Every command changes a normal logbook: the searches too, since the
-        // entry they leave lacks its duration.
+        // entry they leave was edited.
         QTest::addRow("normal: %s", name) << State::Normal << command << true << false;
         // Nothing is written; only clearing the flags, which one flag refuses, says so.
         QTest::addRow("read-only: %s", name) << State::ReadOnly << command << false << clear;
-        // The unread entry is never written; the text search saves the duration
-        // of the entry it finds, and the flags of other entries are cleared.
-        QTest::addRow("unread entry: %s", name)
-            << State::Unread << command << (command == Command::SearchText || clear) << false;
+        // The unread entry is never written, nor is the entry a search lands
+        // on; the flags of other entries are cleared.
+        QTest::addRow("unread entry: %s", name) << State::Unread << command << clear << false;
         QTest::addRow("failing disk: %s", name) << State::FailingDisk << command << false << true;
     }
 }
@@ -202,14 +205,14 @@ void LogbookTest::commandInEachState()
         break;
     }
     case Command::SearchText: {
-        const logbook::SearchOutcome outcome = model.SearchText("SIXTH", model.LoadedEntry());
+        const logbook::SearchOutcome outcome = model.SearchText("SIXTH", Edited(model));
         failed = !outcome.saved.Succeeded() || !outcome.read.Succeeded();
         if (!failed)
             QCOMPARE(outcome.position, 5);
         break;
     }
     case Command::SearchBlank: {
-        const logbook::SearchOutcome outcome = model.SearchBlank(model.LoadedEntry());
+        const logbook::SearchOutcome outcome = model.SearchBlank(Edited(model));
         failed = !outcome.saved.Succeeded() || !outcome.read.Succeeded();
         if (!failed)
             QCOMPARE(outcome.position, 3);
@@ -289,6 +292,57 @@ void LogbookTest::historyOfSeveralSteps()
     // Opening a logbook ends the history.
     QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
     QVERIFY(!model.CanUndo());
+}
+
+void LogbookTest::undoAfterAnOutsideChangeWritesNothing_data()
+{
+    QTest::addColumn<bool>("back"); // undo, or redo after an undo
+    QTest::addColumn<QString>("outside");
+    QTest::newRow("undo over the same entry changed") << true << "entry";
+    QTest::newRow("undo over the file cut to 100 entries") << true << "cut";
+    QTest::newRow("undo over the print flags changed") << true << "flags";
+    QTest::newRow("redo over the same entry changed") << false << "entry";
+}
+
+void LogbookTest::undoAfterAnOutsideChangeWritesNothing()
+{
+    QFETCH(bool, back);
+    QFETCH(QString, outside);
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    const QString flagFile = folder.Path("Vantorix.IMP");
+    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+    QVERIFY(test::WriteBytes(flagFile, QByteArray(802, '\0')));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(flagFile).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 1).Succeeded());
+    store::Entry edited = Edited(model);
+    edited.printFlag = 1;
+    QVERIFY(model.SaveDisplayed(edited, logbook::Leave::AsShown).wrote);
+    QVERIFY(model.CanUndo());
+    if (!back)
+        QVERIFY(model.Undo().done);
+
+    // Another program changes what the step left.
+    QByteArray entries = test::ReadBytes(entryFile);
+    QByteArray flags = test::ReadBytes(flagFile);
+    if (outside == "entry")
+        entries.replace(EntryBytes + 11 * 109 + 2, 5, "OTHER");
+    else if (outside == "cut")
+        entries.truncate(100 * EntryBytes);
+    else
+        flags[1 * 2] = 0; // the flag the edit set
+    QVERIFY(test::WriteBytes(entryFile, entries));
+    QVERIFY(test::WriteBytes(flagFile, flags));
+
+    const logbook::TravelOutcome outcome = back ? model.Undo() : model.Redo();
+    QVERIFY(outcome.changedOutside);
+    QVERIFY(!outcome.done);
+    QCOMPARE(test::ReadBytes(entryFile), entries);
+    QCOMPARE(test::ReadBytes(flagFile), flags);
+    // The history no longer matches the files: it starts afresh.
+    QVERIFY(!model.CanUndo());
+    QVERIFY(!model.CanRedo());
 }
 
 void LogbookTest::undoOnAFailingDiskChangesNothing()
@@ -404,16 +458,87 @@ void LogbookTest::leaveWritesOnlyWhatChangedSinceShown()
     QVERIFY(untouched.Succeeded());
     QVERIFY(!untouched.wrote);
     QCOMPARE(test::ReadBytes(entryFile), changedElsewhere);
+}
 
-    // An old entry whose times lack their duration gets it when left, as browsing always did.
-    QVERIFY(test::WriteBytes(entryFile, Logbook()));
+void LogbookTest::leaveComputesTheDurationOfChangedTimesOnly_data()
+{
+    // What the file holds (start, end, duration), what the boxes hold when the
+    // entry is left (a null text: the box as shown), and what is stored then.
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("notesEdited");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("wrote");
+    const QString shown;
+    using L = QStringList;
+    QTest::newRow("browsed: an end alone keeps its duration")
+        << L{"", "02:30", "02:30"} << shown << shown << false << L{"", "02:30", "02:30"} << false;
+    QTest::newRow("browsed: times without a duration stay so")
+        << L{"08:00", "09:30", ""} << shown << shown << false << L{"08:00", "09:30", ""} << false;
+    QTest::newRow("browsed: letters stay without a duration")
+        << L{"ab", "7", ""} << shown << shown << false << L{"ab", "7", ""} << false;
+    QTest::newRow("notes edited: an imported duration stays")
+        << L{"", "", "01:45"} << shown << shown << true << L{"", "", "01:45"} << true;
+    QTest::newRow("the same time typed again: unchanged")
+        << L{"08:00", "09:30", ""} << "08:00" << shown << false << L{"08:00", "09:30", ""} << false;
+    QTest::newRow("an end alone typed is its duration")
+        << L{"", "", ""} << shown << "2:30" << false << L{"", "02:30", "02:30"} << true;
+    QTest::newRow("start emptied: counted from midnight")
+        << L{"08:00", "10:00", "02:00"} << "" << shown << false << L{"", "10:00", "10:00"} << true;
+    QTest::newRow("end emptied: no duration")
+        << L{"08:00", "10:00", "02:00"} << shown << "" << false << L{"08:00", "", ""} << true;
+    QTest::newRow("letters typed: no duration") << L{"", "", ""} << "ab"
+                                                << "7" << false << L{"ab", "07:00", ""} << true;
+    QTest::newRow("start typed, the end as stored is no time")
+        << L{"08:00", "0960", ""} << "7" << shown << false << L{"07:00", "0960", ""} << true;
+    QTest::newRow("both typed") << L{"", "", ""} << "8:05"
+                                << "930" << false << L{"08:05", "09:30", "01:25"} << true;
+}
+
+void LogbookTest::leaveComputesTheDurationOfChangedTimesOnly()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, notesEdited);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, wrote);
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    QStringList fields{"entry"};
+    fields << stored.mid(0, 2) << QStringList(9) << stored.at(2);
+    const QByteArray before = Entries({{0, {"first"}}, {1, fields}});
+    QVERIFY(test::WriteBytes(entryFile, before));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 1).Succeeded());
+
+    store::Entry shown = model.LoadedEntry();
+    if (!start.isNull())
+        shown.Field(2) = start;
+    if (!end.isNull())
+        shown.Field(3) = end;
+    if (notesEdited)
+        shown.Field(4) = QStringLiteral("a note");
+    const logbook::SaveOutcome left = model.SaveDisplayed(shown, logbook::Leave::WithDuration);
+    QVERIFY(left.Succeeded());
+    QCOMPARE(left.wrote, wrote);
+    if (!wrote)
+        QCOMPARE(test::ReadBytes(entryFile), before); // no byte of it, duration included
+    const auto storedField = [&](int k) {
+        const QByteArray record = test::ReadBytes(entryFile).mid(EntryBytes + (k - 1) * 109, 109);
+        return QString::fromLatin1(record.mid(2, static_cast<unsigned char>(record.at(0))));
+    };
+    QCOMPARE(storedField(2), expected.at(0));
+    QCOMPARE(storedField(3), expected.at(1));
+    QCOMPARE(storedField(13), expected.at(2));
+    // A second visit without a change writes nothing: the result stays.
+    const QByteArray afterFirst = test::ReadBytes(entryFile);
+    QVERIFY(model.Show(0).Succeeded());
     QVERIFY(model.Show(1).Succeeded());
-    const logbook::SaveOutcome browsed =
-        model.SaveDisplayed(model.LoadedEntry(), logbook::Leave::WithDuration);
-    QVERIFY(browsed.wrote);
-    QCOMPARE(model.LoadedEntry().Field(13), QString("01:30"));
-    // Left again as it is now shown: nothing more to write.
     QVERIFY(!model.SaveDisplayed(model.LoadedEntry(), logbook::Leave::WithDuration).wrote);
+    QCOMPARE(test::ReadBytes(entryFile), afterFirst);
 }
 
 void LogbookTest::searchLandsAsAMoveReadingTheFoundEntryOnce()
@@ -446,14 +571,14 @@ void LogbookTest::searchLandsAsAMoveReadingTheFoundEntryOnce()
     QCOMPARE(recordReads, 1);
     QCOMPARE(flagReads, 1);
 
-    // An entry found without its duration gets it, saved as a move to it would.
+    // An entry found without its duration is shown as stored: landing writes nothing.
     QVERIFY(model.Show(0).Succeeded());
+    const QByteArray before = test::ReadBytes(entryFile);
     outcome = model.SearchText("SIXTH", model.LoadedEntry());
     QCOMPARE(model.CurrentEntry(), 5);
-    QCOMPARE(model.LoadedEntry().Field(13), QString("01:00"));
-    QCOMPARE(QByteArray(test::ReadBytes(entryFile).mid(5 * EntryBytes + 12 * 109 + 2, 5)),
-             QByteArray("01:00"));
-    QCOMPARE(model.Totals().total, QString(" 1:30"));
+    QCOMPARE(model.LoadedEntry().Field(13), QString());
+    QCOMPARE(test::ReadBytes(entryFile), before);
+    QCOMPARE(model.Totals().total, QString(" 0:30"));
 }
 
 void LogbookTest::fullLogbookHasNoBlankEntry()

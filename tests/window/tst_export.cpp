@@ -90,6 +90,9 @@ void ExportTest::outputOntoTheProgramsOwnFilesIsRefused_data()
     QTest::newRow("PDF onto the label file") << true << "Vantorix_F.CFG" << "fichiers du programme";
     QTest::newRow("PDF onto the lock") << true << "Vantorix.LCK" << "fichiers du programme";
     QTest::newRow("PDF into the photos' folder") << true << "PHOTOS/print.pdf" << "fichiers du programme";
+    QTest::newRow("CSV through a link onto the day's copy") << false << "copy-link.csv" << "fichiers du programme";
+    QTest::newRow("CSV through a link to a new file in the copies' folder") << false << "new-link.csv" << "un lien vers un fichier qui n'existe pas";
+    QTest::newRow("PDF through a link onto a photo") << true << "photo-link.pdf" << "fichiers du programme";
     // clang-format on
 }
 
@@ -101,6 +104,12 @@ void ExportTest::outputOntoTheProgramsOwnFilesIsRefused()
     WindowFixture f;
     QVERIFY(f.Start());
     QVERIFY(QFile::link(f.Folder() + "LANGLOGO.CFG", f.Folder() + "link.csv"));
+    // Links whose own folder is the working folder, pointing into the copies and the photos.
+    const QStringList copies = QDir(f.Folder() + "BACKUP").entryList(QDir::Files);
+    QVERIFY(!copies.isEmpty());
+    QVERIFY(QFile::link(f.Folder() + "BACKUP/" + copies.first(), f.Folder() + "copy-link.csv"));
+    QVERIFY(QFile::link(f.Folder() + "BACKUP/new.csv", f.Folder() + "new-link.csv"));
+    QVERIFY(QFile::link(f.Folder() + "PHOTOS/PHOTO.JPG", f.Folder() + "photo-link.pdf"));
     QTest::keyClicks(f.Box("Text1"), "typed");
     const auto snapshot = [&f] {
         QStringList state;

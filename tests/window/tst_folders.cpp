@@ -19,6 +19,7 @@ enum class Home
     UseProposed, // the question answered with the folder proposed
     ChooseOther, // another folder chosen, the home folder refused first
     Cancelled,
+    ThroughLink, // the home named through a link to it
 };
 
 } // namespace
@@ -48,6 +49,7 @@ void FoldersTest::startFolder_data()
     QTest::newRow("home: Logbook proposed and taken") << Home::UseProposed << "home/Logbook";
     QTest::newRow("home: another folder chosen") << Home::ChooseOther << "other";
     QTest::newRow("home: cancelled") << Home::Cancelled << "-";
+    QTest::newRow("home reached through a link: still the home") << Home::ThroughLink << "-";
 }
 
 void FoldersTest::startFolder()
@@ -80,8 +82,14 @@ void FoldersTest::startFolder()
     case Home::Cancelled:
         dialogs.chooseFirst = false;
         break;
+    case Home::ThroughLink:
+        // The home is named through a link to it; the program starts in its real path.
+        QVERIFY(QFile::link(homeFolder, dir.filePath("home-link")));
+        dialogs.chooseFirst = false;
+        break;
     }
-    const std::optional<QString> folder = window::StartFolder(current, homeFolder, dialogs);
+    const std::optional<QString> folder = window::StartFolder(
+        current, home == Home::ThroughLink ? dir.filePath("home-link") : homeFolder, dialogs);
     QCOMPARE(folder.has_value(), expected != "-");
     if (folder)
         QCOMPARE(QDir::cleanPath(*folder), dir.filePath(expected));

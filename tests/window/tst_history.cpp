@@ -68,6 +68,9 @@ private slots:
     void failedUndoIsToldOnceAndKept();
     void undoInABoxAfterAMove();
     void undoPutsUnsavedTypingBackFirst();
+    void noticeUndoesOnlyWhatItAnnounced_data();
+    void noticeUndoesOnlyWhatItAnnounced();
+    void undoAfterAnOutsideChangeIsTold();
     void noticeAfterDeleteOffersUndo();
     void eraseBoxSaysWhatItDoes_data();
     void eraseBoxSaysWhatItDoes();
@@ -130,6 +133,7 @@ void HistoryTest::everyChangeUndoneAndRedone()
         f.Find<QPushButton>("OpenFile")->click();
         break;
     case Change::Search:
+        QTest::keyClicks(f.Box("Text4"), "typed"); // saved as the search leaves the entry
         f.Box("Text12")->setText("third");
         f.Find<QPushButton>("Rech")->click();
         break;
@@ -270,6 +274,81 @@ void HistoryTest::noticeAfterDeleteOffersUndo()
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 10000);
 }
 
+void HistoryTest::noticeUndoesOnlyWhatItAnnounced_data()
+{
+    QTest::addColumn<QString>("then"); // what the user does after the delete
+    QTest::newRow("types into another entry") << "type";
+    QTest::newRow("moves on") << "move";
+    QTest::newRow("types, then moves on") << "type and move";
+}
+
+void HistoryTest::noticeUndoesOnlyWhatItAnnounced()
+{
+    QFETCH(QString, then);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QVERIFY(WriteLogbook(f));
+    QVERIFY(f.Start());
+    f.window->show();
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    test::SetChecked(f.Check("Efface1"), false);
+    f.Find<QPushButton>("Efface")->click();
+    auto* const notice = f.Find<QFrame>("Notice");
+    QVERIFY(notice->isVisible());
+    const QByteArray deleted = Files(f);
+    if (then.contains("move"))
+        test::ScrollTo(f.Bar("HScroll1"), 2);
+    if (then.contains("type"))
+        QTest::keyClicks(f.Box("Text4"), "kept");
+    if (then == "type and move")
+        test::ScrollTo(f.Bar("HScroll1"), 0);
+    // The next change, move or keystroke ends the notice ...
+    QVERIFY(!notice->isVisible());
+    const QByteArray before = Files(f);
+    const QString typed = f.Box("Text4")->text();
+    // ... and its button, pressed all the same, undoes nothing else.
+    f.Find<QPushButton>("NoticeUndo")->click();
+    QCOMPARE(Files(f), before);
+    QCOMPARE(f.Box("Text4")->text(), typed);
+    if (then == "type") {
+        // The typing is never thrown away: it is saved on leave, the delete kept.
+        test::ScrollTo(f.Bar("HScroll1"), 3);
+        QCOMPARE(test::StoredField(f.Folder(), 1, 4), QString("kept"));
+        QCOMPARE(test::StoredField(f.Folder(), 1, 1), QString("third"));
+    } else {
+        QCOMPARE(Files(f) == deleted, then == "move");
+    }
+}
+
+void HistoryTest::undoAfterAnOutsideChangeIsTold()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QVERIFY(WriteLogbook(f));
+    QVERIFY(f.Start());
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    QTest::keyClicks(f.Box("Text4"), "typed");
+    test::ScrollTo(f.Bar("HScroll1"), 2);
+    // Another program writes the same entry.
+    QByteArray entries = test::ReadBytes(f.Folder() + "Journal.DON");
+    entries.replace(15 * 109 + 3 * 109 + 2, 5, "OTHER");
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", entries));
+    Trigger(f, "Undo");
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), entries);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const QString& told = f.dialogs.messages.first();
+    QVERIFY2(told.contains("modifié en dehors du programme") && told.contains("BACKUP") &&
+                 told.contains("Journal-" + QDate::currentDate().toString(Qt::ISODate) + ".DON"),
+             qPrintable(told));
+    // The history started afresh: nothing more to undo.
+    const int beeps = f.dialogs.beeps;
+    Trigger(f, "Undo");
+    QCOMPARE(f.dialogs.beeps, beeps + 1);
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), entries);
+}
+
 void HistoryTest::eraseBoxSaysWhatItDoes_data()
 {
     QTest::addColumn<QString>("language");
@@ -386,10 +465,10 @@ void HistoryTest::browsedTimesStayAsStored()
     QVERIFY(f.Start());
     test::ScrollTo(f.Bar("HScroll1"), 1);
     test::ScrollTo(f.Bar("HScroll1"), 2);
-    // Only browsed: the times stay as stored and the duration is what it always was.
+    // Only browsed: nothing of the entry is written, its missing duration included.
     QCOMPARE(test::StoredField(f.Folder(), 1, 2), QString("ab"));
     QCOMPARE(test::StoredField(f.Folder(), 1, 3), QString("7"));
-    QCOMPARE(test::StoredField(f.Folder(), 1, 13), QString("07:07"));
+    QCOMPARE(test::StoredField(f.Folder(), 1, 13), QString());
 }
 
 void HistoryTest::restoreACopy()

@@ -136,6 +136,14 @@ void LogbooksTest::newLogbookRefusals_data()
         << QStringList{"JOURNAL", "0:00"} << "contient déjà un journal « JOURNAL »";
     QTest::newRow("a character the label file cannot store")
         << QStringList{"Ωmega", "0:00"} << "ne peut pas garder un caractère";
+    QTest::newRow("the folder itself")
+        << QStringList{".", "0:00"} << "ne peut pas nommer un fichier";
+    QTest::newRow("the folder above")
+        << QStringList{"..", "0:00"} << "ne peut pas nommer un fichier";
+    QTest::newRow("a dot at the end")
+        << QStringList{"Journal.", "0:00"} << "ne peut pas nommer un fichier";
+    QTest::newRow("too long for its copies' names")
+        << QStringList{QString(120, QChar(0xE9)), "0:00"} << "trop long";
     QTest::newRow("carried total not a time") << QStringList{"Voile", "beaucoup"} << "1520:35";
     QTest::newRow("carried minutes past 59") << QStringList{"Voile", "12:75"} << "1520:35";
 }
@@ -231,6 +239,23 @@ void LogbooksTest::openAnotherLogbook()
     QCOMPARE(f.Box("Text1")->text(), QString("2019-06-01"));
     QCOMPARE(f.Box("Text14")->text().trimmed(), QString("1010:15"));
     QVERIFY(f.dialogs.messages.isEmpty());
+
+    // Each logbook keeps its own carried total in the folder settings file,
+    // proposed when it is opened again; the label files' other lines stay.
+    const QByteArray settings = test::ReadBytes(f.Folder() + "Vantorix.INI");
+    QVERIFY2(settings.contains("[Logbook Journal]\r\nCarriedTotal=0:00\r\n"), settings.constData());
+    QVERIFY2(settings.contains("[Logbook Voile 2019]\r\nCarriedTotal=1000"), settings.constData());
+    f.dialogs.rowAnswers = {0};
+    f.dialogs.valueAnswers = {{"0:00"}};
+    Trigger(f, "OpenLogbook");
+    QCOMPARE(f.dialogs.forms.last().values, QStringList({"0:00"}));
+    QCOMPARE(f.Box("Text14")->text().trimmed(), QString("3:30"));
+    f.dialogs.rowAnswers = {1};
+    f.dialogs.valueAnswers = {{"1000"}};
+    Trigger(f, "OpenLogbook");
+    QCOMPARE(f.dialogs.forms.last().values, QStringList({"1000"}));
+    QCOMPARE(test::ReadBytes(Label(f, "F")),
+             WithValues(french, "Journal", "Voile 2019", "0:00", "1000"));
 }
 
 void LogbooksTest::fullLogbookOffersTheNextOnce()

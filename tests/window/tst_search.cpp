@@ -130,10 +130,10 @@ void SearchTest::searchSavesTheDisplayedEntryWithItsDuration()
     f.Box("Text12")->setText("SEVENTH");
     f.Find<QPushButton>("Rech")->click();
     QCOMPARE(StoredField(f.Folder(), 0, 13), QString("01:30"));
-    // The found entry is saved as a move saves it: its duration too.
+    // The found entry is shown as a move shows it: as stored, nothing of it written.
     QCOMPARE(f.Bar("HScroll1")->value(), 6);
-    QCOMPARE(StoredField(f.Folder(), 6, 13), QString("00:45"));
-    QCOMPARE(f.Box("Total")->text(), QString(" 2:15"));
+    QCOMPARE(StoredField(f.Folder(), 6, 13), QString());
+    QCOMPARE(f.Box("Total")->text(), QString(" 1:30"));
 }
 
 void SearchTest::searchKeys()

@@ -1,0 +1,102 @@
+// Reading and writing the folder settings file.
+#include "labels/folder_settings.h"
+
+#include "files/file_names.h"
+#include "files/text_file.h"
+
+namespace labels {
+namespace {
+
+const QString CarriedTotalKey = QStringLiteral("CarriedTotal");
+
+QString SectionOf(const QString& logbookName)
+{
+    return QStringLiteral("[Logbook ") + logbookName + QLatin1Char(']');
+}
+
+bool IsSection(const QString& line)
+{
+    return line.trimmed().startsWith(QLatin1Char('['));
+}
+
+// The key of a "key=value" line, trimmed; empty for other lines.
+QString KeyOf(const QString& line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0 || line.trimmed().startsWith(QLatin1Char(';')))
+        return {};
+    return line.left(equals).trimmed();
+}
+
+// The lines of the file: none when it does not exist yet.
+files::Status ReadSettings(const QString& appDir, QString& path, QStringList& lines)
+{
+    path = files::FindInFolder(appDir, FolderSettingsFileName);
+    if (path.isEmpty()) {
+        path = appDir + FolderSettingsFileName;
+        return files::Status::Success();
+    }
+    return files::ReadTextLines(path, lines, files::TextReading::ByContent);
+}
+
+// The lines of a logbook's section: [first, end); first is -1 when it has none.
+std::pair<qsizetype, qsizetype> SectionLines(const QStringList& lines, const QString& logbookName)
+{
+    const QString section = SectionOf(logbookName);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        qsizetype end = i + 1;
+        while (end < lines.size() && !IsSection(lines[end]))
+            ++end;
+        return {i + 1, end};
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+std::optional<QString> KeptCarriedTotal(const QString& appDir, const QString& logbookName)
+{
+    QString path;
+    QStringList lines;
+    if (!ReadSettings(appDir, path, lines).Succeeded())
+        return std::nullopt;
+    const auto [first, end] = SectionLines(lines, logbookName);
+    for (qsizetype i = first; first >= 0 && i < end; ++i) {
+        if (KeyOf(lines[i]).compare(CarriedTotalKey, Qt::CaseInsensitive) == 0)
+            return lines[i].section(QLatin1Char('='), 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+files::Status KeepCarriedTotal(const QString& appDir, const QString& logbookName,
+                               const QString& carriedTotal)
+{
+    QString path;
+    QStringList lines;
+    // A file that cannot be read is never written over: what it holds stays.
+    if (files::Status read = ReadSettings(appDir, path, lines); !read.Succeeded())
+        return read;
+    const QString line = CarriedTotalKey + QLatin1Char('=') + carriedTotal;
+    auto [first, end] = SectionLines(lines, logbookName);
+    if (first < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines.append(QString());
+        lines.append(SectionOf(logbookName));
+        lines.append(line);
+        return files::WriteTextLines(path, lines);
+    }
+    for (qsizetype i = first; i < end; ++i) {
+        if (KeyOf(lines[i]).compare(CarriedTotalKey, Qt::CaseInsensitive) == 0) {
+            if (lines[i] == line)
+                return files::Status::Success(); // already kept: nothing written
+            lines[i] = line;
+            return files::WriteTextLines(path, lines);
+        }
+    }
+    lines.insert(first, line);
+    return files::WriteTextLines(path, lines);
+}
+
+} // namespace labels

@@ -1,0 +1,28 @@
+// The folder settings file beside the logbooks: what belongs to each logbook
+// of the folder rather than to the label files, which name only the open one.
+#pragma once
+
+#include "files/status.h"
+#include "labels/label_files.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace labels {
+
+// Vantorix.INI: INI text, CR LF, one section per logbook, "[Logbook NAME]",
+// its name matched as Windows matches file names (without regard to case).
+// Lines the program does not know (other sections, other keys, comments) are
+// kept as they are when it writes the file.
+inline const QString FolderSettingsFileName = BaseName + QStringLiteral(".INI");
+
+// The carried total kept for a logbook when the folder moved on to another;
+// nothing when none is kept or the file cannot be read.
+std::optional<QString> KeptCarriedTotal(const QString& appDir, const QString& logbookName);
+
+// Keeps the carried total of a logbook, the rest of the file as it was.
+files::Status KeepCarriedTotal(const QString& appDir, const QString& logbookName,
+                               const QString& carriedTotal);
+
+} // namespace labels
