@@ -556,7 +556,7 @@ void ExportXlsx(benchmark::State& state)
                                  Folder().filePath("Vantorix.IMP"));
     const labels::LabelSet captions = labels::BuiltInLabels(QStringLiteral("E"));
     const xlsx::Sheet sheet{csv::Header(captions), captions.Line(labels::TotalCaptionLine),
-                            QStringLiteral("E")};
+                            QStringLiteral("E"), QString()};
     QTemporaryDir dir;
     for (auto _ : state)
         benchmark::DoNotOptimize(

@@ -123,9 +123,11 @@ int Export(const QString& folder, const QString& language, const QString& target
         return failed(status);
     const QStringList header = csv::Header(labelsRead.values);
     if (format == Format::Xlsx) {
-        status = xlsx::ExportLogbook(
-            entries, {header, labelsRead.values.Line(labels::TotalCaptionLine), language},
-            targetPath);
+        status =
+            xlsx::ExportLogbook(entries,
+                                {header, labelsRead.values.Line(labels::TotalCaptionLine), language,
+                                 labels::MessageText(labels::Message::XlsxTotalNote, language)},
+                                targetPath);
         return status.Succeeded() ? 0 : failed(status);
     }
     if (!toStandardOutput) {

@@ -69,6 +69,7 @@ int main(int argc, char* argv[])
         auto next = std::make_unique<window::MainWindow>(dialogs, launcher,
                                                          files::WithTrailingSeparator(other));
         next->SetFolderOpener(openFolder);
+        next->SetOpenedFromAnotherWindow();
         next->move(window->pos());
         dialogs.SetParent(next.get());
         if (!next->Start()) {

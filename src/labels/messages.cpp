@@ -446,6 +446,13 @@ Texts TextsOf(Message message)
     case Message::FolderNotOpened:
         return {u"Le dossier %1 n'a pas été ouvert : %2. Le dossier ouvert reste.",
                 u"The folder %1 was not opened: %2. The open folder stays."};
+    case Message::FolderIsLogbooksOwn:
+        return {u"c'est un dossier du journal du dossier %1 (ses copies ou ses photos), pas un "
+                u"dossier de journal",
+                u"it is a folder of the logbook in %1 (its copies or its photos), not a logbook "
+                u"folder"};
+    case Message::FolderNotAFolder:
+        return {u"ce n'est pas un dossier", u"it is not a folder"};
     case Message::HomeFolderRefused:
         return {u"le dossier personnel ne reçoit pas les fichiers d'un journal ; choisissez un "
                 u"dossier à part, par exemple %1",
@@ -771,6 +778,11 @@ Texts TextsOf(Message message)
         return {u"&Enregistrer le graphique…", u"&Save the chart…"};
     case Message::StatsChartPart:
         return {u"les %1 premiers groupes sur %2", u"the first %1 of %2 groups"};
+    case Message::XlsxTotalNote:
+        return {u"Certaines durées ne sont pas des heures HH:MM (elles restent du texte) : ce "
+                u"total est celui du journal, pas une somme de la colonne.",
+                u"Some durations are not HH:MM times (they stay text): this total is the "
+                u"logbook's Total, not a sum of the column."};
     case Message::ChangedOutside:
         return {u"Le journal a été modifié en dehors du programme depuis cette modification : "
                 u"l'annulation l'aurait écrasé, elle n'a donc rien écrit. L'historique des "

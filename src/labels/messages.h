@@ -156,7 +156,9 @@ enum class Message
     ChooseAnotherFolder,
     FolderNotOpened, // %1 the folder, %2 why
     OpenFolderTitle,
-    HomeFolderRefused, // %1 the folder proposed instead
+    HomeFolderRefused,   // %1 the folder proposed instead
+    FolderIsLogbooksOwn, // %1 the logbook folder it belongs to
+    FolderNotAFolder,
     MenuPrintWithTotals,
     PrintPageOf, // %1 the page, %2 the pages
     PrintPageTotal,
@@ -232,6 +234,7 @@ enum class Message
     StatsSaveChart,
     StatsChartPart, // %1 the groups drawn, %2 the groups
     ChangedOutside, // %1 the folder of the copies, %2 the day's copy
+    XlsxTotalNote,
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -389,7 +389,13 @@ Status EntryStore::WriteEntry(int p, const Entry& entry, HeldAfterFailure* held)
         std::copy(text.begin(), text.end(), record + 2);
     }
     const bool recordsChange = block != padded;
-    const bool flagChanges = flagBefore != static_cast<unsigned char>(entry.printFlag);
+    // A flag file that does not reach the position yet (the scratch entry's
+    // flag, past 800 bytes) gets its record with the entry, as every other
+    // write of an entry gives it.
+    const bool flagMissing =
+        m_flags.isOpen() && m_flags.size() < static_cast<qint64>(p + 1) * FlagRecordSize;
+    const bool flagChanges =
+        flagBefore != static_cast<unsigned char>(entry.printFlag) || (recordsChange && flagMissing);
     if (!recordsChange && !flagChanges)
         return Status::Success();
     if (m_entriesReadOnly || m_flagsReadOnly)

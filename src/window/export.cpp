@@ -41,7 +41,8 @@ void MainWindow::OnExportXlsx()
     if (status.Succeeded())
         status = xlsx::ExportLogbook(
             m_logbook.Store(),
-            {csv::Header(m_labels), m_labels.Line(labels::TotalCaptionLine), m_state.LanguageCode},
+            {csv::Header(m_labels), m_labels.Line(labels::TotalCaptionLine), m_state.LanguageCode,
+             labels::MessageText(labels::Message::XlsxTotalNote, m_state.LanguageCode)},
             target);
     if (!status.Succeeded())
         Tell(labels::Message::ExportFailed,

@@ -4,6 +4,7 @@
 
 #include "files/file_names.h"
 #include "files/text_file.h"
+#include "labels/defaults.h"
 #include "labels/folder_labels.h"
 #include "labels/folder_settings.h"
 #include "logbook/summary.h"
@@ -67,7 +68,8 @@ QStringList MainWindow::LabelFilesNamingOpenLogbook() const
     QStringList lines;
     if (!other.isEmpty() &&
         files::ReadTextLines(other, lines, files::TextReading::ByContent).Succeeded() &&
-        labels::LabelValue(lines.value(0)) == m_state.LogbookName)
+        // Names match as Windows matches file names: "journal" names Journal.DON.
+        labels::LabelValue(lines.value(0)).compare(m_state.LogbookName, Qt::CaseInsensitive) == 0)
         paths.append(other);
     return paths;
 }
@@ -261,6 +263,23 @@ void MainWindow::OpenFolder(const QString& folder)
              {QDir::toNativeSeparators(folder),
               labels::MessageText(M::HomeFolderRefused, m_state.LanguageCode,
                                   {QDir::toNativeSeparators(QDir::home().filePath("Logbook"))})});
+        return;
+    }
+    // Never a file, nor the copies' or photos' folder of a logbook: opening
+    // one would fill it with a logbook's files.
+    const QFileInfo chosen(folder);
+    QString refusal;
+    if (chosen.exists() && !chosen.isDir()) {
+        refusal = labels::MessageText(M::FolderNotAFolder, m_state.LanguageCode);
+    } else if (const QString name = chosen.fileName();
+               (name.compare(store::BackupFolderName, Qt::CaseInsensitive) == 0 ||
+                name.compare(labels::PhotoFolderName, Qt::CaseInsensitive) == 0) &&
+               HoldsLogbook(chosen.absolutePath())) {
+        refusal = labels::MessageText(M::FolderIsLogbooksOwn, m_state.LanguageCode,
+                                      {QDir::toNativeSeparators(chosen.absolutePath())});
+    }
+    if (!refusal.isEmpty()) {
+        Tell(M::FolderNotOpened, {QDir::toNativeSeparators(folder), refusal});
         return;
     }
     // The other window tells what it has to say; this one stays when it could not start.

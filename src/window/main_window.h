@@ -107,6 +107,9 @@ public:
     // window then closes, its own lock released only afterwards.
     using FolderOpener = std::function<bool(const QString& folder)>;
     void SetFolderOpener(FolderOpener opener) { m_folderOpener = std::move(opener); }
+    // Opened by Open folder from another window, which stays when this one
+    // cannot start: its failures say so rather than that the program closes.
+    void SetOpenedFromAnotherWindow() { m_openedFromWindow = true; }
 
 protected:
     // main_window.cpp
@@ -148,6 +151,9 @@ private:
     void ConnectControls();
     void SetCaption(QWidget* element, const QString& text);
     void Tell(labels::Message message, const QStringList& args = {});
+    // Why the window could not start on its folder: the program closes, or
+    // the window it was opened from stays.
+    void TellNotStarted(const files::Status& why);
     // One command, at most one message: while a Command lives, the messages
     // that the command gives are held back, and the last one, the command's
     // own word, is shown when the outermost one ends. A failure is never
@@ -343,6 +349,7 @@ private:
     bool m_readOnlyTold = false; // the user knows the logbook is read-only
     bool m_fullAsked = false;    // a full logbook asked to start the next one
     FolderOpener m_folderOpener;
+    bool m_openedFromWindow = false;
     QString m_recentChosen; // the recent folder whose item was clicked
     QMenu* RecentMenu = nullptr;
     std::vector<QAction*> m_actions; // in the order of the command table

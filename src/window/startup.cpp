@@ -40,6 +40,16 @@ constexpr std::array<unsigned char, 18> CreditBytes = {87,  99,  113, 120, 116, 
 
 } // namespace
 
+void MainWindow::TellNotStarted(const files::Status& why)
+{
+    const QString described = labels::DescribeFailure(why, m_state.LanguageCode);
+    if (m_openedFromWindow)
+        Tell(labels::Message::FolderNotOpened,
+             {QDir::toNativeSeparators(m_state.AppDir), described});
+    else
+        Tell(labels::Message::StoreUnopened, {described});
+}
+
 bool MainWindow::Start()
 {
     SetCreditLine();
@@ -95,8 +105,7 @@ bool MainWindow::Start()
     const files::Status flags =
         m_logbook.OpenPrintFlagFile(files::PathInFolder(m_state.AppDir, m_state.BaseName + ".IMP"));
     if (!flags.Succeeded()) {
-        Tell(labels::Message::StoreUnopened,
-             {labels::DescribeFailure(flags, m_state.LanguageCode)});
+        TellNotStarted(flags);
         return false;
     }
     if (!OpenLogbook(0, true))
@@ -318,8 +327,7 @@ bool MainWindow::OpenLogbook(int first, bool atStart)
     if (!opened.Succeeded()) {
         // At start the program cannot go on; later, the open logbook stays.
         if (atStart)
-            Tell(labels::Message::StoreUnopened,
-                 {labels::DescribeFailure(opened, m_state.LanguageCode)});
+            TellNotStarted(opened);
         else
             Tell(labels::Message::OtherLogbookUnopened,
                  {labels::Shortened(m_state.LogbookName),

@@ -6,6 +6,7 @@
 #include "store/entry_store.h"
 #include "totals/date_text.h"
 #include "totals/time_text.h"
+#include "totals/totals.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,24 @@ qsizetype ShownLength(const Cell& cell, qsizetype characters)
     return 0;
 }
 
+// A text as the file format holds it: "_xHHHH_" in a cell is read back as
+// the character of that code, so one that is typed is written "_x005F_xHHHH_"
+// (libxlsxwriter leaves it as it is).
+QByteArray Escaped(QByteArray utf8)
+{
+    const auto hex = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    for (qsizetype at = utf8.indexOf("_x"); at >= 0; at = utf8.indexOf("_x", at + 1)) {
+        if (at + 7 > utf8.size() || utf8[at + 6] != '_' || !hex(utf8[at + 2]) ||
+            !hex(utf8[at + 3]) || !hex(utf8[at + 4]) || !hex(utf8[at + 5]))
+            continue;
+        utf8.insert(at + 1, "x005F_");
+        at += 6;
+    }
+    return utf8;
+}
+
 Cell FieldCell(int k, const QString& text)
 {
     Cell cell;
@@ -123,7 +142,7 @@ Cell FieldCell(int k, const QString& text)
         }
     }
     cell.kind = Cell::Kind::Text;
-    cell.text = text.toUtf8();
+    cell.text = Escaped(text.toUtf8());
     return cell;
 }
 
@@ -153,6 +172,8 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
 
     // Every cell first: the columns' widths must be known before the rows go out.
     std::vector<std::array<Cell, Columns>> rows;
+    totals::DurationSum logbookTotal; // as the window's Total reads the stored durations
+    bool textDuration = false;        // a duration that is no HH:MM time
     std::array<qsizetype, Columns> longest{};
     for (int c = 0; c < Columns; ++c)
         longest[static_cast<std::size_t>(c)] =
@@ -166,11 +187,18 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
             const QByteArrayView stored = span.FieldBytes(p, k);
             Cell& cell = row[static_cast<std::size_t>(k)];
             if (k == 1 || k == StartField || k == EndField || k == store::DurationField) {
-                cell = FieldCell(k, files::DecodeWindows1252(stored.toByteArray()));
+                const QString text = files::DecodeWindows1252(stored.toByteArray());
+                cell = FieldCell(k, text);
+                if (k == store::DurationField) {
+                    logbookTotal.Add(text);
+                    textDuration = textDuration || cell.kind == Cell::Kind::Text;
+                }
             } else if (!stored.isEmpty()) {
                 // Text whatever it holds: the stored bytes straight into UTF-8.
                 cell.kind = Cell::Kind::Text;
                 files::AppendUtf8(stored, cell.text);
+                if (cell.text.contains("_x"))
+                    cell.text = Escaped(std::move(cell.text));
             }
             // One Windows-1252 byte is one character.
             longest[static_cast<std::size_t>(k)] =
@@ -217,7 +245,7 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
 
     for (int c = 0; c < Columns; ++c)
         worksheet_write_string(page, 0, static_cast<lxw_col_t>(c),
-                               sheet.header.value(c).toUtf8().constData(), bold);
+                               Escaped(sheet.header.value(c).toUtf8()).constData(), bold);
     double minutesSum = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const lxw_row_t at = static_cast<lxw_row_t>(r + 1);
@@ -251,14 +279,27 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
     // The total: a formula, with its value for viewers that do not compute.
     const lxw_row_t totalRow = lastRow + 1;
     worksheet_write_string(page, totalRow, 0, sheet.totalCaption.toUtf8().constData(), bold);
-    const QString durations = ColumnName(store::DurationField);
-    const QByteArray formula = QStringLiteral("=SUM(%1%2:%1%3)")
-                                   .arg(durations)
-                                   .arg(2)
-                                   .arg(std::max<lxw_row_t>(lastRow + 1, 2))
-                                   .toLatin1();
-    worksheet_write_formula_num(page, totalRow, store::DurationField, formula.constData(),
-                                totalFormat, minutesSum);
+    if (textDuration) {
+        // A sum would skip the texts and disagree with the logbook: its Total
+        // instead, as a value where it is one, and a note saying why.
+        const double days = (logbookTotal.hours * 60 + logbookTotal.minutes) / 1440.0;
+        if (days >= 0)
+            worksheet_write_number(page, totalRow, store::DurationField, days, totalFormat);
+        else
+            worksheet_write_string(page, totalRow, store::DurationField,
+                                   logbookTotal.Text().trimmed().toUtf8().constData(), bold);
+        worksheet_write_comment(page, totalRow, store::DurationField,
+                                sheet.totalNote.toUtf8().constData());
+    } else {
+        const QString durations = ColumnName(store::DurationField);
+        const QByteArray formula = QStringLiteral("=SUM(%1%2:%1%3)")
+                                       .arg(durations)
+                                       .arg(2)
+                                       .arg(std::max<lxw_row_t>(lastRow + 1, 2))
+                                       .toLatin1();
+        worksheet_write_formula_num(page, totalRow, store::DurationField, formula.constData(),
+                                    totalFormat, minutesSum);
+    }
     if (const lxw_error closed = workbook_close(book); closed != LXW_NO_ERROR)
         return files::Status::Failure(files::Problem::CannotWrite, target,
                                       QString::fromUtf8(lxw_strerror(closed)));

@@ -19,6 +19,10 @@ struct Sheet
     QStringList header;   // the CSV export's header: entry number, 15 fields, print flag
     QString totalCaption; // the label of the last row, under which the durations are summed
     QString languageCode; // "F": dates shown dd/mm/yyyy; any other: yyyy-mm-dd
+    // The note on the total when some durations are no HH:MM time: the total
+    // row then holds the logbook's Total as a value, not a sum that would
+    // disagree with it.
+    QString totalNote;
 };
 
 // The width of a column, in characters, for texts of that many characters:
@@ -27,7 +31,8 @@ double ColumnWidth(qsizetype longest);
 
 // Writes the entries at positions 0 to 399 that are not blank, in entry
 // order, under a frozen header row with a filter, and a last row whose
-// duration is a formula summing the durations. The file is made whole under
+// duration is a formula summing the durations (or, when a duration is text,
+// the logbook's Total with sheet.totalNote beside it). The file is made whole under
 // a temporary name and renamed into place: a failure leaves target as it was.
 files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, const QString& target);
 

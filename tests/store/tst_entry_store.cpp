@@ -221,6 +221,9 @@ void EntryStoreTest::shortFilesReadEmptyAndGrowWithZeros()
 
     Entry entry;
     entry.Field(15) = "x.jpg";
+    // An unflagged entry gets its flag record too, as an erase into the scratch entry writes it.
+    QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).Succeeded());
+    QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")), QByteArray(802, '\0'));
     entry.printFlag = 1;
     QVERIFY(entries.WriteEntry(store::ScratchEntry, entry).Succeeded());
     const QByteArray file = test::ReadBytes(dir.filePath("Book.DON"));

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using test::WindowFixture;
 
 namespace {
@@ -36,6 +38,8 @@ private slots:
     void startFolder_data();
     void startFolder();
     void openFolderOpensThereFirst();
+    void openFolderThatCannotBeOpened_data();
+    void openFolderThatCannotBeOpened();
     void recentFolders();
 };
 
@@ -141,6 +145,60 @@ void FoldersTest::openFolderOpensThereFirst()
     g.window->findChild<QAction*>("OpenFolder")->trigger();
     QVERIFY(g.window->isVisible());
     QVERIFY(h.dialogs.messages.last().contains(QDir::toNativeSeparators(h.dir.path())));
+}
+
+void FoldersTest::openFolderThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("its logbook a FIFO") << "fifo"
+                                        << "n'a pas été ouvert";
+    QTest::newRow("a file") << "file"
+                            << "n'a pas été ouvert";
+    QTest::newRow("the folder's own copies") << "BACKUP"
+                                             << "n'a pas été ouvert";
+    QTest::newRow("the folder's own photos, another case") << "photos"
+                                                           << "n'a pas été ouvert";
+}
+
+void FoldersTest::openFolderThatCannotBeOpened()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, told);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QTemporaryDir other;
+    QString folder = other.path();
+    if (chosen == "fifo") {
+        QVERIFY(test::WriteBytes(other.filePath("LANGLOGO.CFG"), "F\r\nLOGO.JPG\r\n"));
+        QVERIFY(::mkfifo(QFile::encodeName(other.filePath("Journal.DON")).constData(), 0600) == 0);
+    } else if (chosen == "file") {
+        folder = other.filePath("a-file");
+        QVERIFY(test::WriteBytes(folder, "text"));
+    } else {
+        folder = f.Folder() + chosen;
+    }
+    const QStringList inside = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    WindowFixture g;
+    f.window->SetFolderOpener([&](const QString& path) {
+        g.window = std::make_unique<window::MainWindow>(g.dialogs, g.launcher, path + "/");
+        g.window->SetOpenedFromAnotherWindow();
+        return g.window->Start();
+    });
+    f.dialogs.folderAnswers = {folder};
+    f.window->findChild<QAction*>("OpenFolder")->trigger();
+    // This window stays, and says so in the folder's language, once.
+    QVERIFY(f.window->isVisible());
+    const QStringList said = f.dialogs.messages + g.dialogs.messages;
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(told), qPrintable(said.first()));
+    QVERIFY2(!said.first().contains("fermer") && !said.first().contains("close"),
+             qPrintable(said.first()));
+    // Nothing is made in a folder that is not a logbook's; the FIFO stays one.
+    if (chosen == "fifo")
+        QVERIFY(QFileInfo(other.filePath("Journal.DON")).exists());
+    else
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), inside);
 }
 
 void FoldersTest::recentFolders()

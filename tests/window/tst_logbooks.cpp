@@ -59,6 +59,7 @@ class LogbooksTest : public QObject
 private slots:
     void newLogbookCarriesTheTotalOn();
     void eachLanguageKeepsItsOwnLogbook();
+    void otherLabelFileNamingItInAnotherCaseFollows();
     void newLogbookRefusals_data();
     void newLogbookRefusals();
     void newLogbookSaysTheSelectionGoes();
@@ -121,6 +122,23 @@ void LogbooksTest::eachLanguageKeepsItsOwnLogbook()
     Trigger(f, "NewLogbook");
     QCOMPARE(test::ReadBytes(Label(f, "E")), english);
     QVERIFY(test::ReadBytes(Label(f, "F")).startsWith("Voile "));
+}
+
+void LogbooksTest::otherLabelFileNamingItInAnotherCaseFollows()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QByteArray english = test::ReadBytes(Label(f, "E"));
+    english = WithValues(english, "Journal", "journal", "0:00", "0:00");
+    QVERIFY(test::WriteBytes(Label(f, "E"), english));
+    QVERIFY(f.Start());
+    f.dialogs.valueAnswers = {{"Voile", "0:00"}};
+    Trigger(f, "NewLogbook");
+    QVERIFY(test::ReadBytes(Label(f, "E")).startsWith("Voile "));
+    // A language switch keeps to the new logbook.
+    Trigger(f, "SwitchLanguage");
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Voile"));
 }
 
 void LogbooksTest::newLogbookRefusals_data()

@@ -264,6 +264,8 @@ void NavigationTest::typedEntryNumber_data()
     QTest::newRow("401") << "401" << 1 << 1;
     QTest::newRow("letters") << "ab" << 1 << 1;
     QTest::newRow("nothing") << "" << 1 << 1;
+    QTest::newRow("a space before") << " 7" << 7 << 0;
+    QTest::newRow("a space after") << "12 " << 12 << 0;
 }
 
 void NavigationTest::typedEntryNumber()

@@ -2,6 +2,7 @@
 // formula, widths, and a file that is whole or untouched.
 #include "csv/csv_export.h"
 #include "labels/defaults.h"
+#include "labels/messages.h"
 #include "store/entry_store.h"
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
@@ -76,9 +77,11 @@ private:
         if (!entries.OpenForReading(m_dir.filePath("Journal.DON"), QString()).Succeeded())
             return files::Status::Failure(files::Problem::Missing, "Journal.DON");
         const labels::LabelSet captions = labels::BuiltInLabels(language);
-        return xlsx::ExportLogbook(
-            entries, {csv::Header(captions), captions.Line(labels::TotalCaptionLine), language},
-            target);
+        return xlsx::ExportLogbook(entries,
+                                   {csv::Header(captions), captions.Line(labels::TotalCaptionLine),
+                                    language,
+                                    labels::MessageText(labels::Message::XlsxTotalNote, language)},
+                                   target);
     }
 
 private slots:
@@ -88,9 +91,12 @@ private slots:
         QVERIFY(test::WriteBytes(
             m_dir.filePath("Journal.DON"),
             test::LogbookBytes({
-                {0,
-                 Fields(
-                     {{1, "05/04/2019"}, {2, "8:05"}, {3, "09:35"}, {4, "=1+1"}, {13, "01:30"}})},
+                {0, Fields({{1, "05/04/2019"},
+                            {2, "8:05"},
+                            {3, "09:35"},
+                            {4, "=1+1"},
+                            {6, "a_x000D_b"},
+                            {13, "01:30"}})},
                 {2, Fields({{1, "31/02/2024"}, {2, "ab"}, {5, "@home, -3"}, {13, "1h"}})},
                 {3, Fields({{1, "1899-12-30"}, {12, QString(60, 'x')}, {13, "25:15"}})},
             })));
@@ -115,6 +121,10 @@ private slots:
                                            << "<t>1899-12-30</t>";
         QTest::newRow("time 8:05 as a value") << "C2"
                                               << "s=\"\\d+\"><v>0.336805";
+        QTest::newRow("end time as a value") << "D2"
+                                             << "s=\"\\d+\"><v>0.399305";
+        QTest::newRow("a typed escape stays as typed") << "G2"
+                                                       << "<t>a_x005F_x000D_b</t>";
         QTest::newRow("not a time: text") << "C3"
                                           << "<t>ab</t>";
         QTest::newRow("formula-looking text stays text") << "E2"
@@ -131,8 +141,9 @@ private slots:
                                     << "<v>0</v>";
         QTest::newRow("total caption") << "A5"
                                        << "<t>Total</t>";
-        QTest::newRow("total formula and its value") << "N5"
-                                                     << "<f>SUM\\(N2:N4\\)</f><v>1.1145833";
+        // "1h" is no time: the logbook's Total (1:30 + 1:01 + 25:15) as a value, no formula.
+        QTest::newRow("total of a logbook with a text duration") << "N5"
+                                                                 << "<v>1.156944";
     }
 
     void cells()
@@ -141,8 +152,32 @@ private slots:
         QFETCH(QString, expected);
         const QString xml = CellXml(m_sheet, cell);
         QVERIFY2(xml.contains(QRegularExpression(expected)), qPrintable(cell + ": " + xml));
-        // No cell but the total is ever a formula.
-        QCOMPARE(m_sheet.count("<f>"), 1);
+        // No cell is ever a formula: not even the total, with a duration that is text.
+        QCOMPARE(m_sheet.count("<f>"), 0);
+    }
+
+    void totalIsASumWhenEveryDurationIsATimeAndANoteWhenNot()
+    {
+        // The total's note says why it is no sum.
+        QVERIFY(Unzipped(m_target, "xl/comments1.xml").contains("not a sum of the column"));
+        QTemporaryDir dir;
+        QVERIFY(test::WriteBytes(
+            dir.filePath("Journal.DON"),
+            test::LogbookBytes({{0, Fields({{13, "01:30"}})}, {1, Fields({{13, "25:15"}})}})));
+        store::EntryStore entries;
+        QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), QString()).Succeeded());
+        const labels::LabelSet captions = labels::BuiltInLabels("E");
+        const QString target = dir.filePath("out.xlsx");
+        QVERIFY(xlsx::ExportLogbook(
+                    entries,
+                    {csv::Header(captions), captions.Line(labels::TotalCaptionLine), "E", "note"},
+                    target)
+                    .Succeeded());
+        const QByteArray sheet = Worksheet(target);
+        QVERIFY2(
+            CellXml(sheet, "N4").contains(QRegularExpression("<f>SUM\\(N2:N3\\)</f><v>1.1145833")),
+            qPrintable(CellXml(sheet, "N4")));
+        QVERIFY(Unzipped(target, "xl/comments1.xml").isEmpty());
     }
 
     void headerFrozenFilteredAndSized()
