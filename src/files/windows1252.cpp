@@ -172,17 +172,59 @@ QString Folded(const QString& text)
     return folded;
 }
 
-void AppendFolded(QByteArrayView bytes, QString& out)
+namespace {
+
+// Each byte's folded form as UTF-8, its length first.
+struct FoldedForm
 {
-    static const std::array<QString, 256> table = [] {
-        std::array<QString, 256> forms;
-        for (int b = 0; b < 256; ++b)
-            forms[static_cast<std::size_t>(b)] =
-                Folded(DecodeWindows1252(QByteArray(1, static_cast<char>(b))));
+    char length = 0;
+    std::array<char, MostFoldedBytes> bytes{};
+};
+
+const std::array<FoldedForm, 256>& FoldedForms()
+{
+    static const std::array<FoldedForm, 256> table = [] {
+        std::array<FoldedForm, 256> forms;
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray form =
+                Folded(DecodeWindows1252(QByteArray(1, static_cast<char>(b)))).toUtf8();
+            FoldedForm& entry = forms[static_cast<std::size_t>(b)];
+            entry.length = static_cast<char>(std::min(form.size(), MostFoldedBytes));
+            std::copy_n(form.constData(), entry.length, entry.bytes.data());
+        }
         return forms;
     }();
-    for (const char b : bytes)
-        out += table[static_cast<unsigned char>(b)];
+    return table;
+}
+
+} // namespace
+
+qsizetype FoldInto(QByteArrayView bytes, char* out)
+{
+    const std::array<FoldedForm, 256>& forms = FoldedForms();
+    char* at = out;
+    for (const char b : bytes) {
+        // ASCII folds to its capital, one byte; the rest through the table.
+        if (const auto u = static_cast<unsigned char>(b); u < 0x80) {
+            *at++ = static_cast<char>(u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u);
+        } else {
+            const FoldedForm& form = forms[u];
+            at = std::copy_n(form.bytes.data(), form.length, at);
+        }
+    }
+    return at - out;
+}
+
+void AppendFolded(QByteArrayView bytes, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size() * MostFoldedBytes);
+    out.resize(start + FoldInto(bytes, out.data() + start));
+}
+
+QByteArray FoldedUtf8(const QString& text)
+{
+    return Folded(text).toUtf8();
 }
 
 void AppendUtf8(QByteArrayView bytes, QByteArray& out)

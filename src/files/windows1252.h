@@ -29,9 +29,16 @@ void AppendCapitals(QByteArrayView bytes, QString& out);
 // Every text equal in capitals is equal in this form, so a search in this
 // form finds all that a search in capitals finds, and more.
 QString Folded(const QString& text);
-// The same for Windows-1252 bytes, appended through a table of each byte's
-// form: for scans that compare many stored texts.
-void AppendFolded(QByteArrayView bytes, QString& out);
+// The same for Windows-1252 bytes, appended as the UTF-8 of that form through
+// a table of each byte's form (most one byte; "Œ" two, "OE"): for scans that
+// compare many stored texts with FoldedUtf8 of the text sought, byte by byte.
+void AppendFolded(QByteArrayView bytes, QByteArray& out);
+QByteArray FoldedUtf8(const QString& text);
+// The most bytes one byte's folded form takes ("¼" gives "1⁄4", five).
+inline constexpr qsizetype MostFoldedBytes = 8;
+// The same written at out, which holds MostFoldedBytes for each byte; the
+// number of bytes written. No allocation: a scan folds each field into one buffer.
+qsizetype FoldInto(QByteArrayView bytes, char* out);
 
 // Appends the text of Windows-1252 bytes as UTF-8, byte by byte through a
 // table: for writing many stored texts into a UTF-8 file.

@@ -4,6 +4,7 @@
 #include "files/windows1252.h"
 #include "totals/totals.h"
 
+#include <array>
 #include <utility>
 
 namespace logbook {
@@ -13,13 +14,16 @@ namespace {
 constexpr int SearchedFields = 12;
 
 // Whether a searched field of position p holds the folded text, compared in
-// the folded form (capitals without accents): "epave" finds "Épave".
-bool Holds(const store::EntrySpan& span, int p, const QString& folded, QString& buffer)
+// the folded form (capitals without accents, as UTF-8 bytes): "epave" finds "Épave".
+bool Holds(const store::EntrySpan& span, int p, QByteArrayView folded)
 {
+    std::array<char, store::FieldWidth * files::MostFoldedBytes> buffer;
     for (int k = 1; k <= SearchedFields; ++k) {
-        buffer.clear();
-        files::AppendFolded(span.FieldBytes(p, k), buffer);
-        if (buffer.contains(folded))
+        const QByteArrayView stored = span.FieldBytes(p, k);
+        if (stored.size() < folded.size())
+            continue; // no form is shorter than its bytes: it cannot hold the text
+        const qsizetype length = files::FoldInto(stored, buffer.data());
+        if (QByteArrayView(buffer.data(), length).contains(folded))
             return true;
     }
     return false;
@@ -444,10 +448,9 @@ SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown
             return outcome;
         }
     }
-    const QString folded = files::Folded(text);
-    QString buffer;
+    const QByteArray folded = files::FoldedUtf8(text);
     for (int p = first; p < store::EntryCapacity; ++p) {
-        if (Holds(span, p, folded, buffer))
+        if (Holds(span, p, folded))
             return Land(p, outcome);
     }
     // Nothing found: the displayed entry shows again as the file holds it.

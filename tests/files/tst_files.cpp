@@ -40,10 +40,17 @@ void FilesTest::everyByteSurvivesDecodeAndEncode()
     QCOMPARE(capitals, text.toUpper());
     // So is the folded form, and it is the folded form of the capitals: a
     // search in it finds whatever a search in capitals finds.
-    QString folded;
+    QByteArray folded;
     files::AppendFolded(all, folded);
-    QCOMPARE(folded, files::Folded(text));
-    QCOMPARE(files::Folded(capitals), folded);
+    QCOMPARE(QString::fromUtf8(folded), files::Folded(text));
+    QCOMPARE(files::FoldedUtf8(capitals), folded);
+    // Byte by byte: each byte's form is the folded form of its character.
+    for (int b = 0; b < 256; ++b) {
+        QByteArray one;
+        files::AppendFolded(all.mid(b, 1), one);
+        QCOMPARE(one, files::FoldedUtf8(text.mid(b, 1)));
+        QVERIFY(one.size() >= 1 && one.size() <= files::MostFoldedBytes);
+    }
 }
 
 void FilesTest::folded_data()
@@ -65,9 +72,9 @@ void FilesTest::folded()
     QFETCH(QString, text);
     QFETCH(QString, form);
     QCOMPARE(files::Folded(text), form);
-    QString appended;
+    QByteArray appended;
     files::AppendFolded(files::EncodeWindows1252(text).value_or(QByteArray()), appended);
-    QCOMPARE(appended, form);
+    QCOMPARE(QString::fromUtf8(appended), form);
 }
 
 // Each of the 65,536 UTF-16 characters, at each place of a group of four
