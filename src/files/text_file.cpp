@@ -6,11 +6,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
+
+#include <filesystem>
 
 namespace files {
 
@@ -103,8 +106,46 @@ Status WriteTextLines(const QString& path, const QStringList& lines)
     return WriteWholeFile(path, bytes);
 }
 
-Status WriteWholeFile(const QString& path, const QByteArray& bytes)
+namespace {
+
+// The same as WriteWholeFile without the sync: a file beside it, new, then
+// renamed over the old one (std::filesystem::rename replaces it, on Windows too).
+Status WriteWholeFileUnflushed(const QString& path, const QByteArray& bytes)
 {
+    const QString temporary =
+        path + QStringLiteral(".tmp-%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                             QLatin1Char('0'));
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        const bool exists = QFileInfo::exists(path);
+        return Status::Failure(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
+                               file.errorString());
+    }
+    const bool written = file.write(bytes) == bytes.size();
+    AfterWrite();
+    if (!written) {
+        const QString why = WriteFailureReason(file);
+        file.remove();
+        return Status::Failure(Problem::CannotWrite, path, why);
+    }
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
+                            QFile::encodeName(path).toStdString(), error);
+    AfterWrite();
+    if (error) {
+        QFile::remove(temporary);
+        return Status::Failure(Problem::CannotWrite, path, QString::fromStdString(error.message()));
+    }
+    return Status::Success();
+}
+
+} // namespace
+
+Status WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush)
+{
+    if (flush == Flush::No)
+        return WriteWholeFileUnflushed(path, bytes);
     QSaveFile file(path);
     // Unbuffered, so that a write cut short (a full disk) shows in its count:
     // a buffered one reports every byte written and the commit does not see the loss.

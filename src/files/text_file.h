@@ -36,9 +36,16 @@ Status ReadTextLines(const QString& path, QStringList& lines,
                      TextReading reading = TextReading::Windows1252,
                      QStringList* asWindows1252 = nullptr);
 
+// Whether a whole file is on the disk before it takes its place.
+enum class Flush
+{
+    Yes, // synced to the disk first: a power cut leaves the old file or the new one
+    No,  // left to the system: for a copy that another, flushed copy already covers
+};
+
 // Replaces the file by bytes, written under a temporary name beside it and
 // renamed into place once complete: the file is whole or as it was before.
-Status WriteWholeFile(const QString& path, const QByteArray& bytes);
+Status WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush = Flush::Yes);
 
 // Why a write to file failed, in the system's words. A write cut short
 // without an error of its own (the disk filled up as it went) is said to be

@@ -28,7 +28,8 @@ files::Status BackupFolder(const QString& appDir, QString& folder)
 }
 
 // A copy made whole under a temporary name: a full disk leaves no half copy.
-files::Status CopyWhole(const QString& from, const QString& to)
+files::Status CopyWhole(const QString& from, const QString& to,
+                        files::Flush flush = files::Flush::Yes)
 {
     QFile source(from);
     if (!source.exists())
@@ -43,7 +44,7 @@ files::Status CopyWhole(const QString& from, const QString& to)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return files::Status::Failure(files::Problem::CannotRead, from, source.errorString());
-    return files::WriteWholeFile(to, bytes);
+    return files::WriteWholeFile(to, bytes, flush);
 }
 
 // The bytes of a copy's file, never a FIFO or a device.
@@ -60,12 +61,14 @@ files::Status ReadWhole(const QString& path, QByteArray& bytes)
     return files::Status::Success();
 }
 
-files::Status CopyPair(const LogbookFiles& logbook, const QString& stem)
+files::Status CopyPair(const LogbookFiles& logbook, const QString& stem,
+                       files::Flush flush = files::Flush::Yes)
 {
-    const files::Status entries = CopyWhole(logbook.entryFile, stem + QStringLiteral(".DON"));
+    const files::Status entries =
+        CopyWhole(logbook.entryFile, stem + QStringLiteral(".DON"), flush);
     if (!entries.Succeeded())
         return entries;
-    return CopyWhole(logbook.flagFile, stem + QStringLiteral(".IMP"));
+    return CopyWhole(logbook.flagFile, stem + QStringLiteral(".IMP"), flush);
 }
 
 } // namespace
@@ -135,13 +138,14 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
 namespace {
 
 // The pair <logbook><suffix>.DON and .IMP in BACKUP, replacing the one before.
-files::Status MakeNamedBackup(const LogbookFiles& logbook, const QString& suffix)
+files::Status MakeNamedBackup(const LogbookFiles& logbook, const QString& suffix,
+                              files::Flush flush = files::Flush::Yes)
 {
     QString folder;
     const files::Status status = BackupFolder(logbook.appDir, folder);
     if (!status.Succeeded())
         return status;
-    return CopyPair(logbook, folder + logbook.logbookName + suffix);
+    return CopyPair(logbook, folder + logbook.logbookName + suffix, flush);
 }
 
 } // namespace
@@ -153,7 +157,10 @@ files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook)
 
 files::Status MakeBackupBeforeImport(const LogbookFiles& logbook)
 {
-    return MakeNamedBackup(logbook, QStringLiteral("-before-import"));
+    // Not flushed before the import writes: an import only fills entries it
+    // has just found blank, and the flushed day's copy already holds the
+    // logbook as it was that morning.
+    return MakeNamedBackup(logbook, QStringLiteral("-before-import"), files::Flush::No);
 }
 
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook)

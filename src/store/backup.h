@@ -35,7 +35,7 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today,
 files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook);
 
 // Copies both files as BACKUP/<logbook>-before-import.DON and .IMP, replacing
-// the pair the import before left.
+// the pair the import before left; left to the system to put on the disk.
 files::Status MakeBackupBeforeImport(const LogbookFiles& logbook);
 
 // Copies both files as BACKUP/<logbook>-before-restore.DON and .IMP, replacing

@@ -30,7 +30,8 @@ private slots:
     void aClockOnceWrong_data();
     void aClockOnceWrong();
     void onlyItsOwnCopiesAreRemoved();
-    void copyBeforeDeleteIsReplaced();
+    void namedCopyIsReplaced_data();
+    void namedCopyIsReplaced();
     void failedCopyLeavesNoHalfFile();
 };
 
@@ -105,17 +106,39 @@ void BackupTest::onlyItsOwnCopiesAreRemoved()
              QByteArray("the user's"));
 }
 
-void BackupTest::copyBeforeDeleteIsReplaced()
+void BackupTest::namedCopyIsReplaced_data()
 {
+    QTest::addColumn<bool>("import"); // the import's copy, left unflushed; else the delete's
+    QTest::newRow("before a delete") << false;
+    QTest::newRow("before an import, unflushed") << true;
+}
+
+void BackupTest::namedCopyIsReplaced()
+{
+    QFETCH(bool, import);
+    const auto copy = [import](const store::LogbookFiles& files) {
+        return import ? store::MakeBackupBeforeImport(files) : store::MakeBackupBeforeDelete(files);
+    };
+    const QString stem = import ? "Journal-before-import" : "Journal-before-delete";
     QTemporaryDir dir;
     QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"), "first"));
     QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), "flags"));
-    QVERIFY(store::MakeBackupBeforeDelete(Logbook(dir)).Succeeded());
+    QVERIFY(copy(Logbook(dir)).Succeeded());
     QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"), "second"));
-    QVERIFY(store::MakeBackupBeforeDelete(Logbook(dir)).Succeeded());
-    QCOMPARE(Copies(dir), QStringList({"Journal-before-delete.DON", "Journal-before-delete.IMP"}));
-    QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/Journal-before-delete.DON")),
-             QByteArray("second"));
+    QVERIFY(copy(Logbook(dir)).Succeeded());
+    QCOMPARE(Copies(dir), QStringList({stem + ".DON", stem + ".IMP"}));
+    QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/" + stem + ".DON")), QByteArray("second"));
+
+    // A disk that fills up leaves the copy before as it was, and no half file beside it.
+    QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"), QByteArray(5000, 'x')));
+    files::Status status;
+    {
+        test::FileSizeLimit full(1000);
+        status = copy(Logbook(dir));
+    }
+    QCOMPARE(status.problem, files::Problem::CannotWrite);
+    QCOMPARE(Copies(dir), QStringList({stem + ".DON", stem + ".IMP"}));
+    QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/" + stem + ".DON")), QByteArray("second"));
 }
 
 void BackupTest::failedCopyLeavesNoHalfFile()
