@@ -5,6 +5,9 @@
 #include "files/windows1252.h"
 #include "store/entry_store.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace csv {
 namespace {
 
@@ -62,32 +65,41 @@ files::Status LogbookCsv(store::EntryStore& entries, const QStringList& header, 
     if (!read.Succeeded())
         return read;
     csv = QByteArray("\xEF\xBB\xBF") + Row(header);
-    csv.reserve(csv.size() + store::EntryCapacity * 600);
+    // Room for the longest rows: every byte three in UTF-8, or two quoted, and
+    // the quotes, commas, number and flag; written through a cursor, cut to
+    // size at the end.
+    constexpr qsizetype LongestRow = store::FieldsPerEntry * (store::FieldWidth * 3 + 3) + 16 + 4;
+    const qsizetype start = csv.size();
+    csv.resize(start + store::EntryCapacity * LongestRow);
+    char* at = csv.data() + start;
     for (int p = 0; p < store::EntryCapacity; ++p) {
         if (span.IsBlank(p))
             continue;
-        csv += QByteArray::number(p + 1);
+        const QByteArray number = QByteArray::number(p + 1);
+        at = std::copy(number.begin(), number.end(), at);
         for (int k = 1; k <= store::FieldsPerEntry; ++k) {
-            csv += ',';
+            *at++ = ',';
             const QByteArrayView field = span.FieldBytes(p, k);
             // The characters that need quotes are ASCII, the same bytes in Windows-1252.
             const bool quote = std::any_of(field.begin(), field.end(), [](char c) {
                 return c == ',' || c == '"' || c == '\r' || c == '\n';
             });
             if (!quote) {
-                files::AppendUtf8(field, csv);
+                at = files::WriteUtf8(field, at);
                 continue;
             }
-            csv += '"';
+            *at++ = '"';
             for (const char c : field) {
                 if (c == '"')
-                    csv += '"';
-                files::AppendUtf8(QByteArrayView(&c, 1), csv);
+                    *at++ = '"';
+                at = files::WriteUtf8(QByteArrayView(&c, 1), at);
             }
-            csv += '"';
+            *at++ = '"';
         }
-        csv += span.PrintFlag(p) != 0 ? ",1\r\n" : ",0\r\n";
+        const std::string_view flag = span.PrintFlag(p) != 0 ? ",1\r\n" : ",0\r\n";
+        at = std::copy(flag.begin(), flag.end(), at);
     }
+    csv.resize(at - csv.constData());
     return read;
 }
 

@@ -227,22 +227,35 @@ QByteArray FoldedUtf8(const QString& text)
     return Folded(text).toUtf8();
 }
 
-void AppendUtf8(QByteArrayView bytes, QByteArray& out)
+char* WriteUtf8(QByteArrayView bytes, char* out)
 {
-    static const std::array<QByteArray, 256> utf8 = [] {
-        std::array<QByteArray, 256> table;
-        for (int b = 0; b < 256; ++b)
-            table[static_cast<std::size_t>(b)] =
-                DecodeWindows1252(QByteArray(1, static_cast<char>(b))).toUtf8();
+    // Each byte's UTF-8, at most three bytes ("€"), its length first.
+    static const std::array<std::array<char, 4>, 256> utf8 = [] {
+        std::array<std::array<char, 4>, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray form = DecodeWindows1252(QByteArray(1, static_cast<char>(b))).toUtf8();
+            auto& entry = table[static_cast<std::size_t>(b)];
+            entry[0] = static_cast<char>(form.size());
+            std::copy_n(form.constData(), form.size(), entry.data() + 1);
+        }
         return table;
     }();
     for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        if (u < 0x80)
-            out += b;
-        else
-            out += utf8[u];
+        if (const auto u = static_cast<unsigned char>(b); u < 0x80) {
+            *out++ = b;
+        } else {
+            const auto& form = utf8[u];
+            out = std::copy_n(form.data() + 1, form[0], out);
+        }
     }
+    return out;
+}
+
+void AppendUtf8(QByteArrayView bytes, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size() * 3);
+    out.resize(WriteUtf8(bytes, out.data() + start) - out.constData());
 }
 
 bool IsWindows1252(QChar c)

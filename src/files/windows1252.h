@@ -43,6 +43,9 @@ qsizetype FoldInto(QByteArrayView bytes, char* out);
 // Appends the text of Windows-1252 bytes as UTF-8, byte by byte through a
 // table: for writing many stored texts into a UTF-8 file.
 void AppendUtf8(QByteArrayView bytes, QByteArray& out);
+// The same written at out, which holds three bytes for each byte (the most
+// one takes, "€"); the end of what was written.
+char* WriteUtf8(QByteArrayView bytes, char* out);
 
 // Whether one character has a Windows-1252 byte.
 bool IsWindows1252(QChar c);
