@@ -556,7 +556,7 @@ void ExportXlsx(benchmark::State& state)
                                  Folder().filePath("Vantorix.IMP"));
     const labels::LabelSet captions = labels::BuiltInLabels(QStringLiteral("E"));
     const xlsx::Sheet sheet{csv::Header(captions), captions.Line(labels::TotalCaptionLine),
-                            QStringLiteral("E"), QString()};
+                            QStringLiteral("E"), QString(), QStringLiteral("Journal")};
     QTemporaryDir dir;
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -586,7 +586,7 @@ void StatisticsOfTenLogbooks(benchmark::State& state)
     for (auto _ : state) {
         stats::Table table;
         benchmark::DoNotOptimize(
-            stats::Tabulate(stats::LogbookFiles(TenLogbooks().path()), by, table));
+            stats::Tabulate(stats::LogbookFiles(TenLogbooks().path()), by, table, "E"));
     }
 }
 BENCHMARK(StatisticsOfTenLogbooks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

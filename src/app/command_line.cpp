@@ -123,11 +123,11 @@ int Export(const QString& folder, const QString& language, const QString& target
         return failed(status);
     const QStringList header = csv::Header(labelsRead.values);
     if (format == Format::Xlsx) {
-        status =
-            xlsx::ExportLogbook(entries,
-                                {header, labelsRead.values.Line(labels::TotalCaptionLine), language,
-                                 labels::MessageText(labels::Message::XlsxTotalNote, language)},
-                                targetPath);
+        status = xlsx::ExportLogbook(
+            entries,
+            {header, labelsRead.values.Line(labels::TotalCaptionLine), language,
+             labels::MessageText(labels::Message::XlsxTotalNote, language), labelsRead.logbookName},
+            targetPath);
         return status.Succeeded() ? 0 : failed(status);
     }
     if (!toStandardOutput) {
@@ -207,7 +207,8 @@ int Statistics(const QString& folder, const QString& language, const StatisticsB
         allLogbooks ? stats::LogbookFiles(folder) : QStringList{entryPath};
     stats::Table table;
     const stats::By grouping{static_cast<stats::Grouping>(by.grouping), by.field};
-    if (const files::Status read = stats::Tabulate(entryFiles, grouping, table); !read.Succeeded())
+    if (const files::Status read = stats::Tabulate(entryFiles, grouping, table, language);
+        !read.Succeeded())
         return fail(labels::Message::LogbookUnread, {labels::DescribeFailure(read, language)});
     const QByteArray text =
         stats::TabSeparated(stats::Cells(table, labelsRead.values, language)).toUtf8();

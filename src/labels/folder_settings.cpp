@@ -7,8 +7,6 @@
 namespace labels {
 namespace {
 
-const QString CarriedTotalKey = QStringLiteral("CarriedTotal");
-
 QString SectionOf(const QString& logbookName)
 {
     return QStringLiteral("[Logbook ") + logbookName + QLatin1Char(']');
@@ -56,7 +54,8 @@ std::pair<qsizetype, qsizetype> SectionLines(const QStringList& lines, const QSt
 
 } // namespace
 
-std::optional<QString> KeptCarriedTotal(const QString& appDir, const QString& logbookName)
+std::optional<QString> LogbookSetting(const QString& appDir, const QString& logbookName,
+                                      const QString& key)
 {
     QString path;
     QStringList lines;
@@ -64,21 +63,21 @@ std::optional<QString> KeptCarriedTotal(const QString& appDir, const QString& lo
         return std::nullopt;
     const auto [first, end] = SectionLines(lines, logbookName);
     for (qsizetype i = first; first >= 0 && i < end; ++i) {
-        if (KeyOf(lines[i]).compare(CarriedTotalKey, Qt::CaseInsensitive) == 0)
+        if (KeyOf(lines[i]).compare(key, Qt::CaseInsensitive) == 0)
             return lines[i].section(QLatin1Char('='), 1).trimmed();
     }
     return std::nullopt;
 }
 
-files::Status KeepCarriedTotal(const QString& appDir, const QString& logbookName,
-                               const QString& carriedTotal)
+files::Status KeepLogbookSetting(const QString& appDir, const QString& logbookName,
+                                 const QString& key, const QString& value)
 {
     QString path;
     QStringList lines;
     // A file that cannot be read is never written over: what it holds stays.
     if (files::Status read = ReadSettings(appDir, path, lines); !read.Succeeded())
         return read;
-    const QString line = CarriedTotalKey + QLatin1Char('=') + carriedTotal;
+    const QString line = key + QLatin1Char('=') + value;
     auto [first, end] = SectionLines(lines, logbookName);
     if (first < 0) {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
@@ -88,7 +87,7 @@ files::Status KeepCarriedTotal(const QString& appDir, const QString& logbookName
         return files::WriteTextLines(path, lines);
     }
     for (qsizetype i = first; i < end; ++i) {
-        if (KeyOf(lines[i]).compare(CarriedTotalKey, Qt::CaseInsensitive) == 0) {
+        if (KeyOf(lines[i]).compare(key, Qt::CaseInsensitive) == 0) {
             if (lines[i] == line)
                 return files::Status::Success(); // already kept: nothing written
             lines[i] = line;

@@ -17,12 +17,28 @@ namespace labels {
 // kept as they are when it writes the file.
 inline const QString FolderSettingsFileName = BaseName + QStringLiteral(".INI");
 
-// The carried total kept for a logbook when the folder moved on to another;
-// nothing when none is kept or the file cannot be read.
-std::optional<QString> KeptCarriedTotal(const QString& appDir, const QString& logbookName);
+// The keys of a logbook's section.
+inline const QString CarriedTotalKey = QStringLiteral("CarriedTotal");
+inline const QString NextLogbookDeclinedKey = QStringLiteral("NextLogbookDeclined"); // "1"
 
-// Keeps the carried total of a logbook, the rest of the file as it was.
-files::Status KeepCarriedTotal(const QString& appDir, const QString& logbookName,
-                               const QString& carriedTotal);
+// The value kept under key for a logbook; nothing when none is kept or the
+// file cannot be read.
+std::optional<QString> LogbookSetting(const QString& appDir, const QString& logbookName,
+                                      const QString& key);
+// Keeps a value for a logbook, the rest of the file as it was (nothing is
+// written when it holds that value already).
+files::Status KeepLogbookSetting(const QString& appDir, const QString& logbookName,
+                                 const QString& key, const QString& value);
+
+// The carried total kept for a logbook when the folder moved on to another.
+inline std::optional<QString> KeptCarriedTotal(const QString& appDir, const QString& logbookName)
+{
+    return LogbookSetting(appDir, logbookName, CarriedTotalKey);
+}
+inline files::Status KeepCarriedTotal(const QString& appDir, const QString& logbookName,
+                                      const QString& carriedTotal)
+{
+    return KeepLogbookSetting(appDir, logbookName, CarriedTotalKey, carriedTotal);
+}
 
 } // namespace labels

@@ -4,6 +4,7 @@
 #include "store/entry.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace labels {
 namespace {
@@ -893,6 +894,15 @@ bool IsNotice(Message message)
     default:
         return false;
     }
+}
+
+QCollator TextOrder(const QString& languageCode)
+{
+    QCollator collator(
+        QLocale(languageCode == QLatin1String("F") ? QLocale::French : QLocale::English));
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
 }
 
 QString Shortened(const QString& name, qsizetype shown)

@@ -3,6 +3,7 @@
 
 #include "files/status.h"
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
@@ -244,6 +245,10 @@ bool IsNotice(Message message);
 // The text of a message in the language of languageCode ("F": French, any
 // other letter: English), with %1, %2 ... replaced by args.
 QString MessageText(Message message, const QString& languageCode, const QStringList& args = {});
+
+// The one order of texts in the current language: the list, the statistics,
+// anything the program sorts by name ("É" among the "E", "9 m" before "32 m").
+QCollator TextOrder(const QString& languageCode);
 
 // A name from a file, cut to a length a message can show ("…" marks the cut).
 QString Shortened(const QString& name, qsizetype shown = 80);

@@ -34,6 +34,9 @@ public:
     // Asks the user to choose between two courses, each named by its button;
     // true for the first, which is also the answer to Escape.
     virtual bool Choose(const QString& question, const QString& first, const QString& second) = 0;
+    // The same, where Escape or closing the question means neither: nothing.
+    virtual std::optional<bool> ChooseOrLeave(const QString& question, const QString& first,
+                                              const QString& second) = 0;
     // Lets the user choose a file, starting in startFolder; the full path, or
     // an empty text when the user cancelled. filter as QFileDialog takes it
     // (empty: every file).

@@ -79,6 +79,27 @@ bool QtDialogs::Choose(const QString& question, const QString& first, const QStr
     return box.clickedButton() == firstButton;
 }
 
+std::optional<bool> QtDialogs::ChooseOrLeave(const QString& question, const QString& first,
+                                             const QString& second)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vantorix"), question,
+                    QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* const firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* const secondButton = box.addButton(second, QMessageBox::ActionRole);
+    // Escape and the window's close button: a button of its own that is not shown.
+    QPushButton* const leave = box.addButton(QMessageBox::Cancel);
+    leave->hide();
+    box.setDefaultButton(firstButton);
+    box.setEscapeButton(leave);
+    box.exec();
+    if (box.clickedButton() == firstButton)
+        return true;
+    if (box.clickedButton() == secondButton)
+        return false;
+    return std::nullopt;
+}
+
 QString QtDialogs::OpenFile(const QString& startFolder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(m_parent, QString(), startFolder, filter);

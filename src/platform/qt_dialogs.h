@@ -15,6 +15,8 @@ public:
     void ShowMessage(const QString& text) override;
     bool Confirm(const QString& question) override;
     bool Choose(const QString& question, const QString& first, const QString& second) override;
+    std::optional<bool> ChooseOrLeave(const QString& question, const QString& first,
+                                      const QString& second) override;
     QString OpenFile(const QString& startFolder, const QString& filter) override;
     QString SaveFile(const QString& suggestedPath, const QString& filter) override;
     QString ChooseFolder(const QString& title, const QString& startFolder) override;

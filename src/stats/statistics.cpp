@@ -7,8 +7,11 @@
 #include "store/entry_store.h"
 #include "totals/date_text.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace stats {
 
@@ -79,7 +82,8 @@ QStringList LogbookFiles(const QString& folder)
     return found;
 }
 
-files::Status Tabulate(const QStringList& entryFiles, By by, Table& table)
+files::Status Tabulate(const QStringList& entryFiles, By by, Table& table,
+                       const QString& languageCode)
 {
     Tally tally(by);
     for (const QString& path : entryFiles) {
@@ -94,6 +98,17 @@ files::Status Tabulate(const QStringList& entryFiles, By by, Table& table)
         tally.Add(span);
     }
     table = tally.Result();
+    // Values in the language's order ("Épave" among the "E"), each spelling
+    // apart in the order the tally gave them; dates are in time order already.
+    if (by.grouping == Grouping::Field) {
+        const QCollator order = labels::TextOrder(languageCode);
+        std::stable_sort(table.groups.begin(), table.groups.end(),
+                         [&order](const Group& a, const Group& b) {
+                             if (a.kind != b.kind)
+                                 return a.kind < b.kind;
+                             return order.compare(a.key, b.key) < 0;
+                         });
+    }
     return files::Status::Success();
 }
 

@@ -84,7 +84,9 @@ QStringList LogbookFiles(const QString& folder);
 
 // Reads each entry file for reading only (nothing is created or changed) and
 // counts its entries; fails on the first file that cannot be read.
-files::Status Tabulate(const QStringList& entryFiles, By by, Table& table);
+// Field values are put in the order of texts of the language of languageCode.
+files::Status Tabulate(const QStringList& entryFiles, By by, Table& table,
+                       const QString& languageCode);
 
 // The table as cells: a header (the group's caption, entries, duration), a
 // row per group and the total row, in the language of languageCode; the

@@ -207,10 +207,9 @@ QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, i
     return m_captions.at(section);
 }
 
-EntryListProxy::EntryListProxy(QObject* parent) : QSortFilterProxyModel(parent)
+EntryListProxy::EntryListProxy(QObject* parent)
+    : QSortFilterProxyModel(parent), m_collator(labels::TextOrder(QStringLiteral("E")))
 {
-    m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 void EntryListProxy::SetFilterText(const QString& text)
@@ -223,8 +222,7 @@ void EntryListProxy::SetFilterText(const QString& text)
 
 void EntryListProxy::SetLanguage(const QString& languageCode)
 {
-    m_collator.setLocale(
-        QLocale(languageCode == QLatin1String("F") ? QLocale::French : QLocale::English));
+    m_collator = labels::TextOrder(languageCode);
     invalidate();
 }
 

@@ -42,7 +42,8 @@ void MainWindow::OnExportXlsx()
         status = xlsx::ExportLogbook(
             m_logbook.Store(),
             {csv::Header(m_labels), m_labels.Line(labels::TotalCaptionLine), m_state.LanguageCode,
-             labels::MessageText(labels::Message::XlsxTotalNote, m_state.LanguageCode)},
+             labels::MessageText(labels::Message::XlsxTotalNote, m_state.LanguageCode),
+             m_state.LogbookName},
             target);
     if (!status.Succeeded())
         Tell(labels::Message::ExportFailed,

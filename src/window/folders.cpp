@@ -88,10 +88,14 @@ std::optional<QString> StartFolder(const QString& current, const QString& home,
         QLocale().language() == QLocale::French ? QStringLiteral("F") : QStringLiteral("E");
     const QString proposed = QDir(home).filePath(QStringLiteral("Logbook"));
     using M = labels::Message;
-    if (dialogs.Choose(labels::MessageText(M::StartFolderQuestion, language,
-                                           {QDir::toNativeSeparators(proposed)}),
-                       labels::MessageText(M::UseThisFolder, language),
-                       labels::MessageText(M::ChooseAnotherFolder, language)))
+    // Escape or closing the question: not now; nothing is made.
+    const std::optional<bool> useProposed = dialogs.ChooseOrLeave(
+        labels::MessageText(M::StartFolderQuestion, language, {QDir::toNativeSeparators(proposed)}),
+        labels::MessageText(M::UseThisFolder, language),
+        labels::MessageText(M::ChooseAnotherFolder, language));
+    if (!useProposed)
+        return std::nullopt;
+    if (*useProposed)
         return proposed;
     for (;;) {
         const QString chosen =

@@ -236,7 +236,21 @@ void MainWindow::OnOpenLogbook()
     const std::optional<QStringList> values = m_dialogs.AskValues(form);
     if (!values || m_ended)
         return;
-    (void)SwitchLogbook(name, values->at(0).trimmed());
+    if (!SwitchLogbook(name, values->at(0).trimmed()))
+        return;
+    // Opened anew after the next logbook was declined for it: a full one asks again.
+    if (labels::LogbookSetting(m_state.AppDir, name, labels::NextLogbookDeclinedKey) !=
+        QLatin1String("1"))
+        return;
+    if (const files::Status kept = labels::KeepLogbookSetting(
+            m_state.AppDir, name, labels::NextLogbookDeclinedKey, QStringLiteral("0"));
+        !kept.Succeeded()) {
+        Tell(M::SettingNotSaved, {labels::DescribeFailure(kept, m_state.LanguageCode)});
+        return;
+    }
+    m_fullAsked = false;
+    if (!m_logbook.IsReadOnly() && m_logbook.IsFull())
+        AskNextLogbook(false);
 }
 
 void MainWindow::OnOpenFolder()
@@ -303,17 +317,26 @@ void MainWindow::FillRecentFolders()
     RecentMenu->setEnabled(!RecentMenu->isEmpty() && !m_labelEdit.active);
 }
 
-void MainWindow::AskNextLogbook()
+void MainWindow::AskNextLogbook(bool atStart)
 {
     // Asked once a session; afterwards a full logbook is only said.
     if (std::exchange(m_fullAsked, true)) {
         Tell(M::LogbookFull, {QString::number(store::EntryCapacity)});
         return;
     }
+    // Once declined, a start does not ask again; opening the logbook anew does.
+    if (atStart && labels::LogbookSetting(m_state.AppDir, m_state.LogbookName,
+                                          labels::NextLogbookDeclinedKey) == QLatin1String("1"))
+        return;
     if (m_dialogs.Confirm(labels::MessageText(M::LogbookFullAsk, m_state.LanguageCode,
-                                              {QString::number(store::EntryCapacity)})) &&
-        !m_ended)
-        OnNewLogbook();
+                                              {QString::number(store::EntryCapacity)}))) {
+        if (!m_ended)
+            OnNewLogbook();
+        return;
+    }
+    // Nothing to tell when it cannot be kept: the question comes again at the next start.
+    (void)labels::KeepLogbookSetting(m_state.AppDir, m_state.LogbookName,
+                                     labels::NextLogbookDeclinedKey, QStringLiteral("1"));
 }
 
 } // namespace window

@@ -274,7 +274,9 @@ private:
     void OpenFolder(const QString& folder);
     void FillRecentFolders();
     // The logbook has no blank entry left: asks once whether to start the next.
-    void AskNextLogbook();
+    // A full logbook offers to start the next one: once a session, and at
+    // start only until the user declined it for that logbook.
+    void AskNextLogbook(bool atStart);
 
     // history.cpp
     // Whether the boxes show something else than the displayed entry as loaded.

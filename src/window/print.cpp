@@ -128,6 +128,11 @@ void MainWindow::OnPrintPreview()
     std::optional<printing::Printout> printout = GatherPrintout();
     if (!printout)
         return;
+    // As Print says it: a preview of nothing would be a blank page.
+    if (printout->entries.empty() && !printout->withTotal) {
+        Tell(labels::Message::NothingToPrint);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(PrintoutTitle(*printout));
     printer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));

@@ -70,7 +70,10 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
 
 QString PrintoutTitle(const printing::Printout& printout)
 {
-    return printout.captions.title + QStringLiteral("  ") + printout.captions.logbookName;
+    // One space between them, whatever spaces the label file gives the heading
+    // (the printed heading keeps its own two).
+    return printout.captions.title.trimmed() + QLatin1Char(' ') +
+           printout.captions.logbookName.trimmed();
 }
 
 bool IsCompletePdf(const QString& path)

@@ -36,7 +36,7 @@ void MainWindow::OnSearch()
     case Result::Full:
         // No blank entry is left: the window stays where it was.
         m_dialogs.Beep();
-        AskNextLogbook();
+        AskNextLogbook(false);
         return;
     case Result::Found:
         break;

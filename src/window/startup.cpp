@@ -124,7 +124,7 @@ bool MainWindow::Start()
     RememberFolder(m_state.AppDir);
     // A full logbook says so at once, and offers to start the next one.
     if (!m_logbook.IsReadOnly() && m_logbook.IsFull())
-        AskNextLogbook();
+        AskNextLogbook(true);
     return true;
 }
 

@@ -174,7 +174,8 @@ void StatisticsWindow::Recompute()
 {
     const QStringList entryFiles = m_allLogbooks->isChecked() ? stats::LogbookFiles(m_source.folder)
                                                               : QStringList{m_source.entryFile};
-    const files::Status read = stats::Tabulate(entryFiles, Grouping(), m_table);
+    const files::Status read =
+        stats::Tabulate(entryFiles, Grouping(), m_table, m_source.languageCode);
     m_problem->setVisible(!read.Succeeded());
     if (!read.Succeeded()) {
         m_problem->setText(

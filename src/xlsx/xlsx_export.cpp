@@ -156,6 +156,24 @@ QString ColumnName(int column)
 
 } // namespace
 
+QString SheetName(const QString& logbookName)
+{
+    constexpr qsizetype Longest = 31;
+    QString name = logbookName.trimmed();
+    for (QChar& c : name) {
+        if (QStringView(u"[]:*?/\\").contains(c))
+            c = QLatin1Char('_');
+    }
+    while (name.startsWith(QLatin1Char('\'')))
+        name.remove(0, 1);
+    // Cut between characters, never inside a pair of UTF-16 units.
+    if (name.size() > Longest)
+        name.truncate(name.at(Longest - 1).isHighSurrogate() ? Longest - 1 : Longest);
+    while (name.endsWith(QLatin1Char('\'')))
+        name.chop(1);
+    return name;
+}
+
 double ColumnWidth(qsizetype longest)
 {
     constexpr double Narrowest = 6;
@@ -222,7 +240,13 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
     lxw_workbook* const book = workbook_new_opt(made.constData(), &options);
     if (!book)
         return files::Status::Failure(files::Problem::CannotWrite, target);
-    lxw_worksheet* const page = workbook_add_worksheet(book, nullptr);
+    const QByteArray sheetName = SheetName(sheet.logbookName).toUtf8();
+    lxw_worksheet* const page =
+        workbook_add_worksheet(book, sheetName.isEmpty() ? nullptr : sheetName.constData());
+    if (!page) {
+        workbook_close(book);
+        return files::Status::Failure(files::Problem::CannotWrite, target);
+    }
     lxw_format* const bold = workbook_add_format(book);
     format_set_bold(bold);
     lxw_format* const dateFormat = workbook_add_format(book);

@@ -23,7 +23,13 @@ struct Sheet
     // row then holds the logbook's Total as a value, not a sum that would
     // disagree with it.
     QString totalNote;
+    QString logbookName; // names the sheet, as the format allows (SheetName)
 };
+
+// A sheet name of the logbook's name: at most 31 characters, no bracket, colon,
+// star, question mark, slash or backslash (each becomes "_"), no apostrophe at
+// either end; empty when nothing is left.
+QString SheetName(const QString& logbookName);
 
 // The width of a column, in characters, for texts of that many characters:
 // room for the longest and a little more, within bounds a screen can show.

@@ -81,8 +81,8 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, expected);
         stats::Table table;
-        QVERIFY(
-            stats::Tabulate({m_logbook}, {stats::Grouping(grouping), field}, table).Succeeded());
+        QVERIFY(stats::Tabulate({m_logbook}, {stats::Grouping(grouping), field}, table, "E")
+                    .Succeeded());
         QCOMPARE(Describe(table), expected);
         // No entry dropped, and the groups add up to the logbook's total.
         store::EntryStore entries;
@@ -116,11 +116,34 @@ private slots:
         const QStringList found = stats::LogbookFiles(dir.path());
         QCOMPARE(found.size(), 2);
         stats::Table table;
-        QVERIFY(stats::Tabulate(found, {stats::Grouping::Field, 4}, table).Succeeded());
+        QVERIFY(stats::Tabulate(found, {stats::Grouping::Field, 4}, table, "E").Succeeded());
         QCOMPARE(Describe(table), QStringLiteral("A=2/3:00 B=1/0:30"));
         QVERIFY(QDir(dir.path()).mkdir("broken.DON"));
-        QVERIFY(!stats::Tabulate(found + QStringList{dir.filePath("broken.DON")}, {}, table)
+        QVERIFY(!stats::Tabulate(found + QStringList{dir.filePath("broken.DON")}, {}, table, "E")
                      .Succeeded());
+    }
+
+    // Field values in the order of texts of the language: accents among their
+    // letters, numbers by their value, whatever the case.
+    void fieldValuesInTheLanguagesOrder()
+    {
+        QTemporaryDir dir;
+        const QStringList places{"Tour", "\u00C9pave", "\u00CEle", "abri", "32 m", "9 m", "zone"};
+        QMap<int, QStringList> entries;
+        for (int p = 0; p < places.size(); ++p)
+            entries[p] = test::DatedEntry("02/01/2024", places[p], "01:00");
+        QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"), LogbookBytes(entries)));
+        for (const char* language : {"F", "E"}) {
+            stats::Table table;
+            QVERIFY(stats::Tabulate({dir.filePath("Journal.DON")}, {stats::Grouping::Field, 4},
+                                    table, language)
+                        .Succeeded());
+            QStringList order;
+            for (const stats::Group& group : table.groups)
+                order.append(group.key);
+            QCOMPARE(order, QStringList(
+                                {"9 m", "32 m", "abri", "\u00C9pave", "\u00CEle", "Tour", "zone"}));
+        }
     }
 
     // The cells carry the captions of the label file and the program's words in its language.
@@ -147,8 +170,8 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, expected);
         stats::Table table;
-        QVERIFY(
-            stats::Tabulate({m_logbook}, {stats::Grouping(grouping), field}, table).Succeeded());
+        QVERIFY(stats::Tabulate({m_logbook}, {stats::Grouping(grouping), field}, table, "E")
+                    .Succeeded());
         const auto cells = stats::Cells(table, labels::BuiltInLabels(language), language);
         QCOMPARE(stats::TabSeparated(cells), expected);
         const QByteArray csv = stats::CsvText(cells);

@@ -26,6 +26,15 @@ public:
             duringQuestion();
         return chooseFirst;
     }
+    std::optional<bool> ChooseOrLeave(const QString& question, const QString& first,
+                                      const QString& second) override
+    {
+        questions.append(question);
+        choices.append({first, second});
+        if (leaveQuestion)
+            return std::nullopt;
+        return chooseFirst;
+    }
     QString OpenFile(const QString& startFolder, const QString&) override
     {
         openFileFolders.append(startFolder);
@@ -125,6 +134,7 @@ public:
     QStringList openFileAnswers;          // the paths "chosen", in turn; empty: cancelled
     QStringList openFileFolders;
     int beeps = 0;
+    bool leaveQuestion = false;      // ChooseOrLeave answered with Escape
     QStringList folderAnswers;       // the folders "chosen", in turn; none left: cancelled
     QStringList folderDialogs;       // where each folder dialog started
     QStringList abouts;              // title and text of each About box

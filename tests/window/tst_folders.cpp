@@ -21,7 +21,8 @@ enum class Home
     UseProposed, // the question answered with the folder proposed
     ChooseOther, // another folder chosen, the home folder refused first
     Cancelled,
-    ThroughLink, // the home named through a link to it
+    ThroughLink,     // the home named through a link to it
+    LeftTheQuestion, // Escape, or the question closed: not now
 };
 
 } // namespace
@@ -54,6 +55,7 @@ void FoldersTest::startFolder_data()
     QTest::newRow("home: another folder chosen") << Home::ChooseOther << "other";
     QTest::newRow("home: cancelled") << Home::Cancelled << "-";
     QTest::newRow("home reached through a link: still the home") << Home::ThroughLink << "-";
+    QTest::newRow("home: the question left with Escape") << Home::LeftTheQuestion << "-";
 }
 
 void FoldersTest::startFolder()
@@ -86,6 +88,10 @@ void FoldersTest::startFolder()
     case Home::Cancelled:
         dialogs.chooseFirst = false;
         break;
+    case Home::LeftTheQuestion:
+        dialogs.leaveQuestion = true;
+        dialogs.folderAnswers = {dir.filePath("other")}; // never asked
+        break;
     case Home::ThroughLink:
         // The home is named through a link to it; the program starts in its real path.
         QVERIFY(QFile::link(homeFolder, dir.filePath("home-link")));
@@ -99,6 +105,11 @@ void FoldersTest::startFolder()
         QCOMPARE(QDir::cleanPath(*folder), dir.filePath(expected));
     // The home folder was refused once, with the reason.
     QCOMPARE(dialogs.messages.size(), home == Home::ChooseOther ? 1 : 0);
+    // Left: no folder chooser, nothing made.
+    if (home == Home::LeftTheQuestion) {
+        QCOMPARE(dialogs.folderAnswers.size(), 1);
+        QVERIFY(!QFileInfo::exists(dir.filePath("home/Logbook")));
+    }
     // Nothing was written into the home folder.
     if (home != Home::WithLogbook)
         QVERIFY(QDir(homeFolder).entryList(QDir::Files).isEmpty());

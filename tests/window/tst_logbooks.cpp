@@ -67,6 +67,7 @@ private slots:
     void nextName();
     void openAnotherLogbook();
     void fullLogbookOffersTheNextOnce();
+    void fullLogbookDeclinedAsksOnlyWhenOpenedAnew();
     void newFolderSpeaksTheSystemLanguage_data();
     void newFolderSpeaksTheSystemLanguage();
 };
@@ -301,6 +302,38 @@ void LogbooksTest::fullLogbookOffersTheNextOnce()
     f.Find<QPushButton>("Rech")->click();
     QCOMPARE(f.dialogs.questions.size(), 1);
     QVERIFY(f.dialogs.messages.last().startsWith("Le journal est plein (400 entrées)"));
+}
+
+void LogbooksTest::fullLogbookDeclinedAsksOnlyWhenOpenedAnew()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QMap<int, QStringList> entries;
+    for (int p = 0; p < 400; ++p)
+        entries.insert(p, {QStringLiteral("e%1").arg(p + 1)});
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes(entries)));
+    QVERIFY(test::WriteBytes(f.Folder() + "Autre.DON", test::LogbookBytes({})));
+    f.dialogs.confirmAnswer = false;
+    QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    // Declined: the next starts do not ask.
+    f.window->close();
+    QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY(test::ReadBytes(f.Folder() + "Vantorix.INI").contains("NextLogbookDeclined=1"));
+    // Opened anew from Open logbook: it asks again.
+    f.dialogs.rowAnswers = {0}; // "Autre"
+    f.dialogs.valueAnswers = {{"0:00"}};
+    Trigger(f, "OpenLogbook");
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Autre"));
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    f.dialogs.rowAnswers = {1}; // "Journal"
+    f.dialogs.valueAnswers = {{"0:00"}};
+    Trigger(f, "OpenLogbook");
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+    QCOMPARE(f.dialogs.questions.size(), 2);
+    QVERIFY(f.dialogs.questions.last().startsWith("Le journal est plein"));
 }
 
 void LogbooksTest::newFolderSpeaksTheSystemLanguage_data()

@@ -186,6 +186,11 @@ void PrintTest::nothingSelectedIsToldBeforeTheDialog()
     QCOMPARE(f.dialogs.printerDialogs, 0);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().startsWith("Aucune page n'est choisie"));
+    // The preview says the same, and shows no blank page.
+    f.window->findChild<QAction*>("PrintPreview")->trigger();
+    QVERIFY(f.dialogs.printOptions.isEmpty());
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QVERIFY(f.dialogs.messages.last().startsWith("Aucune page n'est choisie"));
 }
 
 void PrintTest::pageTotalsChosenAndRemembered()
@@ -236,7 +241,7 @@ void PrintTest::pdfHasItsMetadataAndOrdinaryPermissions()
     info.start("pdfinfo", {f.Folder() + "out.pdf"});
     QVERIFY(info.waitForFinished(30000));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(text.contains(QRegularExpression("Title: +Mon carnet  Journal\\n")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression("Title: +Mon carnet Journal\\n")), qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression("Creator: +Vantorix 1\\.")), qPrintable(text));
     QVERIFY(!text.contains("Author:"));
 }

@@ -77,11 +77,11 @@ private:
         if (!entries.OpenForReading(m_dir.filePath("Journal.DON"), QString()).Succeeded())
             return files::Status::Failure(files::Problem::Missing, "Journal.DON");
         const labels::LabelSet captions = labels::BuiltInLabels(language);
-        return xlsx::ExportLogbook(entries,
-                                   {csv::Header(captions), captions.Line(labels::TotalCaptionLine),
-                                    language,
-                                    labels::MessageText(labels::Message::XlsxTotalNote, language)},
-                                   target);
+        return xlsx::ExportLogbook(
+            entries,
+            {csv::Header(captions), captions.Line(labels::TotalCaptionLine), language,
+             labels::MessageText(labels::Message::XlsxTotalNote, language), "Journal"},
+            target);
     }
 
 private slots:
@@ -156,6 +156,33 @@ private slots:
         QCOMPARE(m_sheet.count("<f>"), 0);
     }
 
+    void sheetNamedAfterTheLogbook_data()
+    {
+        QTest::addColumn<QString>("logbook");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("as it is") << "Plong\u00E9es 2"
+                                  << "Plong\u00E9es 2";
+        QTest::newRow("forbidden characters") << "a[b]c:d*e?f/g\\h"
+                                              << "a_b_c_d_e_f_g_h";
+        QTest::newRow("apostrophes at the ends") << "'Journal'"
+                                                 << "Journal";
+        QTest::newRow("31 characters at most") << QString(40, 'x') << QString(31, 'x');
+        QTest::newRow("an apostrophe where it is cut")
+            << QString(30, 'x') + "'y" << QString(30, 'x');
+    }
+
+    void sheetNamedAfterTheLogbook()
+    {
+        QFETCH(QString, logbook);
+        QFETCH(QString, sheet);
+        QCOMPARE(xlsx::SheetName(logbook), sheet);
+    }
+
+    void theSheetOfTheExportIsNamed()
+    {
+        QVERIFY(Unzipped(m_target, "xl/workbook.xml").contains("<sheet name=\"Journal\""));
+    }
+
     void totalIsASumWhenEveryDurationIsATimeAndANoteWhenNot()
     {
         // The total's note says why it is no sum.
@@ -168,10 +195,10 @@ private slots:
         QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), QString()).Succeeded());
         const labels::LabelSet captions = labels::BuiltInLabels("E");
         const QString target = dir.filePath("out.xlsx");
-        QVERIFY(xlsx::ExportLogbook(
-                    entries,
-                    {csv::Header(captions), captions.Line(labels::TotalCaptionLine), "E", "note"},
-                    target)
+        QVERIFY(xlsx::ExportLogbook(entries,
+                                    {csv::Header(captions), captions.Line(labels::TotalCaptionLine),
+                                     "E", "note", "Journal"},
+                                    target)
                     .Succeeded());
         const QByteArray sheet = Worksheet(target);
         QVERIFY2(
