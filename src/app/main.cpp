@@ -4,6 +4,7 @@
 #include "labels/messages.h"
 #include "platform/font_warm_up.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_language.h"
 #include "platform/qt_launcher.h"
 #include "platform/termination.h"
 #include "window/folders.h"
@@ -30,13 +31,16 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantorix.Vantorix"));
     fonts.Wait();
 
+    // Qt's own dialogs speak the system's language from the first one on (the
+    // first-start question's folder chooser); a folder's own language follows.
+    (void)platform::UseQtLanguage(window::SystemLanguage());
     platform::QtDialogs dialogs;
     // The folder given, made when missing, or the current one. A folder
     // deleted under the program would make it take the root for its folder.
     const auto enter = [&dialogs](const QString& folder) {
         if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
             dialogs.ShowMessage(
-                labels::MessageText(labels::Message::WorkingFolderMissing, QStringLiteral("F")));
+                labels::MessageText(labels::Message::WorkingFolderMissing, window::SystemLanguage()));
             return false;
         }
         return true;
@@ -46,7 +50,7 @@ int main(int argc, char* argv[])
     QString folder = files::WorkingFolder();
     if (folder.isEmpty()) {
         dialogs.ShowMessage(
-            labels::MessageText(labels::Message::WorkingFolderMissing, QStringLiteral("F")));
+            labels::MessageText(labels::Message::WorkingFolderMissing, window::SystemLanguage()));
         return 1;
     }
     // Started without a folder in the home folder (a desktop menu does so):

@@ -75,6 +75,18 @@ bool HoldsLogbook(const QString& folder)
     return false;
 }
 
+QString SystemLanguage()
+{
+    return QLocale().language() == QLocale::French ? QStringLiteral("F") : QStringLiteral("E");
+}
+
+QString ProposedFolder(const QString& home)
+{
+    return QDir(home).filePath(SystemLanguage() == QLatin1String("F")
+                                   ? QStringLiteral("Journal de bord")
+                                   : QStringLiteral("Logbook"));
+}
+
 std::optional<QString> StartFolder(const QString& current, const QString& home,
                                    platform::Dialogs& dialogs)
 {
@@ -84,9 +96,8 @@ std::optional<QString> StartFolder(const QString& current, const QString& home,
     if (!last.isEmpty() && QFileInfo(last).isDir() && !SameFolder(last, home))
         return last;
     // No folder yet: the system's language speaks.
-    const QString language =
-        QLocale().language() == QLocale::French ? QStringLiteral("F") : QStringLiteral("E");
-    const QString proposed = QDir(home).filePath(QStringLiteral("Logbook"));
+    const QString language = SystemLanguage();
+    const QString proposed = ProposedFolder(home);
     using M = labels::Message;
     // Escape or closing the question: not now; nothing is made.
     const std::optional<bool> useProposed = dialogs.ChooseOrLeave(

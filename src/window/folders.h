@@ -26,11 +26,19 @@ void RememberFolder(const QString& folder);
 // Whether a folder holds a logbook: its language file or an entry file.
 bool HoldsLogbook(const QString& folder);
 
+// The language of the system, as a new folder and the first start speak it:
+// "F" for a French system, "E" otherwise.
+QString SystemLanguage();
+
+// The folder proposed in the home folder for a first logbook, named in the
+// system's language ("Journal de bord", "Logbook").
+QString ProposedFolder(const QString& home);
+
 // The folder a window started without one works on: the current one, except
 // the home folder when it holds no logbook (a start from a desktop menu):
 // then the last folder used, or the one the user takes (Logbook in the home
 // folder proposed). A home folder without a logbook is never filled. Nothing
-// when the user cancelled.
+// when the user cancelled or left the question (Escape).
 std::optional<QString> StartFolder(const QString& current, const QString& home,
                                    platform::Dialogs& dialogs);
 

@@ -276,7 +276,7 @@ void MainWindow::OpenFolder(const QString& folder)
         Tell(M::FolderNotOpened,
              {QDir::toNativeSeparators(folder),
               labels::MessageText(M::HomeFolderRefused, m_state.LanguageCode,
-                                  {QDir::toNativeSeparators(QDir::home().filePath("Logbook"))})});
+                                  {QDir::toNativeSeparators(ProposedFolder(QDir::homePath()))})});
         return;
     }
     // Never a file, nor the copies' or photos' folder of a logbook: opening

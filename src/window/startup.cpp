@@ -59,8 +59,7 @@ bool MainWindow::Start()
     // The folder's language speaks from the first message on, the lock's included.
     labels::LanguageSettings language;
     // A new folder speaks the system's language: French, or else English.
-    const QString systemLanguage =
-        QLocale().language() == QLocale::French ? QStringLiteral("F") : QStringLiteral("E");
+    const QString systemLanguage = SystemLanguage();
     const bool newFolder = files::FindInFolder(m_state.AppDir, labels::LanguageFileName).isEmpty();
     m_state.LanguageCode =
         labels::ReadLanguageFile(files::PathInFolder(m_state.AppDir, labels::LanguageFileName),

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -159,6 +161,29 @@ private slots:
         if (exitCode == 2)
             QVERIFY(run.errors.contains("Usage:")); // the usage, in the folder's English
         QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // The manual page names every option the English usage names, and no other.
+    void manualPageNamesEveryOption()
+    {
+        QTemporaryDir work;
+        qputenv("LC_ALL", "C");
+        const test::ProgramRun run = Vantorix(work.path(), {"--help"});
+        qunsetenv("LC_ALL");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.output.startsWith("Usage:"));
+        const auto options = [](const QString& text) {
+            QSet<QString> found;
+            const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+            for (auto it = option.globalMatch(text); it.hasNext();)
+                found.insert(it.next().captured(0));
+            return found;
+        };
+        // roff writes each "-" of an option as "\-".
+        QString page = QString::fromUtf8(test::ReadBytes(VANTORIX_MANUAL_PAGE));
+        page.replace("\\-", "-");
+        QVERIFY(!options(run.output).isEmpty());
+        QCOMPARE(options(page), options(run.output));
     }
 
     // A missing folder is named, and no task makes it; outside a logbook the

@@ -23,6 +23,7 @@ enum class Home
     Cancelled,
     ThroughLink,     // the home named through a link to it
     LeftTheQuestion, // Escape, or the question closed: not now
+    UseProposedFrench, // the same on a French system: the folder named in French
 };
 
 } // namespace
@@ -56,6 +57,7 @@ void FoldersTest::startFolder_data()
     QTest::newRow("home: cancelled") << Home::Cancelled << "-";
     QTest::newRow("home reached through a link: still the home") << Home::ThroughLink << "-";
     QTest::newRow("home: the question left with Escape") << Home::LeftTheQuestion << "-";
+    QTest::newRow("home, French system: its folder proposed") << Home::UseProposedFrench << "home/Journal de bord";
 }
 
 void FoldersTest::startFolder()
@@ -88,6 +90,10 @@ void FoldersTest::startFolder()
     case Home::Cancelled:
         dialogs.chooseFirst = false;
         break;
+    case Home::UseProposedFrench:
+        QLocale::setDefault(QLocale::French);
+        dialogs.chooseFirst = true;
+        break;
     case Home::LeftTheQuestion:
         dialogs.leaveQuestion = true;
         dialogs.folderAnswers = {dir.filePath("other")}; // never asked
@@ -100,6 +106,9 @@ void FoldersTest::startFolder()
     }
     const std::optional<QString> folder = window::StartFolder(
         current, home == Home::ThroughLink ? dir.filePath("home-link") : homeFolder, dialogs);
+    QLocale::setDefault(QLocale::system());
+    if (home == Home::UseProposedFrench)
+        QVERIFY(dialogs.questions.first().contains("Journal de bord"));
     QCOMPARE(folder.has_value(), expected != "-");
     if (folder)
         QCOMPARE(QDir::cleanPath(*folder), dir.filePath(expected));
