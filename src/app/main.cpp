@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "files/file_names.h"
 #include "labels/messages.h"
+#include "platform/folder_beacon.h"
 #include "platform/font_warm_up.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_language.h"
@@ -39,8 +40,8 @@ int main(int argc, char* argv[])
     // deleted under the program would make it take the root for its folder.
     const auto enter = [&dialogs](const QString& folder) {
         if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
-            dialogs.ShowMessage(
-                labels::MessageText(labels::Message::WorkingFolderMissing, window::SystemLanguage()));
+            dialogs.ShowMessage(labels::MessageText(labels::Message::WorkingFolderMissing,
+                                                    window::SystemLanguage()));
             return false;
         }
         return true;
@@ -65,6 +66,11 @@ int main(int argc, char* argv[])
             folder = files::WorkingFolder();
         }
     }
+    // A window of this user already shows the folder: it comes forward, and
+    // this start ends there, without a word.
+    if (platform::FolderBeacon::CallWindowOf(folder))
+        return 0;
+    platform::FolderBeacon beacon;
     platform::QtLauncher launcher;
     std::unique_ptr<window::MainWindow> window;
     // Another folder, chosen in the window: a window of its own opens there
@@ -81,6 +87,7 @@ int main(int argc, char* argv[])
             return false;
         }
         QDir::setCurrent(other);
+        (void)beacon.Listen(other);
         // The window before is closing inside one of its commands: it goes
         // once that command is over.
         window.release()->deleteLater();
@@ -95,6 +102,14 @@ int main(int argc, char* argv[])
         window->move(screen->availableGeometry().center() - window->rect().center());
     if (!window->Start())
         return 1;
+    // Without the socket, a second start meets the lock as before: nothing to tell.
+    (void)beacon.Listen(folder);
+    QObject::connect(&beacon, &platform::FolderBeacon::comeForward, &app, [&window] {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
     // Ended from outside: the displayed entry is saved as a close saves it.
     platform::TerminationWatch termination;
     QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &app,

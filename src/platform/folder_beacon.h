@@ -1,0 +1,34 @@
+// One window per folder and user: the window on a folder listens on a local
+// socket named after the folder's real path and the user; a second start on
+// that folder asks it to come forward and ends. Between users and machines
+// the folder's lock stays the rule.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+class FolderBeacon : public QObject
+{
+    Q_OBJECT
+public:
+    // The socket's name: a hash of the user's home and the folder's real path
+    // (a socket name holds at most 107 bytes).
+    static QString NameFor(const QString& folder);
+    // Whether a window of this user shows folder: it was asked to come forward.
+    static bool CallWindowOf(const QString& folder);
+
+    // Listens for later starts on folder (one left by a crash is removed
+    // first); the one listened to before is let go.
+    bool Listen(const QString& folder);
+
+signals:
+    void comeForward();
+
+private:
+    QLocalServer m_server;
+};
+
+} // namespace platform
