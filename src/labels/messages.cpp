@@ -779,6 +779,18 @@ Texts TextsOf(Message message)
         return {u"&Enregistrer le graphique…", u"&Save the chart…"};
     case Message::StatsChartPart:
         return {u"les %1 premiers groupes sur %2", u"the first %1 of %2 groups"};
+    case Message::NameMenuBar:
+        return {u"Barre de menus", u"Menu bar"};
+    case Message::NameClearFilter:
+        return {u"Effacer le filtre", u"Clear the filter"};
+    case Message::NameStatisticsSplitter:
+        return {u"Séparation du tableau et du graphique", u"Divider between table and chart"};
+    case Message::StatsChartValue:
+        return {u"Valeur du graphique", u"Chart value"};
+    case Message::DescribeStatisticsChart:
+        return {u"Graphique en barres ; le tableau à côté donne les mêmes nombres, groupe par "
+                u"groupe.",
+                u"Bar chart; the table beside it gives the same numbers, group by group."};
     case Message::XlsxTotalNote:
         return {u"Certaines durées ne sont pas des heures HH:MM (elles restent du texte) : ce "
                 u"total est celui du journal, pas une somme de la colonne.",

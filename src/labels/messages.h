@@ -236,6 +236,11 @@ enum class Message
     StatsChartPart, // %1 the groups drawn, %2 the groups
     ChangedOutside, // %1 the folder of the copies, %2 the day's copy
     XlsxTotalNote,
+    NameMenuBar,
+    NameClearFilter,
+    NameStatisticsSplitter,
+    StatsChartValue,
+    DescribeStatisticsChart,
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -170,6 +170,7 @@ void MainWindow::ApplyMenuTexts()
 {
     const QString& language = m_state.LanguageCode;
     FileMenu->setTitle(labels::MessageText(M::MenuFile, language));
+    menuBar()->setAccessibleName(labels::MessageText(M::NameMenuBar, language));
     EditMenu->setTitle(labels::MessageText(M::MenuEdit, language));
     ViewMenu->setTitle(labels::MessageText(M::MenuView, language));
     HelpMenu->setTitle(labels::MessageText(M::MenuHelp, language));

@@ -9,12 +9,14 @@
 #include "store/entry_store.h"
 #include "totals/date_text.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSettings>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace window {
@@ -320,6 +322,16 @@ void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& langu
     setWindowTitle(title);
     m_filter->setPlaceholderText(filterHint);
     m_filter->setAccessibleName(filterHint);
+    // The filter's clear button, a button of Qt's own inside the box.
+    const QString clear = labels::MessageText(labels::Message::NameClearFilter, languageCode);
+    for (QAction* action : m_filter->actions()) {
+        action->setText(clear);
+        action->setToolTip(clear);
+    }
+    for (QToolButton* button : m_filter->findChildren<QToolButton*>()) {
+        button->setAccessibleName(clear);
+        button->setToolTip(clear);
+    }
     m_table->setAccessibleName(labels::MessageText(labels::Message::NameEntryTable, languageCode));
     m_model->SetCaptions(labels, unreadText);
     m_proxy->SetLanguage(languageCode);

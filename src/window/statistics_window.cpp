@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -61,6 +62,8 @@ StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     m_allLogbooks->setObjectName(QStringLiteral("StatisticsAllLogbooks"));
     m_measure = new QComboBox(this);
     m_measure->setObjectName(QStringLiteral("StatisticsMeasure"));
+    m_measureLabel = new QLabel(this);
+    m_measureLabel->setBuddy(m_measure);
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("StatisticsProblem"));
     m_problem->setWordWrap(true);
@@ -93,11 +96,14 @@ StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     choices->addWidget(m_grouping, 1);
     choices->addWidget(m_allLogbooks);
     choices->addStretch();
+    choices->addWidget(m_measureLabel);
     choices->addWidget(m_measure);
     auto* const splitter = new QSplitter(this);
+    splitter->setObjectName(QStringLiteral("StatisticsSplitter"));
     splitter->addWidget(m_view);
     splitter->addWidget(m_chart);
     splitter->setStretchFactor(1, 1);
+    m_splitter = splitter;
     auto* const buttons = new QHBoxLayout;
     buttons->addWidget(m_copy);
     buttons->addWidget(m_exportCsv);
@@ -128,6 +134,9 @@ void StatisticsWindow::SetSource(const Source& source)
     m_source = source;
     setWindowTitle(Text(M::StatsTitle, {source.logbookName}));
     m_groupByLabel->setText(Text(M::StatsGroupBy));
+    m_measureLabel->setText(Text(M::StatsChartValue) + (m_source.languageCode == QLatin1String("F")
+                                                            ? QStringLiteral(" :")
+                                                            : QStringLiteral(":")));
     m_allLogbooks->setText(Text(M::StatsAllLogbooks));
     m_copy->setText(Text(M::StatsCopy));
     m_exportCsv->setText(Text(M::MenuExportCsv));
@@ -145,8 +154,14 @@ void StatisticsWindow::SetSource(const Source& source)
     m_measure->addItem(Text(M::StatsChartHours));
     m_measure->addItem(Text(M::StatsChartEntries));
     m_measure->setCurrentIndex(measure);
-    m_measure->setAccessibleName(Text(M::StatsChartHours) + QStringLiteral(" / ") +
-                                 Text(M::StatsChartEntries));
+    // The choices are said by their labels, not by the value they show.
+    m_grouping->setAccessibleName(Text(M::StatsGroupBy)
+                                      .remove(QLatin1Char('&'))
+                                      .remove(QRegularExpression(QStringLiteral("\\s*:\\s*$"))));
+    m_measure->setAccessibleName(Text(M::StatsChartValue));
+    m_splitter->setAccessibleName(Text(M::NameStatisticsSplitter));
+    // The table is the chart's equivalent for whoever cannot see it.
+    m_chart->setAccessibleDescription(Text(M::DescribeStatisticsChart));
     m_view->setAccessibleName(windowTitle());
     Recompute();
 }

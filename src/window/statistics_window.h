@@ -14,6 +14,7 @@
 class QChartView;
 class QCheckBox;
 class QComboBox;
+class QSplitter;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -72,6 +73,8 @@ private:
     QComboBox* m_grouping;
     QCheckBox* m_allLogbooks;
     QComboBox* m_measure;
+    QSplitter* m_splitter;
+    QLabel* m_measureLabel;
     QLabel* m_problem;
     QTableWidget* m_view;
     QChartView* m_chart;

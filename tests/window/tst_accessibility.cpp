@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 using test::WindowFixture;
@@ -62,12 +63,21 @@ void AccessibilityTest::everyControlHasItsOwnName_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("firstNote");
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("clearFilter");
+    QTest::addColumn<QString>("menuBar");
+    QTest::addColumn<QString>("groupBy");
     QTest::newRow("French") << "F"
                             << "Notes, ligne 1"
-                            << "Page 2 sur 400";
+                            << "Page 2 sur 400"
+                            << "Effacer le filtre"
+                            << "Barre de menus"
+                            << "Grouper par";
     QTest::newRow("English") << "E"
                              << "Notes, line 1"
-                             << "Entry 2 of 400";
+                             << "Entry 2 of 400"
+                             << "Clear the filter"
+                             << "Menu bar"
+                             << "Group by";
 }
 
 void AccessibilityTest::everyControlHasItsOwnName()
@@ -75,6 +85,9 @@ void AccessibilityTest::everyControlHasItsOwnName()
     QFETCH(QString, language);
     QFETCH(QString, firstNote);
     QFETCH(QString, entry);
+    QFETCH(QString, clearFilter);
+    QFETCH(QString, menuBar);
+    QFETCH(QString, groupBy);
     WindowFixture f;
     QVERIFY(f.Start());
     f.window->show();
@@ -105,7 +118,12 @@ void AccessibilityTest::everyControlHasItsOwnName()
     const QMap<QString, QString> listNames = SpokenNames(list);
     EveryNameGivenOnce(listNames);
     QVERIFY(listNames.contains("EntryFilter") && listNames.contains("EntryTable"));
+    // The filter's clear button, which the mouse reaches.
+    for (QToolButton* button : list->findChildren<QToolButton*>())
+        QCOMPARE(button->accessibleName(), clearFilter);
     list->close();
+    // The menu bar.
+    QCOMPARE(f.window->findChild<QWidget*>("MenuBar")->accessibleName(), menuBar);
     // And the statistics.
     Trigger(f, "Statistics");
     QWidget* const statistics = f.window->findChild<QWidget*>("Statistics");
@@ -116,6 +134,22 @@ void AccessibilityTest::everyControlHasItsOwnName()
          {"StatisticsGrouping", "StatisticsAllLogbooks", "StatisticsMeasure", "StatisticsTable",
           "StatisticsCopy", "StatisticsExportCsv", "StatisticsSaveChart"})
         QVERIFY2(statisticsNames.contains(name), name);
+    // The choices are said by their labels, whatever they show; the splitter
+    // has a name; the chart says that the table holds its numbers.
+    // (On Linux a combo box's spoken name is its value; its label comes by its relation.)
+    for (const char* name : {"StatisticsGrouping", "StatisticsMeasure"}) {
+        QWidget* const choice = statistics->findChild<QWidget*>(name);
+        QStringList labels;
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(choice)->relations(QAccessible::Label))
+            labels.append(label->text(QAccessible::Name));
+        QCOMPARE(labels.size(), 1);
+        QVERIFY2(labels.first().startsWith(choice->accessibleName()), name);
+        if (QLatin1String(name) == "StatisticsGrouping")
+            QCOMPARE(choice->accessibleName(), groupBy);
+    }
+    QVERIFY(!statistics->findChild<QWidget*>("StatisticsSplitter")->accessibleName().isEmpty());
+    QVERIFY(!statistics->findChild<QWidget*>("StatisticsChart")->accessibleDescription().isEmpty());
     statistics->close();
 }
 
