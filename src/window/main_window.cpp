@@ -1,6 +1,8 @@
 // The window's construction, the wiring of its controls, and closing.
 #include "window/main_window.h"
 
+#include "window/fitted_text.h"
+
 #include "window/statistics_window.h"
 
 #include "csv/csv_export.h"
@@ -224,9 +226,14 @@ void MainWindow::SetCaption(QWidget* element, const QString& text)
         frame->setTitle(text);
         frame->update();
     } else if (auto* label = qobject_cast<QLabel*>(element)) {
-        label->setText(text);
-        if (label == Label1 || label == Label3)
-            label->adjustSize(); // these labels size themselves to their text
+        // The title and the logbook's name size themselves to their text, within
+        // the room they have: the title up to the window's edge, the name up to the logo.
+        if (label == Label1)
+            FitText(*label, text, width() - label->x()); // the window keeps its size
+        else if (label == Label3)
+            FitText(*label, text, Image2->x() - label->x());
+        else
+            label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(element)) {
         button->setText(text);
     }

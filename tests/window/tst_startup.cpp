@@ -11,6 +11,7 @@
 #include "photos/picture_box.h"
 #include "platform/termination.h"
 #include "window/canvas.h"
+#include "window/fitted_text.h"
 
 #include <csignal>
 
@@ -51,6 +52,8 @@ private slots:
     void everyLabelLineReachesItsElement_data();
     void everyLabelLineReachesItsElement();
     void backgroundPicture();
+    void captionsFitTheirPlace_data();
+    void captionsFitTheirPlace();
 };
 
 void StartupTest::emptyFolderGetsNewLogbook()
@@ -613,6 +616,50 @@ void StartupTest::everyLabelLineReachesItsElement()
         QCOMPARE(label->text(), expected);
     else
         QCOMPARE(qobject_cast<QAbstractButton*>(widget)->text(), expected);
+}
+
+void StartupTest::captionsFitTheirPlace_data()
+{
+    QTest::addColumn<QString>("name");  // line 1: the logbook's name, left of the logo
+    QTest::addColumn<QString>("title"); // line 3: the title, up to the window's edge
+    QTest::addColumn<bool>("whole");    // both shown whole (smaller if need be)
+    QTest::newRow("short") << "Journal"
+                           << "Titre" << true;
+    QTest::newRow("a name that shrinks") << "Plong\u00E9es 2"
+                                         << "Carnet de plong\u00E9e" << true;
+    QTest::newRow("too long for any readable size")
+        << QString("Plong\u00E9es du Finist\u00E8re nord 2026") << QString(60, 'W') << false;
+}
+
+void StartupTest::captionsFitTheirPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(bool, whole);
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QByteArray labels = name.toLatin1() + "\r\n0:00\r\n" + title.toLatin1() + "\r\n";
+    for (int n = 4; n <= 28; ++n)
+        labels += "Line " + QByteArray::number(n) + "\r\n";
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", labels));
+    QVERIFY(f.Start());
+    auto* const logbook = f.Find<QLabel>("Label3");
+    auto* const heading = f.Find<QLabel>("Label1");
+    QWidget* const logo = f.Find<QWidget>("Image2");
+    // Within their room: the name left of the logo, the title inside the window.
+    QVERIFY(logbook->geometry().right() < logo->x());
+    QVERIFY(heading->geometry().right() < heading->parentWidget()->width());
+    for (auto [label, text] : {std::pair{logbook, name}, std::pair{heading, title}}) {
+        QVERIFY(label->font().pointSizeF() >= window::SmallestFittedPointSize);
+        QCOMPARE(label->accessibleName(), text);
+        QCOMPARE(label->text() == text, whole);
+        // Shrunk or cut, the tooltip says it whole.
+        if (label->text() != text ||
+            label->font() != QFont(label->property("fittedBaseFont").value<QFont>()))
+            QCOMPARE(label->toolTip(), text);
+    }
+    if (name == "Journal")
+        QVERIFY(logbook->toolTip().isEmpty());
 }
 
 void StartupTest::backgroundPicture()
