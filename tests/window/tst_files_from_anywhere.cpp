@@ -191,7 +191,8 @@ void FilesFromAnywhereTest::longValuesAreCutAndToldOnce()
     WindowFixture f;
     WriteFolder(f, LabelFile("Journal", "0:00", QByteArray(300, 't')));
     QVERIFY(f.Start());
-    QCOMPARE(f.Find<QLabel>("Label1")->text().size(), 200);
+    // Kept to 200 characters (shown with an ellipsis where it does not fit, said whole).
+    QCOMPARE(f.Find<QLabel>("Label1")->accessibleName().size(), 200);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.first().contains("200"));
 }
