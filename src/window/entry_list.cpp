@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace window {
 namespace {
 
@@ -309,8 +311,30 @@ EntryList::EntryList(store::EntryStore& store, std::function<void(int)> show, QW
     resize(900, 480);
     QSettings settings = ProgramSettings();
     restoreGeometry(settings.value(QStringLiteral("EntryList/geometry")).toByteArray());
-    m_table->horizontalHeader()->restoreState(
+    m_columnsSized = m_table->horizontalHeader()->restoreState(
         settings.value(QStringLiteral("EntryList/columns")).toByteArray());
+}
+
+void EntryList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first time, each column as wide as its content (the notes take what
+    // is left); afterwards the widths the user left.
+    if (std::exchange(m_columnsSized, true))
+        return;
+    QHeaderView* const header = m_table->horizontalHeader();
+    constexpr int Widest = 320;
+    for (int c = 0; c < EntryTableModel::ColumnCount; ++c) {
+        if (c == EntryTableModel::Notes)
+            continue;
+        m_table->resizeColumnToContents(c);
+        header->resizeSection(c, std::min(header->sectionSize(c), Widest));
+    }
+    int others = 0;
+    for (int c = 0; c < EntryTableModel::ColumnCount; ++c)
+        others += c == EntryTableModel::Notes ? 0 : header->sectionSize(c);
+    header->resizeSection(EntryTableModel::Notes,
+                          std::max(m_table->viewport()->width() - others, Widest / 2));
 }
 
 EntryList::~EntryList() = default;

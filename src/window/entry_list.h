@@ -119,6 +119,7 @@ public:
     void SaveLayout() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -130,6 +131,7 @@ private:
     QLineEdit* m_filter;
     QTableView* m_table;
     std::function<void(int)> m_show;
+    bool m_columnsSized = false; // by the user's last layout, or to their content once
 };
 
 } // namespace window

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace window {
 namespace {
 
@@ -101,11 +103,26 @@ void MainWindow::ShowNotice(labels::Message message, int position)
 
 void MainWindow::ShowNotice(const QString& text)
 {
-    NoticeText->setText(text);
     NoticeUndo->setText(labels::MessageText(M::UndoButton, m_state.LanguageCode));
     const QUndoStack& history = m_logbook.History();
     m_noticeStep = history.index() > 0 ? history.command(history.index() - 1) : nullptr;
     NoticeUndo->setVisible(m_noticeStep != nullptr);
+    // The notice grows to its text, up to the window's edge; past that the
+    // text is cut with "…" and said whole in its tooltip.
+    constexpr int Padding = 12;
+    const int button = NoticeUndo->isVisible() ? NoticeUndo->width() + 10 : 0;
+    const int base = Notice->property("baseWidth").toInt();
+    const int widest = width() - Notice->x() - 8;
+    const int needed = NoticeText->fontMetrics().horizontalAdvance(text) + Padding + button;
+    Notice->resize(std::clamp(needed, base, std::max(base, widest)), Notice->height());
+    const int room = Notice->width() - Padding - button;
+    NoticeText->resize(room, NoticeText->height());
+    NoticeUndo->move(Notice->width() - NoticeUndo->width() - 6, NoticeUndo->y());
+    const bool whole = NoticeText->fontMetrics().horizontalAdvance(text) <= room;
+    NoticeText->setText(whole ? text
+                              : NoticeText->fontMetrics().elidedText(text, Qt::ElideRight, room));
+    NoticeText->setToolTip(whole ? QString() : text);
+    NoticeText->setAccessibleName(text);
     // The label file's note, while shown, keeps its place.
     if (EditorWait->isVisible())
         return;

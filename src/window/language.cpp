@@ -1,6 +1,8 @@
 // Switching the language, handing the label file to a text editor, and the help.
 #include "window/main_window.h"
 
+#include "window/placement.h"
+
 #include "files/file_names.h"
 #include "labels/defaults.h"
 #include "labels/folder_labels.h"
@@ -220,6 +222,7 @@ void MainWindow::OnShowEntryList()
             },
             this);
         ApplyEntryListLanguage();
+        PlaceBeside(*m_entryList, *this);
     }
     // Read whole when shown; while it is shown, only the entries that change.
     m_entryList->Model().Reload();
@@ -244,6 +247,7 @@ void MainWindow::OnShowStatistics()
     if (!m_statistics) {
         m_statistics = new StatisticsWindow(m_dialogs, this);
         ApplyStatisticsSource();
+        PlaceBeside(*m_statistics, *this);
     } else {
         m_statistics->Recompute();
     }

@@ -323,6 +323,7 @@ void MainWindow::BuildLayout()
     Notice = new QFrame(canvas);
     Notice->setObjectName(QStringLiteral("Notice"));
     Notice->setGeometry(Twips(120, 120, 4440, 480));
+    Notice->setProperty("baseWidth", Notice->width()); // it grows to a longer text
     Notice->setFrameStyle(QFrame::Box | QFrame::Plain);
     Notice->setAutoFillBackground(true);
     Notice->setFocusPolicy(Qt::NoFocus);

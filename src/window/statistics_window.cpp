@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace window {
 namespace {
@@ -215,7 +216,16 @@ void StatisticsWindow::Recompute()
             m_view->setItem(row - 1, column, item);
         }
     }
-    m_view->resizeColumnsToContents();
+    // Sized to their content once, the table given the room its columns take;
+    // afterwards the widths the user sets stay.
+    if (!std::exchange(m_columnsSized, true)) {
+        m_view->resizeColumnsToContents();
+        int tableWidth = m_view->frameWidth() * 2 + 4;
+        for (int column = 0; column < m_view->columnCount(); ++column)
+            tableWidth += m_view->columnWidth(column);
+        const int total = std::max(m_splitter->width(), width() - 20);
+        m_splitter->setSizes({tableWidth, std::max(total - tableWidth, 0)});
+    }
     DrawChart();
 }
 

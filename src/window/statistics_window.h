@@ -75,6 +75,7 @@ private:
     QComboBox* m_measure;
     QSplitter* m_splitter;
     QLabel* m_measureLabel;
+    bool m_columnsSized = false;
     QLabel* m_problem;
     QTableWidget* m_view;
     QChartView* m_chart;

@@ -3,6 +3,8 @@
 #include "files/test_seams.h"
 #include "support/window_fixture.h"
 #include "window/entry_list.h"
+#include "window/folders.h"
+#include "window/placement.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -51,6 +53,9 @@ private slots:
     void unreadEntryIsARowSayingSo();
     void closesWithTheLogbookWindow();
     void anEntryChangedIsReadAlone();
+    void columnsSizedToTheirContentTheFirstTime();
+    void opensBesideTheLogbookWindow_data();
+    void opensBesideTheLogbookWindow();
     void keepsItsSizeForTheNextTime();
 };
 
@@ -179,6 +184,40 @@ void EntryListTest::anEntryChangedIsReadAlone()
     files::Seams().failRead = nullptr;
     // The records of entry 6 and its flag: nothing else.
     QCOMPARE(offsets, QList<qint64>({5 * 15 * 109, 5 * 2}));
+}
+
+void EntryListTest::columnsSizedToTheirContentTheFirstTime()
+{
+    window::ProgramSettings().remove("EntryList");
+    WindowFixture f;
+    StartWithEntries(f);
+    auto* const table = f.Find<QTableView>("EntryTable");
+    QHeaderView* const header = table->horizontalHeader();
+    // Each column at least as wide as what it shows; the notes take the rest.
+    const int place = table->fontMetrics().horizontalAdvance(QString::fromLatin1("\xC9pave"));
+    QVERIFY(header->sectionSize(window::EntryTableModel::Place) >= place);
+    QVERIFY(header->sectionSize(window::EntryTableModel::Notes) >=
+            header->sectionSize(window::EntryTableModel::Place));
+}
+
+void EntryListTest::opensBesideTheLogbookWindow_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("expected"); // (-1, -1): where it was
+    const QRect screen(0, 0, 1920, 1080);
+    QTest::newRow("room on the right") << QRect(100, 50, 800, 600) << QPoint(900, 50);
+    QTest::newRow("room on the left only") << QRect(1000, 50, 800, 600) << QPoint(100, 50);
+    QTest::newRow("no room either side") << QRect(600, 50, 800, 600) << QPoint(-1, -1);
+    QTest::newRow("kept on the screen") << QRect(100, 700, 800, 300) << QPoint(900, 180);
+}
+
+void EntryListTest::opensBesideTheLogbookWindow()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, expected);
+    const std::optional<QPoint> at =
+        window::BesidePosition(owner, QSize(900, 900), QRect(0, 0, 1920, 1080));
+    QCOMPARE(at.value_or(QPoint(-1, -1)), expected);
 }
 
 void EntryListTest::keepsItsSizeForTheNextTime()

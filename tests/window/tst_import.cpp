@@ -65,6 +65,11 @@ private slots:
         QCOMPARE(f.Box("Text4")->text(), QString("Lyon")); // the first entry filled is shown
         QCOMPARE(f.Box("Text14")->text().trimmed(), QString("1:30"));
         QVERIFY(f.Find<QLabel>("NoticeText")->text().contains("3 ligne(s) importée(s)"));
+        // The notice grows to its text: shown whole.
+        auto* const notice = f.Find<QLabel>("NoticeText");
+        QVERIFY(notice->toolTip().isEmpty());
+        QVERIFY(notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->width());
+        QVERIFY(notice->text().endsWith(notice->accessibleName().right(5)));
         // The logbook as it was is kept in BACKUP and offered among the copies.
         QCOMPARE(test::ReadBytes(f.Folder() + "BACKUP/Journal-before-import.DON"),
                  before.left(before.indexOf('|')));
