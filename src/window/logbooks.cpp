@@ -14,11 +14,14 @@
 #include "window/folders.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace window {
 namespace {
@@ -190,9 +193,17 @@ void MainWindow::OnOpenLogbook()
     QStringList names;
     platform::Dialogs::Table table;
     const QString flagFile = m_logbook.Store().PrintFlagFilePath();
-    for (const QFileInfo& info : QDir(m_state.AppDir).entryInfoList(QDir::Files, QDir::Name)) {
-        if (info.suffix().compare(QLatin1String("DON"), Qt::CaseInsensitive) != 0)
-            continue;
+    // In the language's order of texts ("Journal" before "Journal 2", "Épave" among the "E").
+    QFileInfoList found;
+    for (const QFileInfo& info : QDir(m_state.AppDir).entryInfoList(QDir::Files)) {
+        if (info.suffix().compare(QLatin1String("DON"), Qt::CaseInsensitive) == 0)
+            found.append(info);
+    }
+    const QCollator order = labels::TextOrder(language);
+    std::stable_sort(found.begin(), found.end(), [&order](const QFileInfo& a, const QFileInfo& b) {
+        return order.compare(a.completeBaseName(), b.completeBaseName()) < 0;
+    });
+    for (const QFileInfo& info : found) {
         const logbook::Summary summary = logbook::Summarise(info.filePath(), flagFile);
         const bool read = summary.status.Succeeded();
         names.append(info.completeBaseName());

@@ -51,6 +51,16 @@ constexpr int MonthItem = 1;
 
 } // namespace
 
+QString ShortGroupName(const QString& name)
+{
+    if (name.size() <= MostChartedCharacters)
+        return name;
+    qsizetype keep = MostChartedCharacters - 1;
+    if (name.at(keep - 1).isHighSurrogate())
+        --keep; // never half a character
+    return name.left(keep) + QChar(0x2026);
+}
+
 StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs)
 {
@@ -259,10 +269,19 @@ void StatisticsWindow::DrawChart()
         const double value = hours ? group.duration.InHours() : group.entries;
         bars->append(value);
         highest = std::max(highest, value);
-        categories.append(m_cells.value(i + 1).value(0));
+        // A long group name is shortened at its end, said whole when its bar is
+        // hovered; names stay apart (the axis takes each name once).
+        QString name = ShortGroupName(m_cells.value(i + 1).value(0));
+        while (categories.contains(name))
+            name += QChar(0x200B); // an invisible mark
+        categories.append(name);
     }
     auto* const series = new QBarSeries;
     series->append(bars);
+    connect(bars, &QBarSet::hovered, m_chart, [this, shown](bool entered, int index) {
+        m_chart->setToolTip(
+            entered && index >= 0 && index < shown ? m_cells.value(index + 1).value(0) : QString());
+    });
     chart->addSeries(series);
     auto* const xAxis = new QBarCategoryAxis;
     xAxis->append(categories);

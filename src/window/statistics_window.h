@@ -25,6 +25,11 @@ class Dialogs;
 
 namespace window {
 
+// The chart names a group by at most this many characters ("…" at the end):
+// upright names of a many-group chart are never cut at their start.
+inline constexpr qsizetype MostChartedCharacters = 20;
+QString ShortGroupName(const QString& name);
+
 class StatisticsWindow : public QWidget
 {
     Q_OBJECT

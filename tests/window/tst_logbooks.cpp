@@ -295,7 +295,7 @@ void LogbooksTest::fullLogbookOffersTheNextOnce()
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal 2"));
 
     // Back on the full one, the blank search only says it, once asked already.
-    f.dialogs.rowAnswers = {1}; // "Journal 2.DON" sorts before "Journal.DON"
+    f.dialogs.rowAnswers = {0}; // in the language's order: "Journal", then "Journal 2"
     f.dialogs.valueAnswers = {{"0:00"}};
     Trigger(f, "OpenLogbook");
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));

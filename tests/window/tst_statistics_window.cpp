@@ -4,6 +4,9 @@
 #include "window/statistics_window.h"
 
 #include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
@@ -115,6 +118,36 @@ private slots:
         statistics->findChild<QCheckBox*>("StatisticsAllLogbooks")->setChecked(true);
         QCOMPARE(Column(table, 0), (QStringList{"Lyon", "Nice", "Paris", "Total"}));
         QCOMPARE(Column(table, 2).last(), QString("13:45"));
+    }
+
+    void longGroupNamesShortenedAtTheirEndAndSaidWhole()
+    {
+        QCOMPARE(window::ShortGroupName("Lyon"), QString("Lyon"));
+        const QString cove = QString::fromUtf8("Île-de-Bréhat, Pointe des Poulains");
+        const QString shown = window::ShortGroupName(cove);
+        QCOMPARE(shown.size(), window::MostChartedCharacters);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(cove.startsWith(shown.chopped(1))); // cut at the end, never at the start
+        WindowFixture f;
+        QVERIFY(test::WriteBytes(
+            f.Folder() + "Journal.DON",
+            test::LogbookBytes({{0, test::DatedEntry("03/02/2024", cove, "01:30")},
+                                {1, test::DatedEntry("03/02/2024", cove + " 2", "01:00")}})));
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        auto* const grouping = statistics->findChild<QComboBox*>("StatisticsGrouping");
+        grouping->setCurrentIndex(5);
+        emit grouping->activated(5);
+        auto* const view = statistics->findChild<QChartView*>("StatisticsChart");
+        const auto* const axis =
+            qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->count(), 2); // two names alike once shortened stay two groups
+        QVERIFY(axis->at(0).startsWith(shown));
+        // Hovered, a bar says its group whole.
+        auto* const series = qobject_cast<QBarSeries*>(view->chart()->series().value(0));
+        emit series->barSets().value(0)->hovered(true, 1);
+        QCOMPARE(view->toolTip(), cove + " 2");
     }
 
     // Small numbers: every tick of the chart shows its own value, never
