@@ -27,6 +27,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -87,7 +88,8 @@ StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    // Columns as wide as their content: a stretched last column would pass the table's edge.
+    m_view->horizontalHeader()->setStretchLastSection(false);
 
     m_chart = new QChartView(new QChart(), this);
     m_chart->setObjectName(QStringLiteral("StatisticsChart"));
@@ -226,17 +228,36 @@ void StatisticsWindow::Recompute()
             m_view->setItem(row - 1, column, item);
         }
     }
-    // Sized to their content once, the table given the room its columns take;
-    // afterwards the widths the user sets stay.
-    if (!std::exchange(m_columnsSized, true)) {
-        m_view->resizeColumnsToContents();
-        int tableWidth = m_view->frameWidth() * 2 + 4;
-        for (int column = 0; column < m_view->columnCount(); ++column)
-            tableWidth += m_view->columnWidth(column);
-        const int total = std::max(m_splitter->width(), width() - 20);
-        m_splitter->setSizes({tableWidth, std::max(total - tableWidth, 0)});
-    }
+    if (isVisible())
+        SizeColumnsOnce();
     DrawChart();
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SizeColumnsOnce();
+}
+
+void StatisticsWindow::SizeColumnsOnce()
+{
+    // Sized to their content once shown, the table given the room its columns
+    // take; afterwards the widths the user sets stay.
+    if (std::exchange(m_columnsSized, true))
+        return;
+    m_view->resizeColumnsToContents();
+    // From what each column needs (its cells and its header), not from the
+    // widths of the moment: the last column stretches to the table's width.
+    int tableWidth = m_view->frameWidth() * 2 + 4;
+    for (int column = 0; column < m_view->columnCount(); ++column)
+        tableWidth += std::max(static_cast<QAbstractItemView*>(m_view)->sizeHintForColumn(column),
+                               m_view->horizontalHeader()->sectionSizeHint(column));
+    if (m_view->verticalScrollBar()->isVisible())
+        tableWidth += m_view->verticalScrollBar()->width();
+    // Never narrower than its columns, whatever room the chart asks for.
+    m_view->setMinimumWidth(std::min(tableWidth, width() / 2));
+    const int total = std::max(m_splitter->width(), tableWidth + m_chart->minimumWidth());
+    m_splitter->setSizes({tableWidth, std::max(total - tableWidth, 0)});
 }
 
 void StatisticsWindow::RecomputeSoon()

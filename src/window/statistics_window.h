@@ -59,6 +59,9 @@ public:
     // The table as the clipboard and the command line take it.
     QString TableText() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Asks where, refuses the program's own files, writes what make gives whole, tells a failure.
     void SaveAs(const QString& suggestedName, const QString& filter,
@@ -81,6 +84,7 @@ private:
     QSplitter* m_splitter;
     QLabel* m_measureLabel;
     bool m_columnsSized = false;
+    void SizeColumnsOnce();
     QLabel* m_problem;
     QTableWidget* m_view;
     QChartView* m_chart;

@@ -114,6 +114,14 @@ private slots:
         emit grouping->activated(5);
         auto* const table = statistics->findChild<QTableWidget*>("StatisticsTable");
         QCOMPARE(Column(table, 0), (QStringList{"Lyon", "Nice", "Total"}));
+        // Shown, the table has the room its columns take: the duration is never hidden.
+        int columns = 0;
+        for (int column = 0; column < table->columnCount(); ++column)
+            columns += table->columnWidth(column);
+        QVERIFY(statistics->isVisible());
+        QVERIFY2(
+            columns <= table->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(columns).arg(table->viewport()->width())));
         QCOMPARE(Column(table, 1), (QStringList{"2", "1", "3"}));
         statistics->findChild<QCheckBox*>("StatisticsAllLogbooks")->setChecked(true);
         QCOMPARE(Column(table, 0), (QStringList{"Lyon", "Nice", "Paris", "Total"}));
