@@ -108,6 +108,25 @@ Status WriteTextLines(const QString& path, const QStringList& lines)
 
 namespace {
 
+// Opens file, which is to take path's place, and writes bytes into it; a
+// failure is told of path. The caller removes what a failed write left.
+Status OpenAndWrite(QFileDevice& file, QIODevice::OpenMode mode, const QString& path,
+                    const QByteArray& bytes)
+{
+    // Unbuffered, so that a write cut short (a full disk) shows in its count:
+    // a buffered one reports every byte written and the commit does not see the loss.
+    if (!file.open(mode | QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const bool exists = QFileInfo::exists(path);
+        return Status::Failure(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
+                               file.errorString());
+    }
+    const bool written = file.write(bytes) == bytes.size();
+    AfterWrite();
+    if (!written)
+        return Status::Failure(Problem::CannotWrite, path, WriteFailureReason(file));
+    return Status::Success();
+}
+
 // The same as WriteWholeFile without the sync: a file beside it, new, then
 // renamed over the old one (std::filesystem::rename replaces it, on Windows too).
 Status WriteWholeFileUnflushed(const QString& path, const QByteArray& bytes)
@@ -116,17 +135,11 @@ Status WriteWholeFileUnflushed(const QString& path, const QByteArray& bytes)
         path + QStringLiteral(".tmp-%1").arg(QRandomGenerator::global()->generate(), 8, 16,
                                              QLatin1Char('0'));
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        const bool exists = QFileInfo::exists(path);
-        return Status::Failure(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
-                               file.errorString());
-    }
-    const bool written = file.write(bytes) == bytes.size();
-    AfterWrite();
-    if (!written) {
-        const QString why = WriteFailureReason(file);
-        file.remove();
-        return Status::Failure(Problem::CannotWrite, path, why);
+    if (Status written = OpenAndWrite(file, QIODevice::NewOnly, path, bytes);
+        !written.Succeeded()) {
+        if (file.isOpen())
+            file.remove();
+        return written;
     }
     file.close();
     std::error_code error;
@@ -147,19 +160,9 @@ Status WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush)
     if (flush == Flush::No)
         return WriteWholeFileUnflushed(path, bytes);
     QSaveFile file(path);
-    // Unbuffered, so that a write cut short (a full disk) shows in its count:
-    // a buffered one reports every byte written and the commit does not see the loss.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const bool exists = QFileInfo::exists(path);
-        return Status::Failure(exists ? Problem::ReadOnly : Problem::CannotOpen, path,
-                               file.errorString());
-    }
-    const bool written = file.write(bytes) == bytes.size();
-    AfterWrite();
-    if (!written) {
-        const QString why = WriteFailureReason(file);
+    if (Status written = OpenAndWrite(file, {}, path, bytes); !written.Succeeded()) {
         file.cancelWriting();
-        return Status::Failure(Problem::CannotWrite, path, why);
+        return written;
     }
     const bool committed = file.commit();
     AfterWrite();

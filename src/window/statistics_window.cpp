@@ -246,12 +246,9 @@ void StatisticsWindow::SizeColumnsOnce()
     if (std::exchange(m_columnsSized, true))
         return;
     m_view->resizeColumnsToContents();
-    // From what each column needs (its cells and its header), not from the
-    // widths of the moment: the last column stretches to the table's width.
     int tableWidth = m_view->frameWidth() * 2 + 4;
     for (int column = 0; column < m_view->columnCount(); ++column)
-        tableWidth += std::max(static_cast<QAbstractItemView*>(m_view)->sizeHintForColumn(column),
-                               m_view->horizontalHeader()->sectionSizeHint(column));
+        tableWidth += m_view->columnWidth(column);
     if (m_view->verticalScrollBar()->isVisible())
         tableWidth += m_view->verticalScrollBar()->width();
     // Never narrower than its columns, whatever room the chart asks for.
