@@ -4,6 +4,7 @@
 //   bench_startup [benchmark flags]   runs both, a fresh process each time
 //   bench_startup --child window      one start of the logbook window, in the current folder
 // Uses the display of the environment (DISPLAY, or QT_QPA_PLATFORM; offscreen without either).
+#include "files/folder_files.h"
 #include "first_paint.h"
 #include "full_logbook.h"
 #include "labels/label_files.h"
@@ -50,7 +51,7 @@ int WindowChild(int argc, char** argv)
     QApplication application(argc, argv);
     fonts.Wait();
     // Any widget of the window: its first paint is part of the window's first.
-    bench::FirstPaint watcher(QDir::current().filePath(labels::BaseName + QStringLiteral(".LCK")));
+    bench::FirstPaint watcher(QDir::current().filePath(files::names::LockFile()));
     application.installEventFilter(&watcher);
     platform::QtDialogs dialogs;
     platform::QtLauncher launcher;

@@ -1,5 +1,6 @@
 // Reading the language file and the label files: any bytes, as a user's
 // editor or a damaged disk may leave them.
+#include "files/folder_files.h"
 #include "labels/defaults.h"
 #include "labels/label_files.h"
 #include "totals/totals.h"
@@ -24,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     labels::LanguageSettings language;
     if (labels::ReadLanguageFile(path, language).Succeeded())
-        (void)labels::LabelFileName(labels::BaseName, language.languageCode);
+        (void)files::names::LabelFile(language.languageCode);
 
     labels::LabelSet values;
     if (labels::ReadLabelFile(path, labels::BuiltInLabels(QStringLiteral("F")), values)
             .Succeeded()) {
         const QString name = values.Line(labels::LogbookNameLine);
         if (labels::IsUsableLogbookName(name))
-            (void)labels::EntryFileName(name);
+            (void)files::names::EntryFile(name);
         (void)totals::IsReadableCarriedTotal(values.Line(labels::CarriedTotalLine));
     }
     return 0;

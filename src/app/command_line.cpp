@@ -7,15 +7,16 @@
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "labels/defaults.h"
 #include "labels/folder_labels.h"
 #include "labels/label_files.h"
 #include "labels/messages.h"
 #include "logbook/logbook.h"
+#include "printing/printout.h"
 #include "stats/statistics.h"
 #include "store/backup.h"
 #include "store/entry_store.h"
-#include "window/printout.h"
 #include "xlsx/xlsx_export.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ QString LanguageOf(const QString& folder)
 {
     labels::LanguageSettings language;
     const QString path =
-        folder.isEmpty() ? QString() : files::FindInFolder(folder, labels::LanguageFileName);
+        folder.isEmpty() ? QString() : files::FindInFolder(folder, files::names::LanguageFile);
     if (path.isEmpty() || !labels::ReadLanguageFile(path, language).Succeeded() ||
         language.languageCode.isEmpty())
         return QLocale().language() == QLocale::French ? QStringLiteral("F") : QStringLiteral("E");
@@ -61,15 +62,15 @@ QString LanguageOf(const QString& folder)
 files::Status FindLogbook(const QString& folder, labels::FolderLabels& labelsRead,
                           QString& entryPath)
 {
-    if (files::FindInFolder(folder, labels::LanguageFileName).isEmpty())
-        return files::Status::Failure(files::Problem::Missing, folder + labels::LanguageFileName);
+    if (files::FindInFolder(folder, files::names::LanguageFile).isEmpty())
+        return files::Status::Failure(files::Problem::Missing, folder + files::names::LanguageFile);
     labelsRead = labels::ReadFolderLabels(folder, labels::MissingFiles::Leave);
     if (!labelsRead.labelRead.Succeeded())
         return labelsRead.labelRead;
     entryPath = labels::FindEntryFile(folder, labelsRead.logbookName);
     if (entryPath.isEmpty())
         return files::Status::Failure(files::Problem::Missing,
-                                      folder + labels::EntryFileName(labelsRead.logbookName));
+                                      folder + files::names::EntryFile(labelsRead.logbookName));
     return files::Status::Success();
 }
 
@@ -117,8 +118,8 @@ int Export(const QString& folder, const QString& language, const QString& target
         }
     }
     store::EntryStore entries;
-    files::Status status = entries.OpenForReading(
-        entryPath, files::PathInFolder(folder, labels::BaseName + QStringLiteral(".IMP")));
+    files::Status status =
+        entries.OpenForReading(entryPath, files::FolderFiles(folder).PrintFlagFile());
     if (!status.Succeeded())
         return failed(status);
     const QStringList header = csv::Header(labelsRead.values);
@@ -146,7 +147,7 @@ int Export(const QString& folder, const QString& language, const QString& target
 // The printout as the window's Print makes it, into a PDF file, without a
 // window: selected entries, or with all every one that is not blank.
 int PrintPdf(int argc, char* argv[], const QString& folder, const QString& language,
-             const QString& target, window::PrintChoice choice)
+             const QString& target, printing::PrintChoice choice)
 {
     const auto fail = [&](labels::Message message, const QStringList& args) {
         Print(stderr, labels::MessageText(message, language, args) + QLatin1Char('\n'));
@@ -165,8 +166,8 @@ int PrintPdf(int argc, char* argv[], const QString& folder, const QString& langu
         !allowed.Succeeded())
         return fail(labels::Message::PrintRefused, {labels::DescribeFailure(allowed, language)});
     store::EntryStore entries;
-    if (const files::Status opened = entries.OpenForReading(
-            entryPath, files::PathInFolder(folder, labels::BaseName + QStringLiteral(".IMP")));
+    if (const files::Status opened =
+            entries.OpenForReading(entryPath, files::FolderFiles(folder).PrintFlagFile());
         !opened.Succeeded())
         return fail(labels::Message::LogbookUnread, {labels::DescribeFailure(opened, language)});
 
@@ -176,7 +177,7 @@ int PrintPdf(int argc, char* argv[], const QString& folder, const QString& langu
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     printing::Printout printout;
-    if (const files::Status read = window::GatherPrintout(
+    if (const files::Status read = printing::GatherPrintout(
             entries, labelsRead.values, language, labelsRead.values.Line(labels::CarriedTotalLine),
             choice, printout);
         !read.Succeeded())
@@ -184,7 +185,8 @@ int PrintPdf(int argc, char* argv[], const QString& folder, const QString& langu
     printout.captions.logbookName = labelsRead.logbookName;
     if (printout.entries.empty() && !printout.withTotal)
         return fail(labels::Message::NothingToPrint, {});
-    if (const files::Status written = window::WritePdf(targetPath, printout); !written.Succeeded())
+    if (const files::Status written = printing::WritePdf(targetPath, printout);
+        !written.Succeeded())
         return fail(labels::Message::PrintFailed, {QDir::toNativeSeparators(targetPath)});
     return 0;
 }
@@ -233,7 +235,7 @@ int ImportCsv(const QString& folder, const QString& language, const QString& sou
         return failWith(M::NotALogbookFolder, {QDir::toNativeSeparators(folder),
                                                labels::DescribeFailure(found, language)});
     // A window on this folder writes the logbook too: never both at once.
-    const QString lockPath = files::PathInFolder(folder, labels::BaseName + QStringLiteral(".LCK"));
+    const QString lockPath = files::PathInFolder(folder, files::names::LockFile());
     if (files::KindOf(lockPath) != files::FileKind::Missing &&
         files::KindOf(lockPath) != files::FileKind::RegularFile)
         return failWith(M::ImportLocked, {QDir::toNativeSeparators(folder)});
@@ -250,7 +252,7 @@ int ImportCsv(const QString& folder, const QString& language, const QString& sou
         return failWith(M::ImportFailed, {labels::DescribeFailure(read, language)});
     // Through the logbook model, as the window imports.
     logbook::Logbook book;
-    const QString flagPath = files::PathInFolder(folder, labels::BaseName + QStringLiteral(".IMP"));
+    const QString flagPath = files::FolderFiles(folder).PrintFlagFile();
     files::Status status = book.OpenPrintFlagFile(flagPath);
     if (status.Succeeded())
         status = book.OpenEntryFile(entryPath, 0);

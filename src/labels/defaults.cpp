@@ -2,6 +2,7 @@
 #include "labels/defaults.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "files/text_file.h"
 
 #include <QDir>
@@ -23,9 +24,9 @@ files::Status CopyResource(const QString& resource, const QString& target)
 
 files::Status InstallDefaults(const QString& appDir, QStringList* installed)
 {
-    QString photoDir = files::FindInFolder(appDir, PhotoFolderName);
+    QString photoDir = files::FindInFolder(appDir, files::names::PhotoFolder);
     if (photoDir.isEmpty()) {
-        photoDir = appDir + PhotoFolderName;
+        photoDir = appDir + files::names::PhotoFolder;
         if (!QDir().mkpath(photoDir))
             return files::Status::Failure(files::Problem::CannotOpen, photoDir);
     }
@@ -37,7 +38,7 @@ files::Status InstallDefaults(const QString& appDir, QStringList* installed)
         QString name;
         QString resource;
     } shipped[] = {
-        {appDir, LanguageFileName, ":/defaults/LANGLOGO.CFG"},
+        {appDir, files::names::LanguageFile, ":/defaults/LANGLOGO.CFG"},
         {appDir, "Vantorix_F.CFG", ":/defaults/Vantorix_F.CFG"},
         {appDir, "Vantorix_E.CFG", ":/defaults/Vantorix_E.CFG"},
         {photoDir, "PHOTO.JPG", ":/defaults/PHOTOS/PHOTO.JPG"},

@@ -10,8 +10,6 @@
 
 namespace labels {
 
-inline const QString PhotoFolderName = QStringLiteral("PHOTOS");
-
 // Installs the language file, the label files of "F" and "E" and the pictures
 // of the photo folder, each only when the folder holds no file of that name in
 // any case. appDir ends with "/". Names the files it wrote in installed.

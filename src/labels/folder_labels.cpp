@@ -2,6 +2,7 @@
 #include "labels/folder_labels.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "labels/defaults.h"
 #include "totals/totals.h"
 
@@ -17,7 +18,7 @@ QString FindEntryFile(const QString& appDir, const QString& logbookName)
 {
     if (!IsUsableLogbookName(logbookName))
         return {};
-    return files::FindInFolder(appDir, EntryFileName(logbookName));
+    return files::FindInFolder(appDir, files::names::EntryFile(logbookName));
 }
 
 FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing,
@@ -28,7 +29,7 @@ FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing,
         result.notices.append({message, std::move(args), std::move(key)});
     };
 
-    const QString languagePath = files::PathInFolder(appDir, LanguageFileName);
+    const QString languagePath = files::PathInFolder(appDir, files::names::LanguageFile);
     LanguageSettings language;
     const files::Status languageRead = ReadLanguageFile(languagePath, language);
     if (!languageCode.isEmpty()) {
@@ -42,7 +43,7 @@ FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing,
     result.logoFile = language.logoFile;
 
     const auto labelPathOf = [&appDir](const QString& code) {
-        return files::PathInFolder(appDir, LabelFileName(BaseName, code));
+        return files::PathInFolder(appDir, files::names::LabelFile(code));
     };
     QString labelPath = labelPathOf(result.languageCode);
     LabelSet values;
@@ -55,7 +56,7 @@ FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing,
         const QString absent = labelPath;
         const QString other =
             result.languageCode == QLatin1String("F") ? QStringLiteral("E") : QStringLiteral("F");
-        const QString otherPath = files::FindInFolder(appDir, LabelFileName(BaseName, other));
+        const QString otherPath = files::FindInFolder(appDir, files::names::LabelFile(other));
         LabelSet otherValues;
         if (!otherPath.isEmpty() &&
             ReadLabelFile(otherPath, BuiltInLabels(other), otherValues).Succeeded()) {
@@ -71,9 +72,9 @@ FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing,
             // Neither: the shipped file is installed (nothing is overwritten).
             labelPath = labelPathOf(result.languageCode);
             labelRead = ReadLabelFile(labelPath, BuiltInLabels(result.languageCode), values);
-            const QStringList logbooks =
-                QDir(appDir).entryList({QStringLiteral("*.DON")}, QDir::Files, QDir::Name);
-            const QString named = EntryFileName(values.Line(LogbookNameLine));
+            const QStringList logbooks = QDir(appDir).entryList(
+                {QLatin1Char('*') + files::names::EntrySuffix}, QDir::Files, QDir::Name);
+            const QString named = files::names::EntryFile(values.Line(LogbookNameLine));
             if (!logbooks.isEmpty() && !logbooks.contains(named, Qt::CaseInsensitive))
                 tell(Message::LabelFileInstalled,
                      {QDir::toNativeSeparators(absent), logbooks.join(QStringLiteral(", "))},
@@ -116,21 +117,6 @@ FolderLabels ReadFolderLabels(const QString& appDir, MissingFiles missing,
 
 namespace {
 
-// The names of the program's own files in the working folder.
-bool IsProgramFileName(const QString& name)
-{
-    static const QRegularExpression own(
-        QStringLiteral(
-            "^(.*\\.(DON|IMP|LCK)|LANGLOGO\\.CFG|%1_.*\\.CFG|%1\\.INI|.*-unsaved-entry\\.txt)$")
-            .arg(QRegularExpression::escape(BaseName)),
-        QRegularExpression::CaseInsensitiveOption);
-    return own.match(name).hasMatch();
-}
-
-} // namespace
-
-namespace {
-
 // The file a write to path reaches: every link followed, the target's folder
 // by its real path. A link to nothing names the file the write would create.
 QFileInfo WhereWritten(const QString& path)
@@ -158,7 +144,7 @@ files::Status CheckOutputTarget(const QString& appDir, const QString& target)
     const QFileInfo info = WhereWritten(target);
     // Anything in the copies' or the photos' folder, however it is reached.
     QStringList guarded;
-    for (const QString& name : {store::BackupFolderName, PhotoFolderName}) {
+    for (const QString& name : {files::names::BackupFolder, files::names::PhotoFolder}) {
         const QString folder = files::FindInFolder(appDir, name);
         if (!folder.isEmpty())
             guarded.append(folder);
@@ -173,12 +159,14 @@ files::Status CheckOutputTarget(const QString& appDir, const QString& target)
     }
     const bool inWorkingFolder = files::IsSameFile(info.absolutePath(), appDir);
     if (!info.exists())
-        return inWorkingFolder && IsProgramFileName(info.fileName()) ? refused()
-                                                                     : files::Status::Success();
+        return inWorkingFolder && files::names::IsProgramFile(info.fileName())
+                   ? refused()
+                   : files::Status::Success();
     // The same file as one of the working folder's own, through any name.
     for (const QFileInfo& own :
          QDir(appDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (IsProgramFileName(own.fileName()) && files::IsSameFile(own.filePath(), target))
+        if (files::names::IsProgramFile(own.fileName()) &&
+            files::IsSameFile(own.filePath(), target))
             return refused();
     }
     return files::Status::Success();

@@ -2,6 +2,7 @@
 #include "labels/folder_settings.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "files/text_file.h"
 
 namespace labels {
@@ -29,9 +30,9 @@ QString KeyOf(const QString& line)
 // The lines of the file: none when it does not exist yet.
 files::Status ReadSettings(const QString& appDir, QString& path, QStringList& lines)
 {
-    path = files::FindInFolder(appDir, FolderSettingsFileName);
+    path = files::FindInFolder(appDir, files::names::SettingsFile());
     if (path.isEmpty()) {
-        path = appDir + FolderSettingsFileName;
+        path = appDir + files::names::SettingsFile();
         return files::Status::Success();
     }
     return files::ReadTextLines(path, lines, files::TextReading::ByContent);

@@ -15,7 +15,6 @@ namespace labels {
 // its name matched as Windows matches file names (without regard to case).
 // Lines the program does not know (other sections, other keys, comments) are
 // kept as they are when it writes the file.
-inline const QString FolderSettingsFileName = BaseName + QStringLiteral(".INI");
 
 // The keys of a logbook's section.
 inline const QString CarriedTotalKey = QStringLiteral("CarriedTotal");

@@ -2,6 +2,7 @@
 #include "labels/label_files.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "files/text_file.h"
 #include "files/windows1252.h"
 
@@ -88,19 +89,9 @@ files::Status WriteLanguageFile(const QString& path, const LanguageSettings& set
     return files::WriteTextLines(path, {settings.languageCode, settings.logoFile});
 }
 
-QString EntryFileName(const QString& logbookName)
-{
-    return logbookName + QStringLiteral(".DON");
-}
-
 bool IsUsableLogbookName(const QString& logbookName)
 {
-    return !logbookName.isEmpty() && files::IsPlainFileName(EntryFileName(logbookName));
-}
-
-QString LabelFileName(const QString& baseName, const QString& languageCode)
-{
-    return baseName + QLatin1Char('_') + languageCode + QStringLiteral(".CFG");
+    return !logbookName.isEmpty() && files::IsPlainFileName(files::names::EntryFile(logbookName));
 }
 
 QString LabelValue(const QString& line)

@@ -12,12 +12,9 @@
 
 namespace labels {
 
-// Names the print-flag file, the icon and the label files.
-inline const QString BaseName = QStringLiteral("Vantorix");
 inline constexpr int LabelLineCount = 28;
 // The longest value a label line gives; a longer one is cut.
 inline constexpr int MaxLabelValue = 200;
-inline const QString LanguageFileName = QStringLiteral("LANGLOGO.CFG");
 
 // Line numbers of the label file, counted from 1, for the values that are more than captions.
 inline constexpr int LogbookNameLine = 1;
@@ -36,14 +33,9 @@ struct LanguageSettings
 files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings);
 files::Status WriteLanguageFile(const QString& path, const LanguageSettings& settings);
 
-// The entry file of a logbook: its name and ".DON".
-QString EntryFileName(const QString& logbookName);
 // Whether a logbook name can name an entry file in the working folder: not
 // empty, and the file name it makes is a plain one ("Vol No." makes "Vol No..DON").
 bool IsUsableLogbookName(const QString& logbookName);
-
-// BaseName + "_" + language letter + ".CFG".
-QString LabelFileName(const QString& baseName, const QString& languageCode);
 
 // The value of a label line: the text before the first ";", trailing spaces
 // removed, leading spaces kept.

@@ -2,6 +2,7 @@
 #include "stats/statistics.h"
 
 #include "csv/csv_export.h"
+#include "files/folder_files.h"
 #include "files/windows1252.h"
 #include "labels/messages.h"
 #include "store/entry_store.h"
@@ -76,7 +77,7 @@ QStringList LogbookFiles(const QString& folder)
 {
     QStringList found;
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-        if (info.suffix().compare(QLatin1String("DON"), Qt::CaseInsensitive) == 0)
+        if (files::names::IsEntryFile(info.fileName()))
             found.append(info.filePath());
     }
     return found;

@@ -2,6 +2,7 @@
 #include "store/backup.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "files/text_file.h"
 
 #include <QDir>
@@ -17,9 +18,9 @@ namespace {
 
 files::Status BackupFolder(const QString& appDir, QString& folder)
 {
-    folder = files::FindInFolder(appDir, BackupFolderName);
+    folder = files::FindInFolder(appDir, files::names::BackupFolder);
     if (folder.isEmpty()) {
-        folder = appDir + BackupFolderName;
+        folder = appDir + files::names::BackupFolder;
         if (!QDir().mkpath(folder))
             return files::Status::Failure(files::Problem::CannotOpen, folder);
     }
@@ -65,10 +66,10 @@ files::Status CopyPair(const LogbookFiles& logbook, const QString& stem,
                        files::Flush flush = files::Flush::Yes)
 {
     const files::Status entries =
-        CopyWhole(logbook.entryFile, stem + QStringLiteral(".DON"), flush);
+        CopyWhole(logbook.entryFile, stem + files::names::EntrySuffix, flush);
     if (!entries.Succeeded())
         return entries;
-    return CopyWhole(logbook.flagFile, stem + QStringLiteral(".IMP"), flush);
+    return CopyWhole(logbook.flagFile, stem + files::names::FlagSuffix, flush);
 }
 
 } // namespace
@@ -78,7 +79,8 @@ QString LongestFileName(const QString& logbookName)
     // The suffixes of the copies ("-before-restore.DON" is among the
     // longest, as long as "-before-reorder.DON") and the ".XXXXXX" of a
     // whole-file write's temporary name.
-    return logbookName + QStringLiteral("-before-restore.DON.XXXXXX");
+    return files::names::BeforeRestoreStem(logbookName) + files::names::EntrySuffix +
+           QStringLiteral(".XXXXXX");
 }
 
 bool IsShortEnoughForCopies(const QString& logbookName)
@@ -114,7 +116,7 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
     if (dates.contains(today))
         return files::Status::Success();
     const QString stem =
-        folder + logbook.logbookName + QLatin1Char('-') + today.toString(Qt::ISODate);
+        folder + files::names::DailyCopyStem(logbook.logbookName, today.toString(Qt::ISODate));
     status = CopyPair(logbook, stem);
     if (!status.Succeeded())
         return status;
@@ -127,10 +129,10 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
     }
     std::sort(past.begin(), past.end(), std::greater<>());
     for (qsizetype i = DailyBackupsKept; i < past.size(); ++i) {
-        const QString old =
-            folder + logbook.logbookName + QLatin1Char('-') + past[i].toString(Qt::ISODate);
-        QFile::remove(old + QStringLiteral(".DON"));
-        QFile::remove(old + QStringLiteral(".IMP"));
+        const QString old = folder + files::names::DailyCopyStem(logbook.logbookName,
+                                                                 past[i].toString(Qt::ISODate));
+        QFile::remove(old + files::names::EntrySuffix);
+        QFile::remove(old + files::names::FlagSuffix);
     }
     return status;
 }
@@ -138,21 +140,21 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
 namespace {
 
 // The pair <logbook><suffix>.DON and .IMP in BACKUP, replacing the one before.
-files::Status MakeNamedBackup(const LogbookFiles& logbook, const QString& suffix,
+files::Status MakeNamedBackup(const LogbookFiles& logbook, const QString& stem,
                               files::Flush flush = files::Flush::Yes)
 {
     QString folder;
     const files::Status status = BackupFolder(logbook.appDir, folder);
     if (!status.Succeeded())
         return status;
-    return CopyPair(logbook, folder + logbook.logbookName + suffix, flush);
+    return CopyPair(logbook, folder + stem, flush);
 }
 
 } // namespace
 
 files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook)
 {
-    return MakeNamedBackup(logbook, QStringLiteral("-before-delete"));
+    return MakeNamedBackup(logbook, files::names::BeforeDeleteStem(logbook.logbookName));
 }
 
 files::Status MakeBackupBeforeImport(const LogbookFiles& logbook)
@@ -160,26 +162,30 @@ files::Status MakeBackupBeforeImport(const LogbookFiles& logbook)
     // Not flushed before the import writes: an import only fills entries it
     // has just found blank, and the flushed day's copy already holds the
     // logbook as it was that morning.
-    return MakeNamedBackup(logbook, QStringLiteral("-before-import"), files::Flush::No);
+    return MakeNamedBackup(logbook, files::names::BeforeImportStem(logbook.logbookName),
+                           files::Flush::No);
 }
 
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook)
 {
-    return MakeNamedBackup(logbook, QStringLiteral("-before-restore"));
+    return MakeNamedBackup(logbook, files::names::BeforeRestoreStem(logbook.logbookName));
 }
 
 std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
 {
     std::vector<BackupCopy> copies;
-    const QString found = files::FindInFolder(logbook.appDir, BackupFolderName);
+    const QString found = files::FindInFolder(logbook.appDir, files::names::BackupFolder);
     if (found.isEmpty())
         return copies;
     const QString folder = files::WithTrailingSeparator(found);
     const QString name = QRegularExpression::escape(logbook.logbookName);
     const QRegularExpression dated(QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.DON$").arg(name));
-    const QString beforeDelete = logbook.logbookName + QStringLiteral("-before-delete.DON");
-    const QString beforeRestore = logbook.logbookName + QStringLiteral("-before-restore.DON");
-    const QString beforeImport = logbook.logbookName + QStringLiteral("-before-import.DON");
+    const QString beforeDelete =
+        files::names::BeforeDeleteStem(logbook.logbookName) + files::names::EntrySuffix;
+    const QString beforeRestore =
+        files::names::BeforeRestoreStem(logbook.logbookName) + files::names::EntrySuffix;
+    const QString beforeImport =
+        files::names::BeforeImportStem(logbook.logbookName) + files::names::EntrySuffix;
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
         const QString file = info.fileName();
         BackupCopy copy;
@@ -195,7 +201,7 @@ std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
             continue;
         copy.made = info.lastModified();
         copy.entryFile = info.filePath();
-        const QString flags = folder + file.chopped(4) + QStringLiteral(".IMP");
+        const QString flags = folder + file.chopped(4) + files::names::FlagSuffix;
         if (QFileInfo(flags).isFile())
             copy.flagFile = flags;
         copies.push_back(copy);

@@ -12,7 +12,6 @@
 
 namespace store {
 
-inline const QString BackupFolderName = QStringLiteral("BACKUP");
 inline constexpr int DailyBackupsKept = 10;
 
 // The files of one logbook: its entry file and the print-flag file beside it.

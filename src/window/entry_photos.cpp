@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "labels/label_files.h"
 #include "photos/new_photo.h"
 #include "photos/photo_list.h"
@@ -182,7 +183,7 @@ void MainWindow::OnChooseLogo()
     }
     m_state.LogoFile = QFileInfo(path).fileName();
     const files::Status written =
-        labels::WriteLanguageFile(files::PathInFolder(m_state.AppDir, labels::LanguageFileName),
+        labels::WriteLanguageFile(files::PathInFolder(m_state.AppDir, files::names::LanguageFile),
                                   {m_state.LanguageCode, m_state.LogoFile});
     if (!written.Succeeded())
         Tell(labels::Message::SettingNotSaved,

@@ -2,6 +2,7 @@
 #include "window/folders.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "labels/label_files.h"
 #include "labels/messages.h"
 #include "platform/dialogs.h"
@@ -66,7 +67,7 @@ void RememberFolder(const QString& folder)
 bool HoldsLogbook(const QString& folder)
 {
     const QString dir = files::WithTrailingSeparator(folder);
-    if (!files::FindInFolder(dir, labels::LanguageFileName).isEmpty())
+    if (!files::FindInFolder(dir, files::names::LanguageFile).isEmpty())
         return true;
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
         if (info.suffix().compare(QLatin1String("DON"), Qt::CaseInsensitive) == 0)

@@ -2,6 +2,7 @@
 // restoring one of the logbook's copies.
 #include "window/main_window.h"
 
+#include "files/folder_files.h"
 #include "logbook/summary.h"
 #include "platform/dialogs.h"
 
@@ -68,12 +69,14 @@ void MainWindow::Travel(bool back)
         TellUnread(m_logbook.CurrentEntry(), outcome.shown);
     ShowEntryPhoto();
     if (outcome.changedOutside) {
-        const QString folder = m_state.AppDir + store::BackupFolderName;
+        const QString folder = m_state.AppDir + files::names::BackupFolder;
         Tell(M::ChangedOutside,
              {QDir::toNativeSeparators(folder),
               QDir::toNativeSeparators(
-                  folder + QLatin1Char('/') + m_state.LogbookName + QLatin1Char('-') +
-                  QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".DON"))});
+                  folder + QLatin1Char('/') +
+                  files::names::DailyCopyStem(m_state.LogbookName,
+                                              QDate::currentDate().toString(Qt::ISODate)) +
+                  files::names::EntrySuffix)});
     } else if (!outcome.status.Succeeded()) {
         Tell(back ? M::UndoFailed : M::RedoFailed,
              {labels::DescribeFailure(outcome.status, m_state.LanguageCode)});
@@ -143,7 +146,7 @@ void MainWindow::OnRestoreCopy()
     const store::LogbookFiles files = LogbookFiles();
     const std::vector<store::BackupCopy> copies = store::ListCopies(files);
     const QString& language = m_state.LanguageCode;
-    const QString folder = QDir::toNativeSeparators(m_state.AppDir + store::BackupFolderName);
+    const QString folder = QDir::toNativeSeparators(m_state.AppDir + files::names::BackupFolder);
     if (copies.empty()) {
         Tell(M::NoCopies, {labels::Shortened(m_state.LogbookName), folder});
         return;
@@ -187,8 +190,10 @@ void MainWindow::OnRestoreCopy()
         const QString why = labels::DescribeFailure(restored, language);
         if (changed)
             Tell(M::CopyHalfRestored,
-                 {why, QDir::toNativeSeparators(folder + QLatin1Char('/') + m_state.LogbookName +
-                                                QStringLiteral("-before-restore.DON"))});
+                 {why,
+                  QDir::toNativeSeparators(folder + QLatin1Char('/') +
+                                           files::names::BeforeRestoreStem(m_state.LogbookName) +
+                                           files::names::EntrySuffix)});
         else
             Tell(M::CopyNotRestored, {why});
     } else if (!flags.Succeeded()) {

@@ -1,6 +1,7 @@
 // Switching the language, handing the label file to a text editor, and the help.
 #include "window/main_window.h"
 
+#include "files/folder_files.h"
 #include "window/placement.h"
 
 #include "files/file_names.h"
@@ -27,7 +28,7 @@ void MainWindow::OnSwitchLanguage()
     // The displayed entry has been saved by the command, at any position: a
     // switch may open another logbook.
     // The language the file names, or the one shown when the file cannot be read.
-    const QString languagePath = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
+    const QString languagePath = files::PathInFolder(m_state.AppDir, files::names::LanguageFile);
     labels::LanguageSettings current;
     const QString code = labels::ReadLanguageFile(languagePath, current).Succeeded()
                              ? current.languageCode
@@ -40,8 +41,7 @@ void MainWindow::OnSwitchLanguage()
         labels::ReadFolderLabels(m_state.AppDir, labels::MissingFiles::Leave, next);
     if (!nextLabels.labelRead.Succeeded() || nextLabels.languageCode != next) {
         Tell(labels::Message::LanguageUnavailable,
-             {QDir::toNativeSeparators(m_state.AppDir +
-                                       labels::LabelFileName(m_state.BaseName, next))});
+             {QDir::toNativeSeparators(m_state.AppDir + files::names::LabelFile(next))});
         return;
     }
     // The other label file may name another logbook: a switch opens it when

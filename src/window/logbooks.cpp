@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "files/text_file.h"
 #include "labels/defaults.h"
 #include "labels/folder_labels.h"
@@ -66,8 +67,7 @@ QStringList MainWindow::LabelFilesNamingOpenLogbook() const
     // same logbook: a folder where each language names its own keeps that.
     QStringList paths{LabelFilePath()};
     const QString other = files::FindInFolder(
-        m_state.AppDir,
-        labels::LabelFileName(m_state.BaseName, OtherLanguage(m_state.LanguageCode)));
+        m_state.AppDir, files::names::LabelFile(OtherLanguage(m_state.LanguageCode)));
     QStringList lines;
     if (!other.isEmpty() &&
         files::ReadTextLines(other, lines, files::TextReading::ByContent).Succeeded() &&
@@ -196,7 +196,7 @@ void MainWindow::OnOpenLogbook()
     // In the language's order of texts ("Journal" before "Journal 2", "Épave" among the "E").
     QFileInfoList found;
     for (const QFileInfo& info : QDir(m_state.AppDir).entryInfoList(QDir::Files)) {
-        if (info.suffix().compare(QLatin1String("DON"), Qt::CaseInsensitive) == 0)
+        if (files::names::IsEntryFile(info.fileName()))
             found.append(info);
     }
     const QCollator order = labels::TextOrder(language);
@@ -297,8 +297,8 @@ void MainWindow::OpenFolder(const QString& folder)
     if (chosen.exists() && !chosen.isDir()) {
         refusal = labels::MessageText(M::FolderNotAFolder, m_state.LanguageCode);
     } else if (const QString name = chosen.fileName();
-               (name.compare(store::BackupFolderName, Qt::CaseInsensitive) == 0 ||
-                name.compare(labels::PhotoFolderName, Qt::CaseInsensitive) == 0) &&
+               (name.compare(files::names::BackupFolder, Qt::CaseInsensitive) == 0 ||
+                name.compare(files::names::PhotoFolder, Qt::CaseInsensitive) == 0) &&
                HoldsLogbook(chosen.absolutePath())) {
         refusal = labels::MessageText(M::FolderIsLogbooksOwn, m_state.LanguageCode,
                                       {QDir::toNativeSeparators(chosen.absolutePath())});

@@ -55,7 +55,6 @@ struct WindowState
     QString AppDir;
     QString PhotoDir;
     QString DefaultPhoto;
-    QString BaseName;
     QString LanguageCode;
     QString LogoFile;
     QString LogbookName;

@@ -4,8 +4,8 @@
 #include "labels/folder_labels.h"
 #include "platform/dialogs.h"
 #include "printing/printed_logbook.h"
+#include "printing/printout.h"
 #include "window/folders.h"
-#include "window/printout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +27,7 @@ const QString PageTotalsKey = QStringLiteral("print/pageTotals");
 std::optional<printing::Printout> MainWindow::GatherPrintout()
 {
     printing::Printout printout;
-    const files::Status read = window::GatherPrintout(
+    const files::Status read = printing::GatherPrintout(
         m_logbook.Store(), m_labels, m_state.LanguageCode, m_logbook.CarriedTotal(),
         {ImpT->isChecked(), ActionOf("PrintWithTotals")->isChecked()}, printout);
     if (!read.Succeeded()) {
@@ -64,7 +64,7 @@ void MainWindow::OnPrint()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(PrintoutTitle(*gathered));
+    printer.setDocName(printing::PrintoutTitle(*gathered));
     printer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
     printer.setPageSize(QPageSize(QPageSize::A4)); // the default page; the dialog can change it
     platform::Dialogs::PrintOptions options{
@@ -114,7 +114,7 @@ void MainWindow::OnPrint()
     bool printed = outcome == printing::Outcome::Printed;
     if (!partial.isEmpty()) {
         if (printed)
-            printed = PlacePdf(partial, target).Succeeded();
+            printed = printing::PlacePdf(partial, target).Succeeded();
         else
             QFile::remove(partial);
     }
@@ -134,7 +134,7 @@ void MainWindow::OnPrintPreview()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(PrintoutTitle(*printout));
+    printer.setDocName(printing::PrintoutTitle(*printout));
     printer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
     printer.setPageSize(QPageSize(QPageSize::A4));
     platform::Dialogs::PrintOptions options{

@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "labels/defaults.h"
 #include "labels/folder_labels.h"
 #include "labels/label_files.h"
@@ -53,16 +54,16 @@ void MainWindow::TellNotStarted(const files::Status& why)
 bool MainWindow::Start()
 {
     SetCreditLine();
-    m_state.BaseName = labels::BaseName;
     hide();
     m_state.AppDir = files::WithTrailingSeparator(m_state.AppDir);
     // The folder's language speaks from the first message on, the lock's included.
     labels::LanguageSettings language;
     // A new folder speaks the system's language: French, or else English.
     const QString systemLanguage = SystemLanguage();
-    const bool newFolder = files::FindInFolder(m_state.AppDir, labels::LanguageFileName).isEmpty();
+    const bool newFolder =
+        files::FindInFolder(m_state.AppDir, files::names::LanguageFile).isEmpty();
     m_state.LanguageCode =
-        labels::ReadLanguageFile(files::PathInFolder(m_state.AppDir, labels::LanguageFileName),
+        labels::ReadLanguageFile(files::PathInFolder(m_state.AppDir, files::names::LanguageFile),
                                  language)
                 .Succeeded()
             ? language.languageCode
@@ -72,9 +73,10 @@ bool MainWindow::Start()
         return false;
 
     // A folder without a language file gets the shipped files it lacks.
-    if (files::FindInFolder(m_state.AppDir, labels::LanguageFileName).isEmpty()) {
+    if (files::FindInFolder(m_state.AppDir, files::names::LanguageFile).isEmpty()) {
         files::Status installed = labels::InstallDefaults(m_state.AppDir);
-        const QString languageFile = files::PathInFolder(m_state.AppDir, labels::LanguageFileName);
+        const QString languageFile =
+            files::PathInFolder(m_state.AppDir, files::names::LanguageFile);
         if (installed.Succeeded() && newFolder &&
             labels::ReadLanguageFile(languageFile, language).Succeeded() &&
             language.languageCode != systemLanguage)
@@ -84,8 +86,8 @@ bool MainWindow::Start()
             Tell(labels::Message::InstallFailed,
                  {labels::DescribeFailure(installed, m_state.LanguageCode)});
     }
-    m_state.PhotoDir =
-        files::WithTrailingSeparator(files::PathInFolder(m_state.AppDir, labels::PhotoFolderName));
+    m_state.PhotoDir = files::WithTrailingSeparator(
+        files::PathInFolder(m_state.AppDir, files::names::PhotoFolder));
     m_state.DefaultPhoto = QStringLiteral("PHOTO.JPG");
 
     // A label file that cannot be read has been told of; the built-in captions stand in.
@@ -98,11 +100,11 @@ bool MainWindow::Start()
     const QString background = files::FindInFolder(m_state.PhotoDir, QStringLiteral("FOND.JPG"));
     if (files::IsExistingFile(background))
         Form1Canvas->SetBackground(QPixmap::fromImage(platform::LoadPicture(background)));
-    const QString icon = files::FindInFolder(m_state.AppDir, m_state.BaseName + ".ICO");
+    const QString icon = files::FolderFiles(m_state.AppDir).IconFile();
     setWindowIcon(QIcon(files::IsExistingFile(icon) ? icon : labels::BuiltInIconPath()));
 
     const files::Status flags =
-        m_logbook.OpenPrintFlagFile(files::PathInFolder(m_state.AppDir, m_state.BaseName + ".IMP"));
+        m_logbook.OpenPrintFlagFile(files::FolderFiles(m_state.AppDir).PrintFlagFile());
     if (!flags.Succeeded()) {
         TellNotStarted(flags);
         return false;
@@ -135,13 +137,12 @@ store::LogbookFiles MainWindow::LogbookFiles() const
 
 QString MainWindow::RescueFilePath() const
 {
-    return m_state.AppDir + m_state.LogbookName + QStringLiteral("-unsaved-entry.txt");
+    return files::FolderFiles(m_state.AppDir).RescueFile(m_state.LogbookName);
 }
 
 QString MainWindow::LabelFilePath() const
 {
-    return files::PathInFolder(m_state.AppDir,
-                               labels::LabelFileName(m_state.BaseName, m_state.LanguageCode));
+    return files::PathInFolder(m_state.AppDir, files::names::LabelFile(m_state.LanguageCode));
 }
 
 void MainWindow::SetCreditLine()
@@ -255,7 +256,7 @@ bool MainWindow::LockFolder()
     // One running copy a folder: a second one would save its stale copy of an
     // entry over what the first saved. The lock of a running copy never goes
     // stale; that of a copy that died on this machine is taken over.
-    const QString path = m_state.AppDir + m_state.BaseName + QStringLiteral(".LCK");
+    const QString path = files::FolderFiles(m_state.AppDir).LockFile();
     // Only a regular file is ever opened as the lock: a FIFO would hang the
     // start. Something else in its place is the user's to remove; meanwhile
     // the logbook is opened for reading only.
@@ -321,7 +322,7 @@ bool MainWindow::OpenLogbook(int first, bool atStart)
     // The logbook that is open stays open until the new one is.
     files::Status read;
     const files::Status opened = m_logbook.OpenEntryFile(
-        files::PathInFolder(m_state.AppDir, labels::EntryFileName(m_state.LogbookName)), first,
+        files::PathInFolder(m_state.AppDir, files::names::EntryFile(m_state.LogbookName)), first,
         &read);
     if (!opened.Succeeded()) {
         // At start the program cannot go on; later, the open logbook stays.

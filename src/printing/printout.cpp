@@ -1,5 +1,5 @@
 // Gathering a printout and writing it as a PDF file.
-#include "window/printout.h"
+#include "printing/printout.h"
 
 #include "files/file_names.h"
 #include "labels/messages.h"
@@ -12,11 +12,11 @@
 
 #include <filesystem>
 
-namespace window {
+namespace printing {
 
 files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet& labels,
                              const QString& languageCode, const QString& carriedTotal,
-                             PrintChoice choice, printing::Printout& printout)
+                             PrintChoice choice, Printout& printout)
 {
     // The captions of the window's elements, from the same label lines.
     printout.captions = {labels.Line(3),
@@ -68,7 +68,7 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
     return status;
 }
 
-QString PrintoutTitle(const printing::Printout& printout)
+QString PrintoutTitle(const Printout& printout)
 {
     // One space between them, whatever spaces the label file gives the heading
     // (the printed heading keeps its own two).
@@ -100,7 +100,7 @@ files::Status PlacePdf(const QString& partial, const QString& target)
                                   QString::fromStdString(error.message()));
 }
 
-files::Status WritePdf(const QString& target, const printing::Printout& printout)
+files::Status WritePdf(const QString& target, const Printout& printout)
 {
     QTemporaryFile temporary(QFileInfo(target).absolutePath() +
                              QStringLiteral("/.vantorix-XXXXXX.pdf"));
@@ -124,4 +124,4 @@ files::Status WritePdf(const QString& target, const printing::Printout& printout
     return PlacePdf(partial, target);
 }
 
-} // namespace window
+} // namespace printing

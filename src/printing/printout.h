@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace window {
+namespace printing {
 
 struct PrintChoice
 {
@@ -22,15 +22,15 @@ struct PrintChoice
 // in the language given.
 files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet& labels,
                              const QString& languageCode, const QString& carriedTotal,
-                             PrintChoice choice, printing::Printout& printout);
+                             PrintChoice choice, Printout& printout);
 
 // The heading of the printout, and the title of its PDF file.
-QString PrintoutTitle(const printing::Printout& printout);
+QString PrintoutTitle(const Printout& printout);
 
 // Writes the printout as a PDF file of A4 pages: whole under a temporary name
 // beside target, then renamed, with the permissions of a new file. The
 // target is checked by the caller (labels::CheckOutputTarget).
-files::Status WritePdf(const QString& target, const printing::Printout& printout);
+files::Status WritePdf(const QString& target, const Printout& printout);
 
 // Whether a PDF file was written to its end: a write that failed part way
 // (a full disk) leaves a file without its closing line.
@@ -40,4 +40,4 @@ bool IsCompletePdf(const QString& path);
 // of a new file; removes it otherwise.
 files::Status PlacePdf(const QString& partial, const QString& target);
 
-} // namespace window
+} // namespace printing

@@ -1,0 +1,150 @@
+#include "files/folder_files.h"
+
+#include "files/file_names.h"
+
+#include <QRegularExpression>
+
+namespace files {
+namespace names {
+
+QString EntryFile(const QString& logbookName)
+{
+    return logbookName + EntrySuffix;
+}
+
+QString PrintFlagFile()
+{
+    return Base + FlagSuffix;
+}
+
+QString LabelFile(const QString& languageCode)
+{
+    return Base + QLatin1Char('_') + languageCode + QStringLiteral(".CFG");
+}
+
+QString SettingsFile()
+{
+    return Base + QStringLiteral(".INI");
+}
+
+QString LockFile()
+{
+    return Base + QStringLiteral(".LCK");
+}
+
+QString IconFile()
+{
+    return Base + QStringLiteral(".ICO");
+}
+
+QString RescueSuffix()
+{
+    return QStringLiteral("-unsaved-entry.txt");
+}
+
+QString RescueFile(const QString& logbookName)
+{
+    return logbookName + RescueSuffix();
+}
+
+bool IsEntryFile(const QString& fileName)
+{
+    return fileName.endsWith(EntrySuffix, Qt::CaseInsensitive) &&
+           fileName.size() > EntrySuffix.size();
+}
+
+bool IsProgramFile(const QString& fileName)
+{
+    static const QRegularExpression own(
+        QStringLiteral(
+            "^(.*\\.(DON|IMP|LCK)|LANGLOGO\\.CFG|%1_.*\\.CFG|%1\\.INI|.*-unsaved-entry\\.txt)$")
+            .arg(QRegularExpression::escape(Base)),
+        QRegularExpression::CaseInsensitiveOption);
+    return own.match(fileName).hasMatch();
+}
+
+QString DailyCopyStem(const QString& logbookName, const QString& isoDate)
+{
+    return logbookName + QLatin1Char('-') + isoDate;
+}
+
+QString BeforeDeleteStem(const QString& logbookName)
+{
+    return logbookName + QStringLiteral("-before-delete");
+}
+
+QString BeforeRestoreStem(const QString& logbookName)
+{
+    return logbookName + QStringLiteral("-before-restore");
+}
+
+QString BeforeImportStem(const QString& logbookName)
+{
+    return logbookName + QStringLiteral("-before-import");
+}
+
+} // namespace names
+
+FolderFiles::FolderFiles(const QString& folder)
+    : m_folder(folder.isEmpty() ? QString() : WithTrailingSeparator(folder))
+{
+}
+
+QString FolderFiles::EntryFile(const QString& logbookName) const
+{
+    return PathInFolder(m_folder, names::EntryFile(logbookName));
+}
+
+QString FolderFiles::PrintFlagFile() const
+{
+    return PathInFolder(m_folder, names::PrintFlagFile());
+}
+
+QString FolderFiles::LabelFile(const QString& languageCode) const
+{
+    return PathInFolder(m_folder, names::LabelFile(languageCode));
+}
+
+QString FolderFiles::LanguageFile() const
+{
+    return PathInFolder(m_folder, names::LanguageFile);
+}
+
+QString FolderFiles::SettingsFile() const
+{
+    return PathInFolder(m_folder, names::SettingsFile());
+}
+
+QString FolderFiles::LockFile() const
+{
+    // Exactly this name: two copies must meet at the same lock whatever case
+    // another file of the folder has.
+    return m_folder + names::LockFile();
+}
+
+QString FolderFiles::IconFile() const
+{
+    return PathInFolder(m_folder, names::IconFile());
+}
+
+QString FolderFiles::RescueFile(const QString& logbookName) const
+{
+    return PathInFolder(m_folder, names::RescueFile(logbookName));
+}
+
+QString FolderFiles::BackupFolder() const
+{
+    return WithTrailingSeparator(PathInFolder(m_folder, names::BackupFolder));
+}
+
+QString FolderFiles::PhotoFolder() const
+{
+    return WithTrailingSeparator(PathInFolder(m_folder, names::PhotoFolder));
+}
+
+bool FolderFiles::HasLanguageFile() const
+{
+    return !FindInFolder(m_folder, names::LanguageFile).isEmpty();
+}
+
+} // namespace files
