@@ -756,6 +756,18 @@ Texts TextsOf(Message message)
                 u"importé.",
                 u"The logbook of the folder %1 is open in a Vantorix window: import from that "
                 u"window (File > Import CSV…) or close it. Nothing was imported."};
+    case Message::CommandLineLockedElsewhere:
+        return {u"Le journal du dossier %1 semble ouvert sur l'ordinateur « %2 » (un dossier "
+                u"synchronisé ou copié). Fermez-le là-bas, ou ouvrez-le ici dans une fenêtre, qui "
+                u"vous demandera s'il faut le reprendre. Rien n'a été importé.",
+                u"The logbook of the folder %1 seems to be open on the computer \"%2\" (a synced "
+                u"or copied folder). Close it there, or open it here in a window, which will ask "
+                u"whether to take it over. Nothing was imported."};
+    case Message::CommandLineImportStopped:
+        return {u"L'importation s'est arrêtée : %1. Une partie des lignes a pu être écrite ; la "
+                u"copie %2 garde le journal tel qu'il était avant l'importation.",
+                u"The import stopped: %1. Some of the rows may have been written; the copy %2 "
+                u"holds the logbook as it was before the import."};
     case Message::CommandLineImportReadOnly:
         return {u"Le journal du dossier %1 ne peut pas être modifié (lecture seule). Rien n'a "
                 u"été importé.",

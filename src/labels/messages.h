@@ -219,14 +219,16 @@ enum class Message
     ImportUnknownColumnWhy,
     ImportDuplicateColumnWhy,
     ImportQuestion,
-    ImportFailed,              // %1 what went wrong
-    ImportStopped,             // %1 what went wrong
-    ImportNotBlank,            // %1 the entry
-    ImportDone,                // %1 the rows, %2 the entries' numbers
-    ImportRefusedAll,          // the command line: not every row can go in
-    ImportLocked,              // %1 the folder
-    CommandLineImportReadOnly, // %1 the folder
-    StatsTitle,                // %1 the logbook
+    ImportFailed,               // %1 what went wrong
+    ImportStopped,              // %1 what went wrong
+    ImportNotBlank,             // %1 the entry
+    ImportDone,                 // %1 the rows, %2 the entries' numbers
+    ImportRefusedAll,           // the command line: not every row can go in
+    ImportLocked,               // %1 the folder
+    CommandLineLockedElsewhere, // %1 the folder, %2 the other machine
+    CommandLineImportStopped,   // %1 why, %2 the copy made before the import
+    CommandLineImportReadOnly,  // %1 the folder
+    StatsTitle,                 // %1 the logbook
     StatsGroupBy,
     StatsAllLogbooks,
     StatsChartHours,

@@ -201,6 +201,13 @@ files::Status Logbook::OpenEntryFile(const QString& path, int first, files::Stat
     return opened;
 }
 
+files::Status Logbook::OpenForReading(const QString& entryPath, const QString& flagPath)
+{
+    m_store.OpenOnlyForReading();
+    m_history.clear();
+    return m_store.OpenForReading(entryPath, flagPath);
+}
+
 void Logbook::Close()
 {
     m_store.CloseEntryFile();

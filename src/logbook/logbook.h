@@ -102,6 +102,10 @@ public:
     // one open before stays open when this one cannot be. read tells whether
     // the shown entry could be read.
     files::Status OpenEntryFile(const QString& path, int first, files::Status* read = nullptr);
+    // Opens an existing logbook for reading only, creating and changing
+    // nothing, for a task that reads it whole (an export, a printout): no
+    // entry is shown, no total computed. A missing print-flag file reads as flags of 0.
+    files::Status OpenForReading(const QString& entryPath, const QString& flagPath);
     bool IsOpen() const { return m_store.IsEntryFileOpen(); }
     // Whether the files refuse writing: then nothing is ever written.
     bool IsReadOnly() const;

@@ -45,8 +45,8 @@ void MainWindow::DeleteDisplayedEntry()
     // is emptied: a restore after a delete gives a blank entry. The files as
     // they were are kept in BACKUP first, and without that copy nothing is deleted.
     const int displayed = m_logbook.CurrentEntry();
-    const logbook::DeleteOutcome outcome =
-        m_logbook.Delete([this] { return store::MakeBackupBeforeDelete(LogbookFiles()); });
+    const logbook::DeleteOutcome outcome = m_logbook.Delete(
+        [this] { return store::MakeBackupBeforeDelete(m_session.LogbookFiles()); });
     if (!outcome.backup.Succeeded()) {
         Tell(labels::Message::DeleteNotBackedUp,
              {labels::DescribeFailure(outcome.backup, m_state.LanguageCode)});

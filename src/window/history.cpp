@@ -143,7 +143,7 @@ void MainWindow::HideNotice()
 
 void MainWindow::OnRestoreCopy()
 {
-    const store::LogbookFiles files = LogbookFiles();
+    const store::LogbookFiles files = m_session.LogbookFiles();
     const std::vector<store::BackupCopy> copies = store::ListCopies(files);
     const QString& language = m_state.LanguageCode;
     const QString folder = QDir::toNativeSeparators(m_state.AppDir + files::names::BackupFolder);

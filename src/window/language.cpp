@@ -76,6 +76,7 @@ void MainWindow::OnSwitchLanguage()
 void MainWindow::KeepLogbookName(const QString& name)
 {
     m_state.LogbookName = name;
+    m_session.KeepLogbookName(name);
     SetCaption(Label3, name);
 }
 

@@ -32,7 +32,8 @@ namespace window {
 
 MainWindow::MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher,
                        const QString& startFolder, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_launcher(launcher)
+    : QMainWindow(parent), m_dialogs(dialogs), m_launcher(launcher),
+      m_session(startFolder, QStringLiteral("F")), m_logbook(m_session.Book())
 {
     m_state.AppDir = startFolder;
     BuildLayout();
@@ -251,6 +252,17 @@ void MainWindow::Tell(labels::Message message, const QStringList& args)
         m_heldMessage = text;
         m_heldFailure = failure;
     }
+}
+
+bool MainWindow::Tell(const session::Outcome& outcome)
+{
+    for (const session::Told& told : outcome.told) {
+        if (told.message == labels::Message::ImportDone)
+            ShowNotice(m_session.Text(told));
+        else
+            Tell(told.message, told.args);
+    }
+    return outcome.done;
 }
 
 MainWindow::Command::Command(MainWindow& window) : m_window(window)

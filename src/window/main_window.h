@@ -6,6 +6,7 @@
 #include "logbook/logbook.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
+#include "session/session.h"
 #include "store/backup.h"
 #include "store/entry_store.h"
 
@@ -22,7 +23,6 @@
 class QAbstractButton;
 class QAction;
 class QFrame;
-class QLockFile;
 class QUndoCommand;
 class QCheckBox;
 class QLabel;
@@ -150,6 +150,9 @@ private:
     void ConnectControls();
     void SetCaption(QWidget* element, const QString& text);
     void Tell(labels::Message message, const QStringList& args = {});
+    // What a use case of the session said: each told in turn, an import's
+    // outcome as the short notice. False when it was not done.
+    bool Tell(const session::Outcome& outcome);
     // Why the window could not start on its folder: the program closes, or
     // the window it was opened from stays.
     void TellNotStarted(const files::Status& why);
@@ -186,8 +189,6 @@ private:
     void SetCreditLine();
     // The label file of the current language, whatever the case of its name.
     QString LabelFilePath() const;
-    // The open logbook's files, for its backups.
-    store::LogbookFiles LogbookFiles() const;
     // The file that keeps an entry that could not be saved when the program was ended.
     QString RescueFilePath() const;
 
@@ -336,8 +337,10 @@ private:
 
     platform::Dialogs& m_dialogs;
     platform::Launcher& m_launcher;
-    std::unique_ptr<QLockFile> m_lock; // held while the window lives
-    logbook::Logbook m_logbook;
+    // The folder as the program works on it: its lock held while the window
+    // lives, its labels, its open logbook.
+    session::Session m_session;
+    logbook::Logbook& m_logbook;
     WindowState m_state;
     labels::LabelSet m_labels;          // as the last LoadLabels read them
     QSet<QString> m_reportedLabelFiles; // label problems are told once a session

@@ -69,6 +69,7 @@ bool MainWindow::Start()
             ? language.languageCode
         : newFolder ? systemLanguage
                     : QStringLiteral("F");
+    m_session.SetLanguage(m_state.LanguageCode);
     if (!LockFolder())
         return false;
 
@@ -116,23 +117,12 @@ bool MainWindow::Start()
         !rescued.isEmpty())
         Tell(labels::Message::EntryRescued, {QDir::toNativeSeparators(rescued)});
     // A copy a day in BACKUP; one that cannot be made is told, and the program goes on.
-    if (!m_logbook.IsReadOnly()) {
-        const files::Status backup = store::MakeDailyBackup(LogbookFiles(), QDate::currentDate());
-        if (!backup.Succeeded())
-            Tell(labels::Message::BackupFailed,
-                 {labels::DescribeFailure(backup, m_state.LanguageCode)});
-    }
+    (void)Tell(m_session.MakeDailyCopy(QDate::currentDate()));
     RememberFolder(m_state.AppDir);
     // A full logbook says so at once, and offers to start the next one.
     if (!m_logbook.IsReadOnly() && m_logbook.IsFull())
         AskNextLogbook(true);
     return true;
-}
-
-store::LogbookFiles MainWindow::LogbookFiles() const
-{
-    return {m_state.AppDir, m_state.LogbookName, m_logbook.Store().EntryFilePath(),
-            m_logbook.Store().PrintFlagFilePath()};
 }
 
 QString MainWindow::RescueFilePath() const
@@ -155,8 +145,7 @@ void MainWindow::SetCreditLine()
 
 bool MainWindow::LoadLabels()
 {
-    labels::FolderLabels folder =
-        labels::ReadFolderLabels(m_state.AppDir, labels::MissingFiles::Install);
+    const labels::FolderLabels& folder = m_session.ReadLabels();
     m_state.LanguageCode = folder.languageCode;
     m_state.LogoFile = folder.logoFile;
     // Qt's own dialogs speak the same language (when its translations are installed).
@@ -257,55 +246,38 @@ bool MainWindow::LockFolder()
     // entry over what the first saved. The lock of a running copy never goes
     // stale; that of a copy that died on this machine is taken over.
     const QString path = files::FolderFiles(m_state.AppDir).LockFile();
-    // Only a regular file is ever opened as the lock: a FIFO would hang the
-    // start. Something else in its place is the user's to remove; meanwhile
-    // the logbook is opened for reading only.
-    const files::FileKind kind = files::KindOf(path);
-    if (QFileInfo(path).isSymLink() ||
-        (kind != files::FileKind::Missing && kind != files::FileKind::RegularFile)) {
+    using Result = session::FolderLock::Result;
+    const session::FolderLock::Outcome lock = m_session.Lock();
+    switch (lock.result) {
+    case Result::Held:
+        return true;
+    case Result::TakenOver:
+        Tell(labels::Message::LockBrokenTakenOver, {QDir::toNativeSeparators(lock.path)});
+        return true;
+    case Result::NotAFile:
+        // Something else in its place is the user's to remove; meanwhile the
+        // logbook is opened for reading only.
         Tell(labels::Message::LockNotAFile,
-             {QDir::toNativeSeparators(path),
-              labels::DescribeFailure(files::Status::Failure(files::Problem::NotAFile, path,
-                                                             QFileInfo(path).isSymLink()
-                                                                 ? QStringLiteral("link")
-                                                                 : files::KindWord(kind)),
-                                      m_state.LanguageCode)});
+             {QDir::toNativeSeparators(lock.path),
+              labels::DescribeFailure(
+                  files::Status::Failure(files::Problem::NotAFile, lock.path, lock.kind),
+                  m_state.LanguageCode)});
         m_logbook.OpenOnlyForReading();
         m_readOnlyTold = true;
         return true;
-    }
-    m_lock = std::make_unique<QLockFile>(path);
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
-        return true;
-    if (m_lock->error() != QLockFile::LockFailedError) {
+    case Result::CannotLock:
         // A folder that cannot hold a lock (read-only media, a protected
         // folder) is opened for reading only.
         m_logbook.OpenOnlyForReading();
         return true;
-    }
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!m_lock->getLockInfo(&pid, &host, &application)) {
-        // A lock that cannot be read (empty or garbled by a power cut) is
-        // stale once a few seconds old: a copy that is starting writes its
-        // lock within milliseconds.
-        constexpr qint64 StartingMilliseconds = 5000;
-        const QDateTime written = QFileInfo(path).lastModified();
-        if (std::abs(written.msecsTo(QDateTime::currentDateTime())) > StartingMilliseconds &&
-            m_lock->removeStaleLockFile() && m_lock->tryLock(0)) {
-            Tell(labels::Message::LockBrokenTakenOver, {QDir::toNativeSeparators(path)});
-            return true;
-        }
-    } else if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+    case Result::OpenElsewhere:
         // Left by another machine (a synced or copied folder): the user knows
         // whether the logbook is still open there.
-        if (m_dialogs.Confirm(labels::MessageText(labels::Message::LockedElsewhere,
-                                                  m_state.LanguageCode, {host})) &&
-            m_lock->removeStaleLockFile() && m_lock->tryLock(0))
-            return true;
-        return false;
+        return m_dialogs.Confirm(labels::MessageText(labels::Message::LockedElsewhere,
+                                                     m_state.LanguageCode, {lock.host})) &&
+               m_session.TakeOverLock();
+    case Result::OpenHere:
+        break;
     }
     Tell(labels::Message::AlreadyOpen, {QDir::toNativeSeparators(m_state.AppDir)});
     return false;

@@ -252,6 +252,39 @@ private slots:
                  qPrintable(table.output));
         QVERIFY(!QFileInfo::exists(work.filePath("Vantorix.LCK")));
     }
+
+    // The window's lock rule: another machine's lock refuses, naming it; a
+    // lock nobody could have written is taken over, and said.
+    void importMeetsTheFolderLock_data()
+    {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("another machine's") << QByteArray("4242\nvantorix\nfar-away-laptop\n") << 1
+                                           << "open on the computer \"far-away-laptop\"";
+        QTest::newRow("garbled by a power cut")
+            << QByteArray("\x01garbled\xFF") << 0 << "could not be read";
+    }
+    void importMeetsTheFolderLock()
+    {
+        QFETCH(QByteArray, lock);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        const QByteArray before = test::ReadBytes(work.filePath("Journal.DON"));
+        QVERIFY(test::WriteBytes(work.filePath("rows.csv"), "Date;Place\n01/02/2024;Bern\n"));
+        QVERIFY(test::WriteBytes(work.filePath("Vantorix.LCK"), lock));
+        QFile file(work.filePath("Vantorix.LCK"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        const test::ProgramRun run = Vantorix(work.path(), {"--import-csv", "rows.csv"});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
+        QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")) != before, exitCode == 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,0 +1,253 @@
+#include "session/session.h"
+
+#include "csv/csv_export.h"
+#include "files/file_names.h"
+#include "xlsx/xlsx_export.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace session {
+namespace {
+
+using M = labels::Message;
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+Session::Session(const QString& folder, const QString& languageCode, Driver driver)
+    : m_files(folder), m_driver(driver), m_language(languageCode), m_lock(m_files)
+{
+}
+
+QString Session::Text(labels::Message message, const QStringList& args) const
+{
+    return labels::MessageText(message, m_language, args);
+}
+
+QString Session::Describe(const files::Status& status) const
+{
+    return labels::DescribeFailure(status, m_language);
+}
+
+Outcome Session::Refusal(const FolderLock::Outcome& lock) const
+{
+    const QString folder = Native(m_files.Folder());
+    switch (lock.result) {
+    case FolderLock::Result::Held:
+        return {};
+    case FolderLock::Result::TakenOver:
+        return {true, {{M::LockBrokenTakenOver, {Native(lock.path)}}}};
+    case FolderLock::Result::NotAFile:
+    case FolderLock::Result::OpenHere:
+        return Outcome::Failed(M::ImportLocked, {folder});
+    case FolderLock::Result::CannotLock:
+        return Outcome::Failed(M::CommandLineImportReadOnly, {folder});
+    case FolderLock::Result::OpenElsewhere:
+        return Outcome::Failed(M::CommandLineLockedElsewhere, {folder, lock.host});
+    }
+    return {};
+}
+
+Outcome Session::FindLogbook()
+{
+    const auto missing = [this](const files::Status& why) {
+        return Outcome::Failed(M::NotALogbookFolder, {Native(m_files.Folder()), Describe(why)});
+    };
+    if (!m_files.HasLanguageFile())
+        return missing(files::Status::Failure(files::Problem::Missing,
+                                              m_files.Folder() + files::names::LanguageFile));
+    m_labels = labels::ReadFolderLabels(m_files.Folder(), labels::MissingFiles::Leave);
+    if (!m_labels.labelRead.Succeeded())
+        return missing(m_labels.labelRead);
+    m_entryPath = labels::FindEntryFile(m_files.Folder(), m_labels.logbookName);
+    if (m_entryPath.isEmpty())
+        return missing(files::Status::Failure(files::Problem::Missing,
+                                              m_files.Folder() +
+                                                  files::names::EntryFile(m_labels.logbookName)));
+    return {};
+}
+
+const labels::FolderLabels& Session::ReadLabels()
+{
+    m_labels = labels::ReadFolderLabels(m_files.Folder(), labels::MissingFiles::Install);
+    m_language = m_labels.languageCode;
+    return m_labels;
+}
+
+store::LogbookFiles Session::LogbookFiles() const
+{
+    return {m_files.Folder(), m_labels.logbookName, m_book.Store().EntryFilePath(),
+            m_book.Store().PrintFlagFilePath()};
+}
+
+Outcome Session::OpenForReading()
+{
+    if (const files::Status opened = m_book.OpenForReading(m_entryPath, m_files.PrintFlagFile());
+        !opened.Succeeded()) {
+        Outcome outcome = Outcome::Failed(M::LogbookUnread, {Describe(opened)});
+        outcome.status = opened;
+        return outcome;
+    }
+    return {};
+}
+
+Outcome Session::OpenForWriting()
+{
+    files::Status status = m_book.OpenPrintFlagFile(m_files.PrintFlagFile());
+    if (status.Succeeded())
+        status = m_book.OpenEntryFile(m_entryPath, 0);
+    if (!status.Succeeded())
+        return Outcome::Failed(M::ImportFailed, {Describe(status)});
+    return {};
+}
+
+Outcome Session::MakeDailyCopy(const QDate& today)
+{
+    if (m_book.IsReadOnly())
+        return {};
+    if (const files::Status copied = store::MakeDailyBackup(LogbookFiles(), today);
+        !copied.Succeeded())
+        return {true, {{M::BackupFailed, {Describe(copied)}}}};
+    return {};
+}
+
+Outcome Session::CheckTarget(const QString& target, labels::Message refused) const
+{
+    if (const files::Status allowed = labels::CheckOutputTarget(m_files.Folder(), target);
+        !allowed.Succeeded()) {
+        Outcome outcome = Outcome::Failed(refused, {Describe(allowed)});
+        outcome.status = allowed;
+        return outcome;
+    }
+    return {};
+}
+
+Outcome Session::ExportCsv(const QString& target)
+{
+    if (Outcome allowed = CheckTarget(target, M::ExportFailed); !allowed.done)
+        return allowed;
+    if (const files::Status exported =
+            csv::ExportLogbook(m_book.Store(), csv::Header(m_labels.values), target);
+        !exported.Succeeded())
+        return Outcome::Failed(M::ExportFailed, {Describe(exported)});
+    return {};
+}
+
+Outcome Session::ExportXlsx(const QString& target)
+{
+    if (Outcome allowed = CheckTarget(target, M::ExportFailed); !allowed.done)
+        return allowed;
+    const xlsx::Sheet sheet{csv::Header(m_labels.values),
+                            m_labels.values.Line(labels::TotalCaptionLine), m_language,
+                            Text(M::XlsxTotalNote), m_labels.logbookName};
+    if (const files::Status exported = xlsx::ExportLogbook(m_book.Store(), sheet, target);
+        !exported.Succeeded())
+        return Outcome::Failed(M::ExportFailed, {Describe(exported)});
+    return {};
+}
+
+Outcome Session::CsvText(QByteArray& text)
+{
+    if (const files::Status read =
+            csv::LogbookCsv(m_book.Store(), csv::Header(m_labels.values), text);
+        !read.Succeeded()) {
+        Outcome outcome = Outcome::Failed(M::ExportFailed, {Describe(read)});
+        outcome.status = read;
+        return outcome;
+    }
+    return {};
+}
+
+Outcome Session::GatherPrintout(printing::PrintChoice choice, printing::Printout& printout)
+{
+    if (const files::Status read = printing::GatherPrintout(
+            m_book.Store(), m_labels.values, m_language,
+            m_labels.values.Line(labels::CarriedTotalLine), choice, printout);
+        !read.Succeeded())
+        return Outcome::Failed(M::LogbookUnread, {Describe(read)});
+    printout.captions.logbookName = m_labels.logbookName;
+    return {};
+}
+
+Outcome Session::PrintPdf(const QString& target, printing::PrintChoice choice)
+{
+    if (Outcome allowed = CheckTarget(target, M::PrintRefused); !allowed.done)
+        return allowed;
+    printing::Printout printout;
+    if (Outcome gathered = GatherPrintout(choice, printout); !gathered.done)
+        return gathered;
+    if (printout.entries.empty() && !printout.withTotal)
+        return Outcome::Failed(M::NothingToPrint);
+    if (!printing::WritePdf(target, printout).Succeeded())
+        return Outcome::Failed(M::PrintFailed, {Native(target)});
+    return {};
+}
+
+Outcome Session::Statistics(const stats::By& by, bool allLogbooks, stats::Table& table)
+{
+    const QStringList entryFiles =
+        allLogbooks ? stats::LogbookFiles(m_files.Folder()) : QStringList{m_entryPath};
+    if (const files::Status read = stats::Tabulate(entryFiles, by, table, m_language);
+        !read.Succeeded())
+        return Outcome::Failed(M::LogbookUnread, {Describe(read)});
+    return {};
+}
+
+Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int listed)
+{
+    planned.source = source;
+    QByteArray bytes;
+    bool tooLarge = false;
+    if (const files::Status read = csv::ReadImportFile(source, bytes, &tooLarge); !read.Succeeded())
+        return Outcome::Failed(M::ImportFailed, {Describe(read)});
+    // The displayed entry was saved before: the blank entries are the files'.
+    store::EntrySpan span;
+    if (const files::Status read = m_book.Store().ReadSpan(0, store::EntryCapacity, span);
+        !read.Succeeded())
+        return Outcome::Failed(M::ImportFailed, {Describe(read)});
+    planned.plan = csv::PlanLogbookImport(bytes, tooLarge, span, m_labels.values);
+    planned.report = csv::DescribePlan(planned.plan, Native(source), csv::Header(m_labels.values),
+                                       m_language, listed);
+    return {!planned.report.refused, {}};
+}
+
+Outcome Session::RunImport(const PlannedImport& planned)
+{
+    const logbook::ImportOutcome outcome = m_book.Import(
+        planned.plan.placed, [this] { return store::MakeBackupBeforeImport(LogbookFiles()); });
+    if (outcome.notBlank >= 0)
+        return Outcome::Failed(M::ImportNotBlank, {QString::number(outcome.notBlank + 1)});
+    for (const files::Status& before : {outcome.read, outcome.backup}) {
+        if (!before.Succeeded())
+            return Outcome::Failed(M::ImportFailed, {Describe(before)});
+    }
+    Outcome result;
+    if (!outcome.shown.Succeeded())
+        result.told.append({M::EntryUnread,
+                            {QString::number(m_book.CurrentEntry() + 1), Describe(outcome.shown)}});
+    if (!outcome.written.Succeeded()) {
+        result.done = false;
+        // A window's Undo takes back what was written; a task tells where the logbook as it was is.
+        if (m_driver == Driver::Window)
+            result.told.append({M::ImportStopped, {Describe(outcome.written)}});
+        else
+            result.told.append({M::CommandLineImportStopped,
+                                {Describe(outcome.written),
+                                 Native(m_files.BackupFolder() +
+                                        files::names::BeforeImportStem(m_labels.logbookName) +
+                                        files::names::EntrySuffix)}});
+        result.status = outcome.written;
+        return result;
+    }
+    result.told.append(
+        {M::ImportDone,
+         {QString::number(planned.plan.placed.size()), csv::EntryRanges(planned.plan.placed)}});
+    return result;
+}
+
+} // namespace session

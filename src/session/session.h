@@ -1,0 +1,142 @@
+// One working folder as the program works on it: its files' names, its
+// labels, its lock, its daily copy and its open logbook. The window and the
+// command line both drive a Session; it decides, they show. Its use cases
+// return what happened and what to tell, and never show anything.
+#pragma once
+
+#include "csv/csv_import.h"
+#include "files/folder_files.h"
+#include "files/status.h"
+#include "labels/folder_labels.h"
+#include "labels/messages.h"
+#include "logbook/logbook.h"
+#include "printing/printout.h"
+#include "session/folder_lock.h"
+#include "stats/statistics.h"
+#include "store/backup.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace session {
+
+// One thing to tell the user, in the program's own words.
+struct Told
+{
+    labels::Message message;
+    QStringList args;
+};
+
+// What a use case did: done, or not, and what to tell (in the order it arose).
+struct Outcome
+{
+    bool done = true;
+    QList<Told> told;
+    files::Status status = files::Status::Success(); // the failure behind it, when one is
+
+    static Outcome Failed(labels::Message message, QStringList args = {})
+    {
+        return {false, {{message, std::move(args)}}, files::Status::Success()};
+    }
+};
+
+// A CSV file read and planned into the logbook's blank entries, nothing written yet.
+struct PlannedImport
+{
+    QString source; // the file, as the user named it
+    csv::ImportPlan plan;
+    csv::ImportReport report; // what the user is told before anything is written
+};
+
+// Who drives the session: what is told differs where the user can or cannot
+// act on it (a window has Undo; a task ends when it is done).
+enum class Driver
+{
+    Window,
+    Task,
+};
+
+class Session
+{
+public:
+    // folder: the working folder. languageCode: the letter the messages use
+    // until the folder's language file is read (the system's, outside a
+    // logbook folder).
+    Session(const QString& folder, const QString& languageCode, Driver driver = Driver::Window);
+
+    const files::FolderFiles& Files() const { return m_files; }
+    const QString& Language() const { return m_language; }
+    void SetLanguage(const QString& languageCode) { m_language = languageCode; }
+    // A message of the program in the session's language.
+    QString Text(labels::Message message, const QStringList& args = {}) const;
+    QString Text(const Told& told) const { return Text(told.message, told.args); }
+    // Why a file operation failed, in the session's language.
+    QString Describe(const files::Status& status) const;
+
+    // The folder's lock, one rule for window and command line. A lock
+    // another machine holds is taken over only when the user says so.
+    FolderLock::Outcome Lock() { return m_lock.Take(); }
+    bool TakeOverLock() { return m_lock.TakeOverFromElsewhere(); }
+    // What to tell of a lock's outcome: nothing when held, the refusal or the
+    // notice otherwise (a task refuses a lock another machine holds, naming it).
+    Outcome Refusal(const FolderLock::Outcome& lock) const;
+
+    // The logbook the folder's label file names, found as the window finds
+    // it, writing nothing: its labels (both languages' headers for the
+    // import) and its entry file. A failure names what is missing.
+    Outcome FindLogbook();
+    // Reads the folder's labels as a window shows them (missing files are
+    // installed): the language and the logbook's name follow them.
+    const labels::FolderLabels& ReadLabels();
+    // The open logbook's name, kept after the labels named another that could not be opened.
+    void KeepLogbookName(const QString& name) { m_labels.logbookName = name; }
+    const labels::FolderLabels& Labels() const { return m_labels; }
+    const QString& LogbookName() const { return m_labels.logbookName; }
+    // The open logbook's files, for its copies in BACKUP.
+    store::LogbookFiles LogbookFiles() const;
+
+    // Opens the logbook found for reading only, creating and changing nothing.
+    Outcome OpenForReading();
+    // Opens the logbook found for writing (the lock must be held).
+    Outcome OpenForWriting();
+    logbook::Logbook& Book() { return m_book; }
+    const logbook::Logbook& Book() const { return m_book; }
+
+    // A copy a day into BACKUP; one that cannot be made is told.
+    Outcome MakeDailyCopy(const QDate& today);
+
+    // Outputs of the open logbook. A target is never one of the program's
+    // own files, a copy, a photo or anything but a file, however it is reached.
+    Outcome ExportCsv(const QString& target);
+    Outcome ExportXlsx(const QString& target);
+    // The CSV text, for standard output.
+    Outcome CsvText(QByteArray& text);
+    // The printout (selected entries, or every one that is not blank).
+    Outcome GatherPrintout(printing::PrintChoice choice, printing::Printout& printout);
+    Outcome PrintPdf(const QString& target, printing::PrintChoice choice);
+    // The statistics of the open logbook, or of every logbook of the folder.
+    Outcome Statistics(const stats::By& by, bool allLogbooks, stats::Table& table);
+
+    // The import of a CSV file into the open logbook's blank entries: read
+    // and planned first (nothing written), then run. listed: lines of each
+    // list the report shows (-1: all).
+    Outcome PlanImport(const QString& source, PlannedImport& planned, int listed = -1);
+    Outcome RunImport(const PlannedImport& planned);
+
+private:
+    // A target an output may write: one of the folder's own files refused.
+    Outcome CheckTarget(const QString& target, labels::Message refused) const;
+
+    files::FolderFiles m_files;
+    Driver m_driver;
+    QString m_language;
+    FolderLock m_lock;
+    labels::FolderLabels m_labels;
+    QString m_entryPath; // the entry file found
+    logbook::Logbook m_book;
+};
+
+} // namespace session

@@ -1,0 +1,310 @@
+// The session without any window: the folder's lock, finding the logbook,
+// and each use case in each state a folder can be in (open, read-only, full,
+// a failing disk).
+#include "session/session.h"
+
+#include "files/test_seams.h"
+#include "support/file_faults.h"
+#include "support/logbook_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using session::FolderLock;
+using Result = FolderLock::Result;
+using M = labels::Message;
+
+Q_DECLARE_METATYPE(Result)
+Q_DECLARE_METATYPE(M)
+
+namespace {
+
+// An English folder whose logbook "Journal" holds entries at the positions given.
+void MakeFolder(const QString& folder, const QMap<int, QStringList>& entries)
+{
+    QVERIFY(test::WriteBytes(folder + "/LANGLOGO.CFG", "E\r\nLOGO.JPG\r\n"));
+    QVERIFY(QFile::copy(":/defaults/Vantorix_E.CFG", folder + "/Vantorix_E.CFG"));
+    QFile::setPermissions(folder + "/Vantorix_E.CFG", QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(test::WriteBytes(folder + "/Journal.DON", test::LogbookBytes(entries)));
+}
+
+QMap<int, QStringList> SomeEntries()
+{
+    return {{0, test::DatedEntry("05/04/2024", "Lyon", "01:30")},
+            {2, test::DatedEntry("06/04/2024", "Nice", "00:45")}};
+}
+
+// Every entry from entry 2 on holds something: the blank search finds none.
+QMap<int, QStringList> FullEntries()
+{
+    QMap<int, QStringList> entries;
+    for (int p = 0; p < store::EntryCapacity; ++p)
+        entries[p] = test::DatedEntry("01/01/2024", QStringLiteral("Site %1").arg(p), "00:10");
+    return entries;
+}
+
+QList<M> Said(const session::Outcome& outcome)
+{
+    QList<M> messages;
+    for (const session::Told& told : outcome.told)
+        messages.append(told.message);
+    return messages;
+}
+
+} // namespace
+
+class SessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { files::Seams() = {}; }
+
+    // One rule for every driver: a live lock of this machine refuses, a lock
+    // nobody could have written is taken over once old enough, another
+    // machine's is named, something else in the lock's place opens read-only.
+    void lock_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<Result>("result");
+        QTest::newRow("none") << "" << Result::Held;
+        QTest::newRow("a live lock of this machine") << "live" << Result::OpenHere;
+        QTest::newRow("empty, old: taken over") << "empty old" << Result::TakenOver;
+        QTest::newRow("garbled, old: taken over") << "garbled old" << Result::TakenOver;
+        QTest::newRow("garbled, just written: a copy starting") << "garbled" << Result::OpenHere;
+        QTest::newRow("another machine's") << "elsewhere" << Result::OpenElsewhere;
+        QTest::newRow("a folder in its place") << "folder" << Result::NotAFile;
+        QTest::newRow("a link in its place") << "link" << Result::NotAFile;
+    }
+    void lock()
+    {
+        QFETCH(QString, held);
+        QFETCH(Result, result);
+        QTemporaryDir dir;
+        const files::FolderFiles folder(dir.path());
+        const QString path = folder.LockFile();
+        QLockFile live(path);
+        if (held == "live") {
+            QVERIFY(live.tryLock(0));
+        } else if (held.startsWith("empty") || held.startsWith("garbled")) {
+            QVERIFY(test::WriteBytes(path, held.startsWith("empty") ? "" : "\x01garbled\xFF"));
+            if (held.endsWith("old")) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                         QFileDevice::FileModificationTime));
+            }
+        } else if (held == "elsewhere") {
+            QVERIFY(test::WriteBytes(path, "4242\nvantorix\nfar-away-laptop\n"));
+        } else if (held == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("Vantorix.LCK"));
+        } else if (held == "link") {
+            QVERIFY(QFile::link(dir.filePath("elsewhere.lck"), path));
+        }
+        FolderLock lock(folder);
+        const FolderLock::Outcome outcome = lock.Take();
+        QCOMPARE(outcome.result, result);
+        QCOMPARE(lock.IsHeld(), outcome.Holds());
+        QCOMPARE(outcome.path, path);
+        if (result == Result::OpenElsewhere) {
+            QCOMPARE(outcome.host, QString("far-away-laptop"));
+            // Only when the user says so.
+            QVERIFY(lock.TakeOverFromElsewhere());
+            QVERIFY(lock.IsHeld());
+        }
+        if (result == Result::NotAFile)
+            QVERIFY(!QFileInfo::exists(dir.filePath("elsewhere.lck")));
+        lock.Release();
+        QVERIFY(!lock.IsHeld());
+    }
+
+    // What a task tells of each lock: another machine is named, a broken lock is said.
+    void lockRefusal_data()
+    {
+        QTest::addColumn<Result>("result");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QList<M>>("told");
+        QTest::newRow("held") << Result::Held << true << QList<M>{};
+        QTest::newRow("taken over")
+            << Result::TakenOver << true << QList<M>{M::LockBrokenTakenOver};
+        QTest::newRow("open here") << Result::OpenHere << false << QList<M>{M::ImportLocked};
+        QTest::newRow("open elsewhere")
+            << Result::OpenElsewhere << false << QList<M>{M::CommandLineLockedElsewhere};
+        QTest::newRow("cannot lock")
+            << Result::CannotLock << false << QList<M>{M::CommandLineImportReadOnly};
+    }
+    void lockRefusal()
+    {
+        QFETCH(Result, result);
+        QFETCH(bool, done);
+        QFETCH(QList<M>, told);
+        const session::Session session("/nowhere/", "E", session::Driver::Task);
+        const session::Outcome outcome =
+            session.Refusal({result, "/nowhere/Vantorix.LCK", "far", {}});
+        QCOMPARE(outcome.done, done);
+        QCOMPARE(Said(outcome), told);
+        if (result == Result::OpenElsewhere)
+            QVERIFY(session.Text(outcome.told.first()).contains("\"far\""));
+    }
+
+    // The logbook is found the window's way, writing nothing; what is missing is named.
+    void findLogbook_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("a logbook folder") << "logbook" << true;
+        QTest::newRow("no language file") << "empty" << false;
+        QTest::newRow("no entry file") << "no entries" << false;
+    }
+    void findLogbook()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        if (folder != "empty")
+            MakeFolder(dir.path(), SomeEntries());
+        if (folder == "no entries")
+            QVERIFY(QFile::remove(dir.filePath("Journal.DON")));
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        session::Session session(dir.path(), "E", session::Driver::Task);
+        const session::Outcome outcome = session.FindLogbook();
+        QCOMPARE(outcome.done, found);
+        QCOMPARE(Said(outcome), found ? QList<M>{} : QList<M>{M::NotALogbookFolder});
+        if (found)
+            QCOMPARE(session.LogbookName(), QString("Journal"));
+        else
+            QVERIFY(
+                session.Text(outcome.told.first()).contains(QDir::toNativeSeparators(dir.path())));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // Each use case in each state: what it does and what it tells.
+    void useCases_data()
+    {
+        QTest::addColumn<QString>("useCase");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QList<M>>("told");
+        QTest::addColumn<bool>("logbookChanged");
+
+        const QList<M> none;
+        QTest::newRow("export csv, open") << "csv"
+                                          << "open" << true << none << false;
+        QTest::newRow("export csv, read-only") << "csv"
+                                               << "read-only" << true << none << false;
+        QTest::newRow("export csv, into BACKUP")
+            << "csv"
+            << "target in BACKUP" << false << QList<M>{M::ExportFailed} << false;
+        QTest::newRow("export csv, failing disk")
+            << "csv"
+            << "failing disk" << false << QList<M>{M::ExportFailed} << false;
+        QTest::newRow("export xlsx, open") << "xlsx"
+                                           << "open" << true << none << false;
+        QTest::newRow("export xlsx, onto the logbook")
+            << "xlsx"
+            << "target is the logbook" << false << QList<M>{M::ExportFailed} << false;
+        QTest::newRow("pdf, open") << "pdf"
+                                   << "open" << true << none << false;
+        QTest::newRow("pdf, into BACKUP")
+            << "pdf"
+            << "target in BACKUP" << false << QList<M>{M::PrintRefused} << false;
+        QTest::newRow("pdf, failing disk")
+            << "pdf"
+            << "failing disk" << false << QList<M>{M::LogbookUnread} << false;
+        QTest::newRow("statistics, open") << "statistics"
+                                          << "open" << true << none << false;
+        QTest::newRow("statistics, failing disk")
+            << "statistics"
+            << "failing disk" << false << QList<M>{M::LogbookUnread} << false;
+        QTest::newRow("import, open") << "import"
+                                      << "open" << true << QList<M>{M::ImportDone} << true;
+        QTest::newRow("import, full: refused before anything is written")
+            << "import"
+            << "full" << false << none << false;
+        QTest::newRow("import, failing disk")
+            << "import"
+            << "failing disk" << false << QList<M>{M::ImportFailed} << false;
+        QTest::newRow("import, a write cut short: the copy before it named")
+            << "import"
+            << "write cut" << false << QList<M>{M::CommandLineImportStopped} << true;
+        QTest::newRow("daily copy, open") << "daily copy"
+                                          << "open" << true << none << false;
+        QTest::newRow("daily copy, read-only: none made") << "daily copy"
+                                                          << "read-only" << true << none << false;
+    }
+    void useCases()
+    {
+        QFETCH(QString, useCase);
+        QFETCH(QString, state);
+        QFETCH(bool, done);
+        QFETCH(QList<M>, told);
+        QFETCH(bool, logbookChanged);
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), state == "full" ? FullEntries() : SomeEntries());
+        const QString logbook = dir.filePath("Journal.DON");
+        const QByteArray before = test::ReadBytes(logbook);
+        QVERIFY(test::WriteBytes(dir.filePath("rows.csv"), "Date;Place\n01/02/2024;Bern\n"));
+        QVERIFY(QDir(dir.path()).mkdir("BACKUP"));
+        QString target = dir.filePath("out." + useCase);
+        if (state == "target in BACKUP")
+            target = dir.filePath("BACKUP/out." + useCase);
+        else if (state == "target is the logbook")
+            target = logbook;
+
+        session::Session session(dir.path(), "E", session::Driver::Task);
+        QVERIFY(session.FindLogbook().done);
+        const bool writes = useCase == "import" || useCase == "daily copy";
+        QVERIFY(writes ? session.Lock().Holds() : true);
+        if (state == "read-only")
+            session.Book().OpenOnlyForReading();
+        QVERIFY(writes && state != "read-only" ? session.OpenForWriting().done
+                                               : session.OpenForReading().done);
+        if (state == "failing disk")
+            files::Seams().failRead = [](const QString&, qint64) { return true; };
+        if (state == "write cut")
+            files::Seams().cutWrite = [](const QString&, qint64, qint64) { return 10; };
+
+        session::Outcome outcome;
+        if (useCase == "csv") {
+            outcome = session.ExportCsv(target);
+        } else if (useCase == "xlsx") {
+            outcome = session.ExportXlsx(target);
+        } else if (useCase == "pdf") {
+            outcome = session.PrintPdf(target, {true, false});
+        } else if (useCase == "statistics") {
+            stats::Table table;
+            outcome = session.Statistics({stats::Grouping::Year, 0}, false, table);
+            if (outcome.done)
+                QCOMPARE(table.entries, 2);
+        } else if (useCase == "import") {
+            session::PlannedImport planned;
+            outcome = session.PlanImport(dir.filePath("rows.csv"), planned);
+            if (outcome.done)
+                outcome = session.RunImport(planned);
+            else if (state == "full")
+                QVERIFY(planned.report.refused);
+        } else {
+            outcome = session.MakeDailyCopy(QDate(2026, 12, 14));
+            QCOMPARE(QFileInfo::exists(dir.filePath("BACKUP/Journal-2026-12-14.DON")),
+                     state != "read-only");
+        }
+        files::Seams() = {};
+        QCOMPARE(outcome.done, done);
+        QCOMPARE(Said(outcome), told);
+        QCOMPARE(test::ReadBytes(logbook) != before, logbookChanged);
+        const bool written = QFileInfo(target).size() > 0;
+        if (useCase == "csv" || useCase == "xlsx" || useCase == "pdf")
+            QCOMPARE(written && target != logbook, done);
+        if (state == "write cut")
+            QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/Journal-before-import.DON")), before);
+    }
+};
+
+QTEST_MAIN(SessionTest)
+#include "tst_session.moc"
