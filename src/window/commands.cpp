@@ -2,6 +2,8 @@
 // them, the menu bar, and the enabled state of every control.
 #include "window/main_window.h"
 
+#include "window/commands.h"
+
 #include "photos/picture_box.h"
 #include "window/folders.h"
 
@@ -31,87 +33,97 @@ enum class MenuOf
 
 struct Placement
 {
-    const char* name;
+    Command command;
     MenuOf menu;
     bool separatorBefore = false;
 };
 
 // The menu bar, in order: the commands it shows (their texts are in the command table).
 const Placement MenuItems[] = {
-    {"NewLogbook", MenuOf::File},
-    {"OpenLogbook", MenuOf::File},
-    {"OpenFolder", MenuOf::File, true},
-    {"Print", MenuOf::File, true},
-    {"PrintPreview", MenuOf::File},
-    {"PrintWithTotals", MenuOf::File},
-    {"ExportCsv", MenuOf::File, true},
-    {"ExportXlsx", MenuOf::File},
-    {"ImportCsv", MenuOf::File},
-    {"RestoreCopy", MenuOf::File, true},
-    {"CfgEdt", MenuOf::File, true},
-    {"Quit", MenuOf::File, true},
-    {"Undo", MenuOf::Edit},
-    {"Redo", MenuOf::Edit},
-    {"Find", MenuOf::Edit, true},
-    {"FindNext", MenuOf::Edit},
-    {"GoToEntry", MenuOf::Edit},
-    {"Refresh", MenuOf::Edit, true},
-    {"Entries", MenuOf::View},
-    {"Statistics", MenuOf::View},
-    {"SwitchLanguage", MenuOf::View, true},
-    {"Help", MenuOf::Help},
-    {"About", MenuOf::Help, true},
+    {Command::NewLogbook, MenuOf::File},
+    {Command::OpenLogbook, MenuOf::File},
+    {Command::OpenFolder, MenuOf::File, true},
+    {Command::Print, MenuOf::File, true},
+    {Command::PrintPreview, MenuOf::File},
+    {Command::PrintWithTotals, MenuOf::File},
+    {Command::ExportCsv, MenuOf::File, true},
+    {Command::ExportXlsx, MenuOf::File},
+    {Command::ImportCsv, MenuOf::File},
+    {Command::RestoreCopy, MenuOf::File, true},
+    {Command::CfgEdt, MenuOf::File, true},
+    {Command::Quit, MenuOf::File, true},
+    {Command::Undo, MenuOf::Edit},
+    {Command::Redo, MenuOf::Edit},
+    {Command::Find, MenuOf::Edit, true},
+    {Command::FindNext, MenuOf::Edit},
+    {Command::GoToEntry, MenuOf::Edit},
+    {Command::Refresh, MenuOf::Edit, true},
+    {Command::Entries, MenuOf::View},
+    {Command::Statistics, MenuOf::View},
+    {Command::SwitchLanguage, MenuOf::View, true},
+    {Command::Help, MenuOf::Help},
+    {Command::About, MenuOf::Help, true},
 };
 
 } // namespace
+
+const char* CommandName(Command command)
+{
+    return MainWindow::CommandTable()[static_cast<std::size_t>(command)].name;
+}
 
 const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
 {
     using K = QKeySequence;
     constexpr auto Yes = SaveFirst::Yes;
     constexpr auto No = SaveFirst::No;
-    // name, caption (none for a command only its control raises), keys, handler,
-    // save first, writes, on during the label edit
+    // command, the action's objectName, caption (none for a command only its control raises), keys,
+    // handler, save first, writes, on during the label edit
     // clang-format off
     static const std::vector<CommandSpec> table = {
-        {"Print",          M::MenuPrint,         {K(Qt::CTRL | Qt::Key_P)},             &MainWindow::OnPrint,          Yes, true,  false},
-        {"PrintPreview",   M::MenuPrintPreview,  {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, &MainWindow::OnPrintPreview,   Yes, true,  false},
-        {"ExportCsv",      M::MenuExportCsv,     {K(Qt::CTRL | Qt::Key_E)},             &MainWindow::OnExportCsv,      Yes, true,  false},
-        {"ExportXlsx",     M::MenuExportXlsx,    {},                                    &MainWindow::OnExportXlsx,     Yes, true,  false},
-        {"ImportCsv",      M::MenuImportCsv,     {},                                    &MainWindow::OnImportCsv,      Yes, true,  false},
-        {"CfgEdt",         M::MenuEditLabels,    {},                                    &MainWindow::OnEditLabels,     Yes, true,  false},
-        {"Settings",       M::MenuEditLabels,    {},                                    &MainWindow::OnSettings,       Yes, true,  false},
-        {"NewLogbook",     M::MenuNewLogbook,    {K(Qt::CTRL | Qt::Key_N)},             &MainWindow::OnNewLogbook,     Yes, true,  false},
-        {"OpenLogbook",    M::MenuOpenLogbook,   {K(Qt::CTRL | Qt::Key_O)},             &MainWindow::OnOpenLogbook,    Yes, true,  false},
-        {"OpenFolder",     M::MenuOpenFolder,    {},                                    &MainWindow::OnOpenFolder,     Yes, true,  false},
-        {"OpenRecentFolder", std::nullopt,       {},                                    &MainWindow::OnOpenRecentFolder, Yes, true, false},
-        {"PrintWithTotals", M::MenuPrintWithTotals, {},                                   &MainWindow::OnPrintWithTotals, No, false, false},
-        {"RestoreCopy",    M::MenuRestoreCopy,   {},                                    &MainWindow::OnRestoreCopy,    Yes, true,  false},
-        {"Undo",           M::MenuUndo,          {K(Qt::CTRL | Qt::Key_Z)},             &MainWindow::OnUndo,           No,  true,  false},
-        {"Redo",           M::MenuRedo,          {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &MainWindow::OnRedo, No, true, false},
-        {"Quit",           M::MenuQuit,          {K(Qt::CTRL | Qt::Key_Q)},             &MainWindow::OnQuit,           No,  true,  false},
-        {"Find",           M::MenuFind,          {K(Qt::CTRL | Qt::Key_F)},             &MainWindow::OnFocusSearch,    No,  false, false},
-        {"FindNext",       M::MenuFindNext,      {K(Qt::Key_F3)},                       &MainWindow::OnSearchAgain,    Yes, true,  false},
-        {"Search",         M::MenuFind,          {},                                    &MainWindow::OnSearch,         Yes, true,  false},
-        {"GoToEntry",      M::MenuGoToEntry,     {K(Qt::CTRL | Qt::Key_G)},             &MainWindow::OnFocusEntryNumber, No, false, false},
-        {"GoToTyped",      M::MenuGoToEntry,     {},                                    &MainWindow::OnEntryNumberTyped, No, true, false},
-        {"Refresh",        M::MenuRefresh,       {K(Qt::CTRL | Qt::Key_S)},             &MainWindow::OnRefresh,        No,  true,  false},
-        {"SwitchLanguage", M::MenuSwitchLanguage, {},                                   &MainWindow::OnSwitchLanguage, Yes, true,  false},
-        {"Entries",        M::MenuEntries,       {K(Qt::CTRL | Qt::Key_L)},             &MainWindow::OnShowEntryList,  No,  false, false},
-        {"Statistics",     M::MenuStatistics,    {K(Qt::CTRL | Qt::Key_T)},             &MainWindow::OnShowStatistics, No,  false, false},
-        {"Help",           M::MenuHelpContents,  {K(Qt::Key_F1)},                       &MainWindow::OnHelp,           No,  false, true},
-        {"About",          M::MenuAbout,         {},                                    &MainWindow::OnAbout,          No,  false, true},
-        {"PrintFlag",      std::nullopt,         {},                                    &MainWindow::OnPrintFlag,      No,  true,  false},
-        {"PrintAll",       std::nullopt,         {},                                    &MainWindow::OnPrintAll,       No,  true,  false},
-        {"EraseMode",      std::nullopt,         {},                                    &MainWindow::OnEraseMode,      No,  false, false},
-        {"Erase",          std::nullopt,         {},                                    &MainWindow::OnErase,          No,  true,  false},
-        {"Restore",        std::nullopt,         {},                                    &MainWindow::OnRestore,        No,  true,  false},
-        {"AddPhoto",       std::nullopt,         {},                                    &MainWindow::OnAddPhoto,       No,  true,  false},
-        {"ShowPhoto",      std::nullopt,         {},                                    &MainWindow::ShowEntryPhoto,   No,  false, false},
-        {"LivePhotos",     std::nullopt,         {},                                    &MainWindow::OnLivePhotos,     No,  false, false},
-        {"ChooseLogo",     std::nullopt,         {},                                    &MainWindow::OnChooseLogo,     No,  false, false},
+        {Command::Print, "Print",          M::MenuPrint,         {K(Qt::CTRL | Qt::Key_P)},             &MainWindow::OnPrint,          Yes, true,  false},
+        {Command::PrintPreview, "PrintPreview",   M::MenuPrintPreview,  {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, &MainWindow::OnPrintPreview,   Yes, true,  false},
+        {Command::ExportCsv, "ExportCsv",      M::MenuExportCsv,     {K(Qt::CTRL | Qt::Key_E)},             &MainWindow::OnExportCsv,      Yes, true,  false},
+        {Command::ExportXlsx, "ExportXlsx",     M::MenuExportXlsx,    {},                                    &MainWindow::OnExportXlsx,     Yes, true,  false},
+        {Command::ImportCsv, "ImportCsv",      M::MenuImportCsv,     {},                                    &MainWindow::OnImportCsv,      Yes, true,  false},
+        {Command::CfgEdt, "CfgEdt",         M::MenuEditLabels,    {},                                    &MainWindow::OnEditLabels,     Yes, true,  false},
+        {Command::Settings, "Settings",       M::MenuEditLabels,    {},                                    &MainWindow::OnSettings,       Yes, true,  false},
+        {Command::NewLogbook, "NewLogbook",     M::MenuNewLogbook,    {K(Qt::CTRL | Qt::Key_N)},             &MainWindow::OnNewLogbook,     Yes, true,  false},
+        {Command::OpenLogbook, "OpenLogbook",    M::MenuOpenLogbook,   {K(Qt::CTRL | Qt::Key_O)},             &MainWindow::OnOpenLogbook,    Yes, true,  false},
+        {Command::OpenFolder, "OpenFolder",     M::MenuOpenFolder,    {},                                    &MainWindow::OnOpenFolder,     Yes, true,  false},
+        {Command::OpenRecentFolder, "OpenRecentFolder", std::nullopt,       {},                                    &MainWindow::OnOpenRecentFolder, Yes, true, false},
+        {Command::PrintWithTotals, "PrintWithTotals", M::MenuPrintWithTotals, {},                                   &MainWindow::OnPrintWithTotals, No, false, false},
+        {Command::RestoreCopy, "RestoreCopy",    M::MenuRestoreCopy,   {},                                    &MainWindow::OnRestoreCopy,    Yes, true,  false},
+        {Command::Undo, "Undo",           M::MenuUndo,          {K(Qt::CTRL | Qt::Key_Z)},             &MainWindow::OnUndo,           No,  true,  false},
+        {Command::Redo, "Redo",           M::MenuRedo,          {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &MainWindow::OnRedo, No, true, false},
+        {Command::Quit, "Quit",           M::MenuQuit,          {K(Qt::CTRL | Qt::Key_Q)},             &MainWindow::OnQuit,           No,  true,  false},
+        {Command::Find, "Find",           M::MenuFind,          {K(Qt::CTRL | Qt::Key_F)},             &MainWindow::OnFocusSearch,    No,  false, false},
+        {Command::FindNext, "FindNext",       M::MenuFindNext,      {K(Qt::Key_F3)},                       &MainWindow::OnSearchAgain,    Yes, true,  false},
+        {Command::Search, "Search",         M::MenuFind,          {},                                    &MainWindow::OnSearch,         Yes, true,  false},
+        {Command::GoToEntry, "GoToEntry",      M::MenuGoToEntry,     {K(Qt::CTRL | Qt::Key_G)},             &MainWindow::OnFocusEntryNumber, No, false, false},
+        {Command::GoToTyped, "GoToTyped",      M::MenuGoToEntry,     {},                                    &MainWindow::OnEntryNumberTyped, No, true, false},
+        {Command::MoveToEntry, "MoveToEntry",    std::nullopt,         {},                                    &MainWindow::OnMoveToEntry,    No,  true,  false},
+        {Command::Refresh, "Refresh",        M::MenuRefresh,       {K(Qt::CTRL | Qt::Key_S)},             &MainWindow::OnRefresh,        No,  true,  false},
+        {Command::SwitchLanguage, "SwitchLanguage", M::MenuSwitchLanguage, {},                                   &MainWindow::OnSwitchLanguage, Yes, true,  false},
+        {Command::Entries, "Entries",        M::MenuEntries,       {K(Qt::CTRL | Qt::Key_L)},             &MainWindow::OnShowEntryList,  No,  false, false},
+        {Command::Statistics, "Statistics",     M::MenuStatistics,    {K(Qt::CTRL | Qt::Key_T)},             &MainWindow::OnShowStatistics, No,  false, false},
+        {Command::Help, "Help",           M::MenuHelpContents,  {K(Qt::Key_F1)},                       &MainWindow::OnHelp,           No,  false, true},
+        {Command::About, "About",          M::MenuAbout,         {},                                    &MainWindow::OnAbout,          No,  false, true},
+        {Command::PrintFlag, "PrintFlag",      std::nullopt,         {},                                    &MainWindow::OnPrintFlag,      No,  true,  false},
+        {Command::PrintAll, "PrintAll",       std::nullopt,         {},                                    &MainWindow::OnPrintAll,       No,  true,  false},
+        {Command::EraseMode, "EraseMode",      std::nullopt,         {},                                    &MainWindow::OnEraseMode,      No,  false, false},
+        {Command::Erase, "Erase",          std::nullopt,         {},                                    &MainWindow::OnErase,          No,  true,  false},
+        {Command::Restore, "Restore",        std::nullopt,         {},                                    &MainWindow::OnRestore,        No,  true,  false},
+        {Command::AddPhoto, "AddPhoto",       std::nullopt,         {},                                    &MainWindow::OnAddPhoto,       No,  true,  false},
+        {Command::ShowPhoto, "ShowPhoto",      std::nullopt,         {},                                    &MainWindow::ShowEntryPhoto,   No,  false, false},
+        {Command::LivePhotos, "LivePhotos",     std::nullopt,         {},                                    &MainWindow::OnLivePhotos,     No,  false, false},
+        {Command::ChooseLogo, "ChooseLogo",     std::nullopt,         {},                                    &MainWindow::OnChooseLogo,     No,  false, false},
     };
     // clang-format on
+    // One row a command, in the order of the enum.
+    Q_ASSERT(table.size() == CommandCount);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        Q_ASSERT(table[i].command == static_cast<Command>(i));
     return table;
 }
 
@@ -119,7 +131,7 @@ void MainWindow::CreateCommands()
 {
     for (const CommandSpec& spec : CommandTable()) {
         auto* const action = new QAction(this);
-        action->setObjectName(QLatin1String(spec.name));
+        action->setObjectName(QLatin1String(CommandName(spec.command)));
         action->setShortcuts(spec.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         // Keys work from anywhere in the window, the menu bar's or not.
@@ -127,9 +139,9 @@ void MainWindow::CreateCommands()
         connect(action, &QAction::triggered, this, [this, &spec] { Run(spec); });
         m_actions.push_back(action);
     }
-    CfgEdt = ActionOf("CfgEdt");
+    CfgEdt = ActionOf(Command::CfgEdt);
     // The printout's option, a check item remembered in the settings.
-    QAction* const totals = ActionOf("PrintWithTotals");
+    QAction* const totals = ActionOf(Command::PrintWithTotals);
     totals->setCheckable(true);
     totals->setChecked(ProgramSettings().value(QStringLiteral("print/pageTotals")).toBool());
 }
@@ -153,9 +165,9 @@ void MainWindow::BuildMenuBar()
                                                         : HelpMenu;
         if (item.separatorBefore)
             menu->addSeparator();
-        menu->addAction(ActionOf(item.name));
+        menu->addAction(ActionOf(item.command));
         // The folders used lately, right after Open folder.
-        if (qstrcmp(item.name, "OpenFolder") == 0) {
+        if (item.command == Command::OpenFolder) {
             RecentMenu = menu->addMenu(QString());
             RecentMenu->setObjectName(QStringLiteral("RecentFolders"));
             connect(FileMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentFolders);
@@ -193,14 +205,23 @@ void MainWindow::ApplyMenuTexts()
     }
 }
 
-QAction* MainWindow::ActionOf(const char* name) const
+QAction* MainWindow::ActionOf(Command command) const
 {
-    const auto& table = CommandTable();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (qstrcmp(table[i].name, name) == 0)
-            return m_actions[i];
-    }
-    qFatal("no command named %s", name);
+    return m_actions[static_cast<std::size_t>(command)];
+}
+
+void MainWindow::MoveTo(int position)
+{
+    m_moveTarget = position;
+    ActionOf(Command::MoveToEntry)->trigger();
+}
+
+void MainWindow::OnMoveToEntry()
+{
+    GoTo(std::clamp(m_moveTarget, HScroll1->minimum(), HScroll1->maximum()));
+    // The bar takes the position of the entry shown: the target, or the entry
+    // kept when its save failed.
+    HScroll1->setSliderPosition(m_logbook.CurrentEntry());
 }
 
 void MainWindow::Run(const CommandSpec& spec)
@@ -211,7 +232,7 @@ void MainWindow::Run(const CommandSpec& spec)
         return;
     if (!m_logbook.IsOpen() && spec.writes)
         return;
-    const Command command(*this);
+    const MessageScope scope(*this);
     if (spec.save == SaveFirst::Yes) {
         ComputeDuration();
         const logbook::SaveOutcome saved = SaveDisplayedEntry(logbook::Leave::WithDuration);
@@ -251,7 +272,7 @@ void MainWindow::UpdateControls()
     for (std::size_t i = 0; i < table.size(); ++i)
         m_actions[i]->setEnabled(!editing || table[i].duringLabelEdit);
     // Undo also takes back typing not yet saved, which it checks when it runs.
-    ActionOf("Redo")->setEnabled(!editing && !readOnly && m_logbook.CanRedo());
+    ActionOf(Command::Redo)->setEnabled(!editing && !readOnly && m_logbook.CanRedo());
     // The logbook and its folder, so that two windows on two folders are told apart.
     QString title = m_state.LogbookName + QStringLiteral(" — ") + QDir(m_state.AppDir).dirName();
     if (readOnly)

@@ -90,7 +90,7 @@ void MainWindow::OnPhotoScrollAction(int action)
         return;
     if (m_ended || m_labelEdit.active || HScroll2->sliderPosition() == HScroll2->value())
         return;
-    const Command command(*this);
+    const MessageScope scope(*this);
     HScroll2->setValue(HScroll2->sliderPosition());
     ShowListedPhoto();
 }

@@ -94,7 +94,7 @@ void MainWindow::OnNoticeUndo()
     HideNotice();
     if (!announced)
         return;
-    const Command command(*this);
+    const MessageScope scope(*this);
     Travel(true);
 }
 

@@ -141,7 +141,7 @@ void MainWindow::StartLabelEdit(bool thenComputeTotals)
             // unless it failed: then the user is not coming back from an editor.
             const bool failed = problem.kind != platform::Launcher::EditorProblem::Kind::None;
             if (!m_labelEdit.returnsAtOnce || failed) {
-                const Command command(*this);
+                const MessageScope scope(*this);
                 FinishLabelEdit();
                 if (failed)
                     Tell(labels::Message::EditorEndedBadly, {EditorProblemText(problem)});
@@ -185,7 +185,7 @@ void MainWindow::changeEvent(QEvent* event)
         if (!isActiveWindow())
             m_labelEdit.sawDeactivation = true;
         else if (m_labelEdit.sawDeactivation) {
-            const Command command(*this);
+            const MessageScope scope(*this);
             FinishLabelEdit();
         }
     }
@@ -213,15 +213,7 @@ void MainWindow::OnShowEntryList()
 {
     if (!m_entryList) {
         m_entryList = new EntryList(
-            m_logbook.Store(),
-            [this](int position) {
-                if (m_ended || m_labelEdit.active)
-                    return;
-                const Command command(*this);
-                HScroll2->hide();
-                GoTo(position);
-            },
-            this);
+            m_logbook.Store(), [this](int position) { MoveTo(position); }, this);
         ApplyEntryListLanguage();
         PlaceBeside(*m_entryList, *this);
     }

@@ -322,7 +322,7 @@ void MainWindow::FillRecentFolders()
         QAction* const item = RecentMenu->addAction(QDir::toNativeSeparators(folder));
         connect(item, &QAction::triggered, this, [this, folder] {
             m_recentChosen = folder;
-            ActionOf("OpenRecentFolder")->trigger();
+            ActionOf(Command::OpenRecentFolder)->trigger();
         });
     }
     RecentMenu->setEnabled(!RecentMenu->isEmpty() && !m_labelEdit.active);

@@ -71,37 +71,37 @@ void MainWindow::ConnectControls()
     // go), a button's or a check box's click.
     connect(HScroll1, &QScrollBar::actionTriggered, this, &MainWindow::OnEntryScrollAction);
     connect(HScroll2, &QScrollBar::actionTriggered, this, &MainWindow::OnPhotoScrollAction);
-    const auto trigger = [this](QAbstractButton* button, const char* action) {
+    const auto trigger = [this](QAbstractButton* button, Command action) {
         connect(button, &QAbstractButton::clicked, ActionOf(action), &QAction::trigger);
         m_buttonCommands.push_back({button, ActionOf(action)});
     };
-    trigger(ImpYN, "PrintFlag");
-    trigger(ImpT, "PrintAll");
-    trigger(Rafrais, "Refresh");
-    trigger(Efface1, "EraseMode");
-    trigger(Check1, "LivePhotos");
-    trigger(OpenFile, "AddPhoto");
-    trigger(Efface, "Erase");
-    trigger(Restore, "Restore");
-    trigger(Rech, "Search");
-    trigger(Impr, "Print");
-    trigger(Command1, "Help");
-    trigger(Command2, "SwitchLanguage");
-    trigger(Command3, "Settings");
-    connect(Text12, &QLineEdit::returnPressed, ActionOf("Search"), &QAction::trigger);
-    connect(Record, &QLineEdit::returnPressed, ActionOf("GoToTyped"), &QAction::trigger);
+    trigger(ImpYN, Command::PrintFlag);
+    trigger(ImpT, Command::PrintAll);
+    trigger(Rafrais, Command::Refresh);
+    trigger(Efface1, Command::EraseMode);
+    trigger(Check1, Command::LivePhotos);
+    trigger(OpenFile, Command::AddPhoto);
+    trigger(Efface, Command::Erase);
+    trigger(Restore, Command::Restore);
+    trigger(Rech, Command::Search);
+    trigger(Impr, Command::Print);
+    trigger(Command1, Command::Help);
+    trigger(Command2, Command::SwitchLanguage);
+    trigger(Command3, Command::Settings);
+    connect(Text12, &QLineEdit::returnPressed, ActionOf(Command::Search), &QAction::trigger);
+    connect(Record, &QLineEdit::returnPressed, ActionOf(Command::GoToTyped), &QAction::trigger);
     // Left without Return, the box shows the displayed entry's number again.
     connect(Record, &QLineEdit::editingFinished, this,
             [this] { Record->setText(EntryNumberText(m_logbook.CurrentEntry())); });
-    connect(Image1, &photos::PictureBox::clicked, ActionOf("ShowPhoto"), &QAction::trigger);
-    connect(Image2, &photos::PictureBox::clicked, ActionOf("ChooseLogo"), &QAction::trigger);
+    connect(Image1, &photos::PictureBox::clicked, ActionOf(Command::ShowPhoto), &QAction::trigger);
+    connect(Image2, &photos::PictureBox::clicked, ActionOf(Command::ChooseLogo), &QAction::trigger);
     connect(NoticeUndo, &QPushButton::clicked, this, &MainWindow::OnNoticeUndo);
     // The notice speaks of the newest change: the next change or move ends it.
     connect(&m_logbook.History(), &QUndoStack::indexChanged, this, &MainWindow::HideNotice);
     connect(&m_logbook, &logbook::Logbook::entryShown, this, &MainWindow::HideNotice);
     connect(m_noticeTimer, &QTimer::timeout, this, &MainWindow::HideNotice);
-    connect(&m_logbook.History(), &QUndoStack::canRedoChanged, this,
-            [this](bool can) { ActionOf("Redo")->setEnabled(can && !m_labelEdit.active); });
+    // Redo's state, as every control's, is written in one place.
+    connect(&m_logbook.History(), &QUndoStack::canRedoChanged, this, &MainWindow::UpdateControls);
     // A time the user types is read as one when the box is left.
     for (QLineEdit* box : {Text2, Text3}) {
         connect(box, &QLineEdit::editingFinished, this, [this] {
@@ -110,15 +110,15 @@ void MainWindow::ConnectControls()
         });
     }
     connect(ReloadNow, &QPushButton::clicked, this, [this] {
-        const Command command(*this);
+        const MessageScope scope(*this);
         FinishLabelEdit();
     });
     // The print button's menu: printing, the preview and the export.
     Impr->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Impr, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        for (const char* name : {"Print", "PrintPreview", "ExportCsv"})
-            menu.addAction(ActionOf(name));
+        for (const Command command : {Command::Print, Command::PrintPreview, Command::ExportCsv})
+            menu.addAction(ActionOf(command));
         menu.exec(Impr->mapToGlobal(at));
     });
 
@@ -210,10 +210,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (target >= 0) {
             // Taking the override keeps the box from using the key for itself.
             event->accept();
-            if (event->type() == QEvent::KeyPress) {
-                const Command command(*this);
-                GoTo(std::clamp(target, HScroll1->minimum(), HScroll1->maximum()));
-            }
+            if (event->type() == QEvent::KeyPress)
+                MoveTo(target);
             return true;
         }
     }
@@ -265,12 +263,12 @@ bool MainWindow::Tell(const session::Outcome& outcome)
     return outcome.done;
 }
 
-MainWindow::Command::Command(MainWindow& window) : m_window(window)
+MainWindow::MessageScope::MessageScope(MainWindow& window) : m_window(window)
 {
     ++m_window.m_commandDepth;
 }
 
-MainWindow::Command::~Command()
+MainWindow::MessageScope::~MessageScope()
 {
     if (--m_window.m_commandDepth > 0 || m_window.m_heldMessage.isEmpty())
         return;

@@ -9,6 +9,7 @@
 #include "session/session.h"
 #include "store/backup.h"
 #include "store/entry_store.h"
+#include "window/commands.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -127,6 +128,7 @@ private:
     };
     struct CommandSpec
     {
+        Command command;
         const char* name;                       // the action's objectName
         std::optional<labels::Message> caption; // the menu's text
         QList<QKeySequence> keys;
@@ -136,11 +138,17 @@ private:
         bool duringLabelEdit; // it stays on while the label file is in the editor
     };
     static const std::vector<CommandSpec>& CommandTable();
+    friend const char* CommandName(Command command);
     void CreateCommands();
     void BuildMenuBar();
     // Runs a command: inside the one-message scope, with its save policy.
     void Run(const CommandSpec& spec);
-    QAction* ActionOf(const char* name) const;
+    QAction* ActionOf(Command command) const;
+    // Moves to the entry at position (kept within the logbook) through the
+    // command table, as every command runs: the scroll bar, Page Up and Down,
+    // Ctrl+Home and End, the list of entries.
+    void MoveTo(int position);
+    void OnMoveToEntry();
     // Every control's enabled state, derived from the model's state and the label edit.
     void UpdateControls();
     // The menus' and actions' texts in the current language.
@@ -156,17 +164,17 @@ private:
     // Why the window could not start on its folder: the program closes, or
     // the window it was opened from stays.
     void TellNotStarted(const files::Status& why);
-    // One command, at most one message: while a Command lives, the messages
+    // One command, at most one message: while a MessageScope lives, the messages
     // that the command gives are held back, and the last one, the command's
     // own word, is shown when the outermost one ends. A failure is never
     // replaced by a notice (a photo name, a renamed copy).
-    class Command
+    class MessageScope
     {
     public:
-        explicit Command(MainWindow& window);
-        ~Command();
-        Command(const Command&) = delete;
-        Command& operator=(const Command&) = delete;
+        explicit MessageScope(MainWindow& window);
+        ~MessageScope();
+        MessageScope(const MessageScope&) = delete;
+        MessageScope& operator=(const MessageScope&) = delete;
 
     private:
         MainWindow& m_window;
@@ -357,6 +365,7 @@ private:
     QString m_recentChosen; // the recent folder whose item was clicked
     QMenu* RecentMenu = nullptr;
     std::vector<QAction*> m_actions; // in the order of the command table
+    int m_moveTarget = 0;            // the entry MoveToEntry goes to
     // The buttons and check boxes that trigger a command: their tooltips say its keys.
     std::vector<std::pair<QAbstractButton*, QAction*>> m_buttonCommands;
     EntryList* m_entryList = nullptr;         // made when first shown

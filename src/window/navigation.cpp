@@ -21,12 +21,9 @@ void MainWindow::OnEntryScrollAction(int action)
     // let go (the bar then raises one more move, with the thumb up).
     if (action == QAbstractSlider::SliderMove && HScroll1->isSliderDown())
         return;
-    if (m_ended || m_labelEdit.active)
-        return;
-    const Command command(*this);
-    GoTo(HScroll1->sliderPosition());
-    // The bar takes the position of the entry shown: the target, or the entry
-    // kept when its save failed.
+    const int target = HScroll1->sliderPosition();
+    MoveTo(target);
+    // Refused (the label file in the editor): the bar shows the entry shown.
     HScroll1->setSliderPosition(m_logbook.CurrentEntry());
 }
 

@@ -29,7 +29,7 @@ std::optional<printing::Printout> MainWindow::GatherPrintout()
     printing::Printout printout;
     const files::Status read = printing::GatherPrintout(
         m_logbook.Store(), m_labels, m_state.LanguageCode, m_logbook.CarriedTotal(),
-        {ImpT->isChecked(), ActionOf("PrintWithTotals")->isChecked()}, printout);
+        {ImpT->isChecked(), ActionOf(Command::PrintWithTotals)->isChecked()}, printout);
     if (!read.Succeeded()) {
         Tell(labels::Message::LogbookUnread, {labels::DescribeFailure(read, m_state.LanguageCode)});
         return std::nullopt;
@@ -40,12 +40,12 @@ std::optional<printing::Printout> MainWindow::GatherPrintout()
 
 void MainWindow::OnPrintWithTotals()
 {
-    ProgramSettings().setValue(PageTotalsKey, ActionOf("PrintWithTotals")->isChecked());
+    ProgramSettings().setValue(PageTotalsKey, ActionOf(Command::PrintWithTotals)->isChecked());
 }
 
 void MainWindow::KeepPrintOptions(const platform::Dialogs::PrintOptions& options)
 {
-    QAction* const item = ActionOf("PrintWithTotals");
+    QAction* const item = ActionOf(Command::PrintWithTotals);
     if (item->isChecked() == options.pageTotals)
         return;
     item->setChecked(options.pageTotals);

@@ -67,8 +67,11 @@ void CommandsTest::menuItemsRunTheButtonsCommands()
     QCOMPARE(f.Box("Text8")->text(), QString("01:15"));
     QCOMPARE(test::StoredField(f.Folder(), 0, 13), QString("01:15"));
     // Find puts the cursor in the search box; Find next searches the last text.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.Box("Text1")->setFocus();
     f.window->findChild<QAction*>("Find")->trigger();
-    QVERIFY(f.Box("Text12")->hasFocus() || !f.window->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), f.Box("Text12"));
     f.Box("Text12")->setText("SEVENTH");
     f.Find<QPushButton>("Rech")->click();
     QCOMPARE(f.Box("Record")->text(), QString("7 "));

@@ -1,0 +1,57 @@
+// The window's commands by name: a misspelt command does not compile. Each is
+// one row of the command table (commands.cpp), one QAction whose objectName
+// is CommandName(command), and one handler.
+#pragma once
+
+#include <cstddef>
+
+namespace window {
+
+enum class Command
+{
+    Print,
+    PrintPreview,
+    ExportCsv,
+    ExportXlsx,
+    ImportCsv,
+    CfgEdt,
+    Settings,
+    NewLogbook,
+    OpenLogbook,
+    OpenFolder,
+    OpenRecentFolder,
+    PrintWithTotals,
+    RestoreCopy,
+    Undo,
+    Redo,
+    Quit,
+    Find,
+    FindNext,
+    Search,
+    GoToEntry,
+    GoToTyped,
+    // A move to another entry: the scroll bar, Page Up and Down, Ctrl+Home and
+    // End, the list of entries. Its target is set just before it runs.
+    MoveToEntry,
+    Refresh,
+    SwitchLanguage,
+    Entries,
+    Statistics,
+    Help,
+    About,
+    PrintFlag,
+    PrintAll,
+    EraseMode,
+    Erase,
+    Restore,
+    AddPhoto,
+    ShowPhoto,
+    LivePhotos,
+    ChooseLogo,
+};
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::ChooseLogo) + 1;
+
+// The action's objectName, by which tests and the menus find it.
+const char* CommandName(Command command);
+
+} // namespace window
