@@ -4,6 +4,8 @@
 #include "files/windows1252.h"
 #include "totals/totals.h"
 
+#include <QTimer>
+
 #include <array>
 #include <utility>
 
@@ -29,26 +31,35 @@ bool Holds(const store::EntrySpan& span, int p, QByteArrayView folded)
     return false;
 }
 
+} // namespace
+
 // One step of the history: the bytes its positions held before it (while it
 // is done) or after it (while it is undone), and the bytes the step left
 // there, to check before anything is written that nothing else changed them.
-// Undo and redo swap them with the files'; the stack itself only keeps the order.
-class Step : public QUndoCommand
+// Undo and redo swap them with the files' (QUndoStack::undo() and redo() write
+// them); pushing a step writes nothing, the command having written already.
+class Logbook::Step : public QUndoCommand
 {
 public:
-    Step(store::FileBytes held, store::FileBytes left, int shown)
-        : held(std::move(held)), left(std::move(left)), shown(shown)
+    Step(Logbook& book, store::FileBytes held, store::FileBytes left, int shown)
+        : held(std::move(held)), left(std::move(left)), shown(shown), m_book(book)
     {
     }
-    void undo() override {}
-    void redo() override {}
+    void undo() override { m_book.ApplyStep(*this); }
+    void redo() override
+    {
+        if (std::exchange(m_pushed, true))
+            m_book.ApplyStep(*this);
+    }
 
     store::FileBytes held;
     store::FileBytes left;
     int shown;
-};
 
-} // namespace
+private:
+    Logbook& m_book;
+    bool m_pushed = false;
+};
 
 Logbook::Logbook(QObject* parent) : QObject(parent)
 {
@@ -121,59 +132,80 @@ Logbook::Recording::~Recording()
         m_book.m_history.clear();
         return;
     }
-    m_book.m_history.push(new Step(std::move(m_before), std::move(after), m_shown));
+    m_book.m_history.push(new Step(m_book, std::move(m_before), std::move(after), m_shown));
 }
 
 TravelOutcome Logbook::Travel(bool back)
 {
-    TravelOutcome outcome;
     if (IsReadOnly() || !IsOpen() || (back ? !CanUndo() : !CanRedo()))
-        return outcome;
-    auto* const step = static_cast<Step*>(const_cast<QUndoCommand*>(
-        m_history.command(back ? m_history.index() - 1 : m_history.index())));
-    store::FileBytes now;
-    now.runs = step->held.runs;
-    outcome.status = m_store.ReadBytes(now);
-    if (outcome.status.Succeeded() && now != step->left) {
-        // Another program changed what the step left: writing its bytes back
-        // would undo that change unseen. Nothing is written; the history,
-        // which no longer matches the files, starts afresh.
-        outcome.changedOutside = true;
+        return {};
+    const int index = m_history.index();
+    m_travel = {};
+    m_travelling = true;
+    if (back)
+        m_history.undo();
+    else
+        m_history.redo();
+    m_travelling = false;
+    const TravelOutcome outcome = std::exchange(m_travel, {});
+    if (outcome.changedOutside) {
+        // The history no longer matches the files: it starts afresh.
         m_history.clear();
+    } else if (!outcome.done) {
+        // Nothing was written: the history goes back where it was, to be tried again.
+        m_stepsWrite = false;
+        m_history.setIndex(index);
+        m_stepsWrite = true;
+    }
+    return outcome;
+}
+
+void Logbook::ApplyStep(Step& step)
+{
+    if (!m_stepsWrite)
+        return;
+    TravelOutcome& outcome = m_travel;
+    outcome = {};
+    if (IsReadOnly() || !IsOpen())
+        return;
+    store::FileBytes now;
+    now.runs = step.held.runs;
+    outcome.status = m_store.ReadBytes(now);
+    if (outcome.status.Succeeded() && now != step.left) {
+        // Another program changed what the step left: writing its bytes back
+        // would undo that change unseen. Nothing is written.
+        outcome.changedOutside = true;
         outcome.shown = Show(m_current);
         ComputeTotals();
         emit entriesChanged(0, store::EntryCapacity - 1);
-        return outcome;
+        // Undone or redone by the stack itself, the history goes once the stack is done.
+        if (!m_travelling)
+            QTimer::singleShot(0, this, [this] { m_history.clear(); });
+        return;
     }
     if (outcome.status.Succeeded()) {
-        outcome.status = m_store.WriteBytes(step->held);
-        // A write that failed halfway is taken back: the files stay as they
-        // were, and so does the history, to be tried again.
+        outcome.status = m_store.WriteBytes(step.held);
+        // A write that failed halfway is taken back: the files stay as they were.
         if (!outcome.status.Succeeded())
             (void)m_store.WriteBytes(now);
     }
     int first = store::ScratchEntry;
     int last = 0;
-    for (const store::FileBytes::Run& run : step->held.runs) {
+    for (const store::FileBytes::Run& run : step.held.runs) {
         first = std::min(first, run.first);
         last = std::max(last, std::min(run.first + run.count, store::EntryCapacity) - 1);
     }
     if (outcome.status.Succeeded()) {
-        step->left = std::exchange(step->held, std::move(now));
-        if (back)
-            m_history.undo();
-        else
-            m_history.redo();
+        step.left = std::exchange(step.held, std::move(now));
         outcome.done = true;
-        outcome.position = step->shown;
-        outcome.shown = Show(step->shown);
+        outcome.position = step.shown;
+        outcome.shown = Show(step.shown);
     } else {
         // The window shows what the files hold.
         outcome.shown = Show(m_current);
     }
     ComputeTotals();
     emit entriesChanged(first, std::max(first, last));
-    return outcome;
 }
 
 bool Logbook::IsReadOnly() const

@@ -238,7 +238,11 @@ private:
     {
         return {first, count, records, {}, {}};
     }
+    class Step;
     TravelOutcome Travel(bool back);
+    // Undoes or redoes a step (they are the same swap of bytes), once the
+    // files are checked to hold what it left; the outcome goes to m_travel.
+    void ApplyStep(Step& step);
     SaveOutcome Write(int p, const store::Entry& entry);
     SearchOutcome Land(int found, SearchOutcome outcome);
 
@@ -250,6 +254,9 @@ private:
     totals::Totals m_totals;
     QUndoStack m_history;
     Recording* m_recording = nullptr; // the outermost one, while it records
+    TravelOutcome m_travel;           // the last step's undo or redo
+    bool m_travelling = false;        // inside Travel
+    bool m_stepsWrite = true;         // off while the stack is put back after a failure
 };
 
 } // namespace logbook

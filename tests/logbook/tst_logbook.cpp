@@ -2,7 +2,11 @@
 // the logbook, and what reaches the files.
 #include "files/test_seams.h"
 #include "logbook/logbook.h"
+#include "logbook/summary.h"
 #include "support/file_faults.h"
+#include "support/logbook_bytes.h"
+
+#include <QAction>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,28 +35,13 @@ enum class Command
 
 constexpr qsizetype EntryBytes = 15 * 109;
 
-// An entry file of 401 entries with the given fields at some positions.
-QByteArray Entries(const QMap<int, QStringList>& fieldsAt)
-{
-    QByteArray bytes(401 * EntryBytes, '\0');
-    for (auto it = fieldsAt.begin(); it != fieldsAt.end(); ++it) {
-        for (int k = 0; k < it.value().size(); ++k) {
-            const QByteArray text = it.value().at(k).toLatin1();
-            const qsizetype at = it.key() * EntryBytes + k * 109;
-            bytes[at] = static_cast<char>(text.size());
-            bytes.replace(at + 2, text.size(), text);
-        }
-    }
-    return bytes;
-}
-
 QByteArray Logbook()
 {
-    return Entries({{0, {"first"}},
-                    {1, {"second", "08:00", "09:30"}},
-                    {2, {"third"}},
-                    {5, {"sixth", "10:00", "11:00"}},
-                    {400, {"erased before"}}});
+    return test::LogbookBytes({{0, {"first"}},
+                               {1, {"second", "08:00", "09:30"}},
+                               {2, {"third"}},
+                               {5, {"sixth", "10:00", "11:00"}},
+                               {400, {"erased before"}}});
 }
 
 // The same records with their filler bytes (past each text) not zero, as a
@@ -100,6 +89,9 @@ private slots:
     void fullLogbookHasNoBlankEntry();
     void eraseRestoreDelete();
     void historyOfSeveralSteps();
+    void theHistorysOwnActionsWriteTheBytes();
+    void summary_data();
+    void summary();
     void undoOnAFailingDiskChangesNothing();
     void undoAfterAnOutsideChangeWritesNothing_data();
     void undoAfterAnOutsideChangeWritesNothing();
@@ -294,6 +286,86 @@ void LogbookTest::historyOfSeveralSteps()
     QVERIFY(!model.CanUndo());
 }
 
+void LogbookTest::theHistorysOwnActionsWriteTheBytes()
+{
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    QVERIFY(test::WriteBytes(entryFile, WithFiller(Logbook())));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 2).Succeeded());
+    const QByteArray before = test::ReadBytes(entryFile);
+    QVERIFY(model.SaveDisplayed(Edited(model), logbook::Leave::AsShown).wrote);
+    const QByteArray after = test::ReadBytes(entryFile);
+    QVERIFY(model.Show(5).Succeeded());
+
+    // The stack's own Undo and Redo, as a menu would hold them.
+    QObject owner;
+    QAction* const undo = model.History().createUndoAction(&owner);
+    QAction* const redo = model.History().createRedoAction(&owner);
+    QSignalSpy totals(&model, &logbook::Logbook::totalsChanged);
+    undo->trigger();
+    QCOMPARE(test::ReadBytes(entryFile), before);
+    QCOMPARE(model.CurrentEntry(), 2);
+    QCOMPARE(model.LoadedEntry().Field(12), QString());
+    QVERIFY(!totals.isEmpty());
+    redo->trigger();
+    QCOMPARE(test::ReadBytes(entryFile), after);
+    QCOMPARE(model.LoadedEntry().Field(12), QString("typed"));
+    QVERIFY(model.CanUndo() && !model.CanRedo());
+}
+
+void LogbookTest::summary_data()
+{
+    QTest::addColumn<QByteArray>("entries"); // empty: no entry file
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("used");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("used entries, blanks between, the scratch entry left out")
+        << test::LogbookBytes(
+               {{1, {"05/04/2024", "", "", "", "", "", "", "", "", "", "", "", "01:30"}},
+                {7, {"06/04/2024", "", "", "", "", "", "", "", "", "", "", "", "00:45"}},
+                {400, {"erased", "", "", "", "", "", "", "", "", "", "", "", "09:00"}}})
+        << true << 2 << "2:15"
+        << "05/04/2024"
+        << "06/04/2024";
+    QTest::newRow("a blank logbook") << test::LogbookBytes({}) << true << 0 << "0:00"
+                                     << ""
+                                     << "";
+    QTest::newRow("a short file: its missing entries blank")
+        << test::LogbookBytes({{0, {"only"}}}).left(3 * EntryBytes) << true << 1 << "0:00"
+        << "only"
+        << "only";
+    QTest::newRow("no entry file") << QByteArray() << false << 0 << ""
+                                   << ""
+                                   << "";
+}
+
+void LogbookTest::summary()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(bool, read);
+    QFETCH(int, used);
+    QFETCH(QString, total);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    if (!entries.isEmpty())
+        QVERIFY(test::WriteBytes(entryFile, entries));
+    const logbook::Summary summary = logbook::Summarise(entryFile, folder.Path("Vantorix.IMP"));
+    QCOMPARE(summary.status.Succeeded(), read);
+    QCOMPARE(summary.entriesUsed, used);
+    QCOMPARE(summary.total, total);
+    QCOMPARE(summary.firstOfFirst, first);
+    QCOMPARE(summary.firstOfLast, last);
+    // Read only: nothing made, nothing changed.
+    QVERIFY(!QFileInfo::exists(folder.Path("Vantorix.IMP")));
+    QCOMPARE(test::ReadBytes(entryFile), entries);
+}
+
 void LogbookTest::undoAfterAnOutsideChangeWritesNothing_data()
 {
     QTest::addColumn<bool>("back"); // undo, or redo after an undo
@@ -451,7 +523,7 @@ void LogbookTest::leaveWritesOnlyWhatChangedSinceShown()
     QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
 
     // Another program changes the displayed entry on disk: leaving it unedited writes nothing.
-    const QByteArray changedElsewhere = Entries({{0, {"changed elsewhere"}}});
+    const QByteArray changedElsewhere = test::LogbookBytes({{0, {"changed elsewhere"}}});
     QVERIFY(test::WriteBytes(entryFile, changedElsewhere));
     const logbook::SaveOutcome untouched =
         model.SaveDisplayed(model.LoadedEntry(), logbook::Leave::WithDuration);
@@ -508,7 +580,7 @@ void LogbookTest::leaveComputesTheDurationOfChangedTimesOnly()
     const QString entryFile = folder.Path("Journal.DON");
     QStringList fields{"entry"};
     fields << stored.mid(0, 2) << QStringList(9) << stored.at(2);
-    const QByteArray before = Entries({{0, {"first"}}, {1, fields}});
+    const QByteArray before = test::LogbookBytes({{0, {"first"}}, {1, fields}});
     QVERIFY(test::WriteBytes(entryFile, before));
     logbook::Logbook model;
     QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
@@ -547,7 +619,7 @@ void LogbookTest::searchLandsAsAMoveReadingTheFoundEntryOnce()
     const QString entryFile = folder.Path("Journal.DON");
     QMap<int, QStringList> entries = {{5, {"sixth", "10:00", "11:00"}}};
     entries[7] = {"seventh", "10:00", "10:30", "", "", "", "", "", "", "", "", "", "00:30"};
-    QVERIFY(test::WriteBytes(entryFile, Entries(entries)));
+    QVERIFY(test::WriteBytes(entryFile, test::LogbookBytes(entries)));
     logbook::Logbook model;
     QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
     QVERIFY(model.OpenEntryFile(entryFile, 6).Succeeded());
@@ -587,7 +659,7 @@ void LogbookTest::fullLogbookHasNoBlankEntry()
     QMap<int, QStringList> all;
     for (int p = 0; p < 400; ++p)
         all[p] = {"x"};
-    QVERIFY(test::WriteBytes(folder.Path("Journal.DON"), Entries(all)));
+    QVERIFY(test::WriteBytes(folder.Path("Journal.DON"), test::LogbookBytes(all)));
     logbook::Logbook model;
     QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
     QVERIFY(model.OpenEntryFile(folder.Path("Journal.DON"), 30).Succeeded());
@@ -630,5 +702,5 @@ void LogbookTest::eraseRestoreDelete()
     QCOMPARE(test::ReadBytes(entryFile), before);
 }
 
-QTEST_GUILESS_MAIN(LogbookTest)
+QTEST_MAIN(LogbookTest) // a GUI application: the history's own actions are QActions
 #include "tst_logbook.moc"

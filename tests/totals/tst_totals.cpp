@@ -27,6 +27,8 @@ private slots:
     void readDate();
     void readTypedTime_data();
     void readTypedTime();
+    void withTypedTimes_data();
+    void withTypedTimes();
 };
 
 void TotalsTest::readDate_data()
@@ -110,6 +112,48 @@ void TotalsTest::readTypedTime()
     QFETCH(QString, typed);
     QFETCH(QString, time);
     QCOMPARE(totals::ReadTypedTime(typed).value_or(QString()), time);
+}
+
+void TotalsTest::withTypedTimes_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("storedStart");
+    QTest::addColumn<QString>("storedEnd");
+    QTest::addColumn<QString>("duration");
+    const auto row = [](const char* name, const char* start, const char* end,
+                        const char* storedStart, const char* storedEnd, const char* duration) {
+        QTest::newRow(name) << start << end << storedStart << storedEnd << duration;
+    };
+    row("HH:MM", "08:00", "09:30", "08:00", "09:30", "01:30");
+    row("H:MM and HMM", "8:05", "930", "08:05", "09:30", "01:25");
+    row("HHMM and H", "0745", "9", "07:45", "09:00", "01:15");
+    row("HH, blanks around", " 23 ", "1", "23:00", "01:00", "02:00");
+    row("letters: no duration", "ab", "7", "ab", "07:00", "");
+    row("hour 24", "24:00", "09:00", "24:00", "09:00", "");
+    row("minutes 60", "08:00", "0960", "08:00", "0960", "");
+    row("one minute digit", "7:5", "09:00", "7:5", "09:00", "");
+    row("end left empty", "7", "", "07:00", "", "");
+    row("start left empty: the end is the duration", "", "02:30", "", "02:30", "02:30");
+}
+
+void TotalsTest::withTypedTimes()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, storedStart);
+    QFETCH(QString, storedEnd);
+    QFETCH(QString, duration);
+    store::Entry entry;
+    entry.Field(2) = start;
+    entry.Field(3) = end;
+    entry.Field(13) = QStringLiteral("99:99"); // whatever was stored before
+    const store::Entry typed = totals::WithTypedTimes(entry, true, true);
+    QCOMPARE(typed.Field(2), storedStart);
+    QCOMPARE(typed.Field(3), storedEnd);
+    QCOMPARE(typed.Field(13), duration);
+    // Times that were not typed: the entry as it is, its stored duration kept.
+    QCOMPARE(totals::WithTypedTimes(entry, false, false).Field(13), QString("99:99"));
 }
 
 void TotalsTest::readNumber_data()

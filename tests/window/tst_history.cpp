@@ -374,6 +374,8 @@ void HistoryTest::eraseBoxSaysWhatItDoes()
     QCOMPARE(f.Check("Efface1")->accessibleName(), said);
 }
 
+// How each typed time is read is the model's (tst_totals); here, that the
+// window reads the boxes when left, marks what is not a time and stores it.
 void HistoryTest::typedTimes_data()
 {
     QTest::addColumn<QString>("start");
@@ -381,46 +383,16 @@ void HistoryTest::typedTimes_data()
     QTest::addColumn<QString>("storedStart");
     QTest::addColumn<QString>("storedEnd");
     QTest::addColumn<QString>("duration");
-    QTest::newRow("HH:MM") << "08:00"
-                           << "09:30"
-                           << "08:00"
-                           << "09:30"
-                           << "01:30";
     QTest::newRow("H:MM and HMM") << "8:05"
                                   << "930"
                                   << "08:05"
                                   << "09:30"
                                   << "01:25";
-    QTest::newRow("HHMM and H") << "0745"
-                                << "9"
-                                << "07:45"
-                                << "09:00"
-                                << "01:15";
-    QTest::newRow("HH, blanks around") << " 23 "
-                                       << "1"
-                                       << "23:00"
-                                       << "01:00"
-                                       << "02:00";
     QTest::newRow("letters") << "ab"
                              << "7"
                              << "ab"
                              << "07:00"
                              << "";
-    QTest::newRow("hour 24") << "24:00"
-                             << "09:00"
-                             << "24:00"
-                             << "09:00"
-                             << "";
-    QTest::newRow("minutes 60") << "08:00"
-                                << "0960"
-                                << "08:00"
-                                << "0960"
-                                << "";
-    QTest::newRow("one minute digit") << "7:5"
-                                      << "09:00"
-                                      << "7:5"
-                                      << "09:00"
-                                      << "";
     QTest::newRow("end left empty") << "7"
                                     << ""
                                     << "07:00"
