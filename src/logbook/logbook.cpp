@@ -296,11 +296,19 @@ SaveOutcome Logbook::SaveDisplayed(const store::Entry& shown, Leave how)
     const store::Entry entry = how == Leave::WithDuration ? WithDuration(shown) : shown;
     if (entry == m_loaded)
         return {};
-    const Recording recording(*this, {Positions(m_current, 1)}, m_current);
-    SaveOutcome outcome = Write(m_current, entry);
+    // The totals follow a duration that changed, or one a failed write may have cut.
+    const bool durationChanged =
+        entry.Field(store::DurationField) != m_loaded.Field(store::DurationField);
+    SaveOutcome outcome;
+    {
+        const Recording recording(*this, {Positions(m_current, 1)}, m_current);
+        outcome = Write(m_current, entry);
+    }
     if (outcome.Succeeded())
         m_loaded = entry;
     emit entriesChanged(m_current, m_current);
+    if (durationChanged || !outcome.Succeeded())
+        ComputeTotals();
     return outcome;
 }
 

@@ -146,6 +146,7 @@ public:
     // that could not be read. So an entry the user did not change is never
     // written by a move (no byte of it, duration included), and one changed on
     // disk by another program while it was displayed is never written over.
+    // The totals follow when the duration changed.
     SaveOutcome SaveDisplayed(const store::Entry& shown, Leave how);
     // Shows the entry at position p, saving nothing: entryShown tells the
     // window. A failed read shows it empty and locked.

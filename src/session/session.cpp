@@ -106,6 +106,47 @@ Outcome Session::OpenForWriting()
     return {};
 }
 
+Outcome Session::Arrive(int p)
+{
+    const files::Status read = m_book.Show(p);
+    m_book.ComputeTotals();
+    if (!read.Succeeded())
+        return Outcome::Failed(M::EntryUnread, {QString::number(p + 1), Describe(read)});
+    return {};
+}
+
+Outcome Session::Refresh(const store::Entry& shown)
+{
+    const logbook::SaveOutcome saved = m_book.SaveDisplayed(shown, logbook::Leave::WithDuration);
+    m_book.ComputeTotals();
+    if (!saved.Succeeded())
+        return {false, {SaveFailure(saved)}, saved.status};
+    return {};
+}
+
+Told Session::SaveFailure(const logbook::SaveOutcome& saved) const
+{
+    return {M::SaveFailed, {Describe(saved.status), HeldText(saved.held)}};
+}
+
+QString Session::HeldText(store::HeldAfterFailure held) const
+{
+    const M message = [held] {
+        switch (held) {
+        case store::HeldAfterFailure::OldEntry:
+            return M::HeldOldEntry;
+        case store::HeldAfterFailure::NewEntry:
+            return M::HeldNewEntry;
+        case store::HeldAfterFailure::SomeOfEach:
+            return M::HeldSomeOfEach;
+        case store::HeldAfterFailure::Unknown:
+            break;
+        }
+        return M::HeldUnknown;
+    }();
+    return Text(message);
+}
+
 Outcome Session::MakeDailyCopy(const QDate& today)
 {
     if (m_book.IsReadOnly())

@@ -105,6 +105,18 @@ public:
     logbook::Logbook& Book() { return m_book; }
     const logbook::Logbook& Book() const { return m_book; }
 
+    // Shows the entry at position p as a move shows it: the displayed entry
+    // was left before. The totals are read again from the file, which another
+    // program may have changed. A failed read is told.
+    Outcome Arrive(int p);
+    // Refresh: the displayed entry saved with its duration computed (a failed
+    // save is told), and the totals read again whatever the save did.
+    Outcome Refresh(const store::Entry& shown);
+    // What to tell of a failed save, and the sentence that says what the
+    // file holds for the entry after it.
+    Told SaveFailure(const logbook::SaveOutcome& saved) const;
+    QString HeldText(store::HeldAfterFailure held) const;
+
     // A copy a day into BACKUP; one that cannot be made is told.
     Outcome MakeDailyCopy(const QDate& today);
 

@@ -235,12 +235,9 @@ void MainWindow::Run(const CommandSpec& spec)
     const MessageScope scope(*this);
     if (spec.save == SaveFirst::Yes) {
         ComputeDuration();
-        const logbook::SaveOutcome saved = SaveDisplayedEntry(logbook::Leave::WithDuration);
-        if (!saved.Succeeded())
+        // The totals count what was just saved: the model recomputes them.
+        if (!SaveDisplayedEntry(logbook::Leave::WithDuration).Succeeded())
             return;
-        // The totals count what was just saved.
-        if (saved.wrote)
-            m_logbook.ComputeTotals();
     }
     (this->*spec.handler)();
     UpdateControls();

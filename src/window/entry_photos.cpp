@@ -158,7 +158,7 @@ void MainWindow::OnAddPhoto()
         m_logbook.SaveDisplayed(DisplayedEntry(), logbook::Leave::AsShown);
     ShowEntryPhoto();
     if (!saved.Succeeded())
-        TellSaveFailed(saved);
+        Tell(m_session.SaveFailure(saved));
 }
 
 void MainWindow::OnChooseLogo()

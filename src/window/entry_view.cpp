@@ -46,48 +46,21 @@ logbook::SaveOutcome MainWindow::SaveDisplayedEntry(logbook::Leave how)
 {
     const logbook::SaveOutcome saved = m_logbook.SaveDisplayed(DisplayedEntry(), how);
     if (!saved.Succeeded())
-        TellSaveFailed(saved);
+        Tell(m_session.SaveFailure(saved));
     return saved;
-}
-
-void MainWindow::TellSaveFailed(const logbook::SaveOutcome& saved)
-{
-    Tell(labels::Message::SaveFailed,
-         {labels::DescribeFailure(saved.status, m_state.LanguageCode), HeldText(saved.held)});
 }
 
 void MainWindow::ShowEntry(int p)
 {
-    const files::Status read = m_logbook.Show(p);
-    if (!read.Succeeded())
-        TellUnread(p, read);
+    (void)Tell(m_session.Arrive(p));
     if (Check1->isChecked())
         ShowEntryPhoto();
-    m_logbook.ComputeTotals();
 }
 
 void MainWindow::TellUnread(int p, const files::Status& read)
 {
     Tell(labels::Message::EntryUnread,
          {EntryNumberText(p).trimmed(), labels::DescribeFailure(read, m_state.LanguageCode)});
-}
-
-QString MainWindow::HeldText(store::HeldAfterFailure held) const
-{
-    const auto message = [held] {
-        switch (held) {
-        case store::HeldAfterFailure::OldEntry:
-            return labels::Message::HeldOldEntry;
-        case store::HeldAfterFailure::NewEntry:
-            return labels::Message::HeldNewEntry;
-        case store::HeldAfterFailure::SomeOfEach:
-            return labels::Message::HeldSomeOfEach;
-        case store::HeldAfterFailure::Unknown:
-            break;
-        }
-        return labels::Message::HeldUnknown;
-    }();
-    return labels::MessageText(message, m_state.LanguageCode);
 }
 
 } // namespace window

@@ -27,7 +27,7 @@ void MainWindow::EraseIntoScratch()
     logbook::SaveOutcome kept;
     const files::Status blanked = m_logbook.Erase(DisplayedEntry(), &kept);
     if (!kept.Succeeded()) {
-        TellSaveFailed(kept);
+        Tell(m_session.SaveFailure(kept));
         return;
     }
     // The photo box shows the default photo; its name and the photo browser stay.
@@ -79,7 +79,7 @@ void MainWindow::OnRestore()
     ShowEntryPhoto();
     // A save that fails is told; the restored entry stays on screen.
     if (!saved.Succeeded())
-        TellSaveFailed(saved);
+        Tell(m_session.SaveFailure(saved));
     else
         ShowNotice(labels::Message::EntryRestored, m_logbook.CurrentEntry());
 }

@@ -161,6 +161,7 @@ private:
     // What a use case of the session said: each told in turn, an import's
     // outcome as the short notice. False when it was not done.
     bool Tell(const session::Outcome& outcome);
+    void Tell(const session::Told& told) { Tell(told.message, told.args); }
     // Why the window could not start on its folder: the program closes, or
     // the window it was opened from stays.
     void TellNotStarted(const files::Status& why);
@@ -206,9 +207,6 @@ private:
     store::Entry DisplayedEntry() const;
     // Saves the displayed entry; a failure is told.
     logbook::SaveOutcome SaveDisplayedEntry(logbook::Leave how);
-    // The sentence that tells the user what the file holds after a failed save.
-    QString HeldText(store::HeldAfterFailure held) const;
-    void TellSaveFailed(const logbook::SaveOutcome& saved);
     // Shows entry p (no save), with its number, its photo when live, the totals.
     void ShowEntry(int p);
     void TellUnread(int p, const files::Status& read);

@@ -42,7 +42,7 @@ void MainWindow::GoTo(int p)
         const bool keep = m_dialogs.Choose(
             labels::MessageText(labels::Message::SaveFailedOnLeave, m_state.LanguageCode,
                                 {labels::DescribeFailure(saved.status, m_state.LanguageCode),
-                                 HeldText(saved.held)}),
+                                 m_session.HeldText(saved.held)}),
             labels::MessageText(labels::Message::KeepEditing, m_state.LanguageCode),
             labels::MessageText(labels::Message::DiscardEdit, m_state.LanguageCode));
         if (keep || m_ended) {
@@ -81,12 +81,9 @@ void MainWindow::OnRefresh()
 {
     // A save that fails is told; the totals show what the file holds.
     ComputeDuration();
-    const logbook::SaveOutcome saved =
-        m_logbook.SaveDisplayed(DisplayedEntry(), logbook::Leave::WithDuration);
-    m_logbook.ComputeTotals();
+    const session::Outcome refreshed = m_session.Refresh(DisplayedEntry());
     ShowEntryPhoto();
-    if (!saved.Succeeded())
-        TellSaveFailed(saved);
+    (void)Tell(refreshed);
 }
 
 void MainWindow::OnPrintFlag()
@@ -95,7 +92,7 @@ void MainWindow::OnPrintFlag()
     // the box keeps its state on screen.
     const logbook::SaveOutcome saved = m_logbook.SetPrintFlag(DisplayedEntry(), ImpYN->isChecked());
     if (!saved.Succeeded())
-        TellSaveFailed(saved);
+        Tell(m_session.SaveFailure(saved));
 }
 
 void MainWindow::OnPrintAll()
@@ -106,7 +103,7 @@ void MainWindow::OnPrintAll()
     ImpYN->setChecked(false);
     const files::Status reset = m_logbook.ClearPrintFlags(shown, &flagSaved);
     if (!flagSaved.Succeeded())
-        TellSaveFailed(flagSaved);
+        Tell(m_session.SaveFailure(flagSaved));
     if (!reset.Succeeded())
         Tell(labels::Message::SettingNotSaved,
              {labels::DescribeFailure(reset, m_state.LanguageCode)});

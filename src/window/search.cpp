@@ -21,7 +21,7 @@ void MainWindow::OnSearch()
     using Result = logbook::SearchOutcome::Result;
     switch (outcome.result) {
     case Result::NotSaved:
-        TellSaveFailed(outcome.saved);
+        Tell(m_session.SaveFailure(outcome.saved));
         return;
     case Result::NotRead:
         Tell(labels::Message::LogbookUnread,
@@ -48,7 +48,7 @@ void MainWindow::OnSearch()
     if (Check1->isChecked())
         ShowEntryPhoto();
     if (!outcome.saved.Succeeded())
-        TellSaveFailed(outcome.saved);
+        Tell(m_session.SaveFailure(outcome.saved));
 }
 
 void MainWindow::OnSearchAgain()

@@ -233,6 +233,18 @@ private slots:
         QTest::newRow("import, a write cut short: the copy before it named")
             << "import"
             << "write cut" << false << QList<M>{M::CommandLineImportStopped} << true;
+        QTest::newRow("arrive, open") << "arrive"
+                                      << "open" << true << none << false;
+        QTest::newRow("arrive, failing disk")
+            << "arrive"
+            << "failing disk" << false << QList<M>{M::EntryUnread} << false;
+        QTest::newRow("refresh, open: the typed entry saved") << "refresh"
+                                                              << "open" << true << none << true;
+        QTest::newRow("refresh, read-only: nothing saved") << "refresh"
+                                                           << "read-only" << true << none << false;
+        QTest::newRow("refresh, a write cut short")
+            << "refresh"
+            << "write cut" << false << QList<M>{M::SaveFailed} << false;
         QTest::newRow("daily copy, open") << "daily copy"
                                           << "open" << true << none << false;
         QTest::newRow("daily copy, read-only: none made") << "daily copy"
@@ -259,7 +271,8 @@ private slots:
 
         session::Session session(dir.path(), "E", session::Driver::Task);
         QVERIFY(session.FindLogbook().done);
-        const bool writes = useCase == "import" || useCase == "daily copy";
+        const bool writes = useCase == "import" || useCase == "daily copy" ||
+                            useCase == "refresh" || useCase == "arrive";
         QVERIFY(writes ? session.Lock().Holds() : true);
         if (state == "read-only")
             session.Book().OpenOnlyForReading();
@@ -289,6 +302,18 @@ private slots:
                 outcome = session.RunImport(planned);
             else if (state == "full")
                 QVERIFY(planned.report.refused);
+        } else if (useCase == "arrive") {
+            outcome = session.Arrive(2);
+            QCOMPARE(session.Book().CurrentEntry(), 2);
+            QCOMPARE(session.Book().LoadedEntry().Field(4), done ? QString("Nice") : QString());
+        } else if (useCase == "refresh") {
+            store::Entry typed = session.Book().LoadedEntry();
+            typed.Field(2) = "8:00";
+            typed.Field(3) = "9:15";
+            outcome = session.Refresh(typed);
+            // The totals count what the file holds.
+            QCOMPARE(session.Book().Totals().total.trimmed(),
+                     state == "open" ? QString("2:00") : QString("2:15"));
         } else {
             outcome = session.MakeDailyCopy(QDate(2026, 12, 14));
             QCOMPARE(QFileInfo::exists(dir.filePath("BACKUP/Journal-2026-12-14.DON")),
@@ -301,7 +326,7 @@ private slots:
         const bool written = QFileInfo(target).size() > 0;
         if (useCase == "csv" || useCase == "xlsx" || useCase == "pdf")
             QCOMPARE(written && target != logbook, done);
-        if (state == "write cut")
+        if (useCase == "import" && state == "write cut")
             QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/Journal-before-import.DON")), before);
     }
 };
