@@ -34,6 +34,54 @@ QString Session::Describe(const files::Status& status) const
     return labels::DescribeFailure(status, m_language);
 }
 
+FolderLock::Outcome Session::Lock()
+{
+    const FolderLock::Outcome lock = m_lock.Take();
+    if (lock.result == FolderLock::Result::NotAFile ||
+        lock.result == FolderLock::Result::CannotLock)
+        m_book.OpenOnlyForReading();
+    // Something in the lock's place is told with its path: the read-only
+    // logbook needs no word of its own.
+    if (lock.result == FolderLock::Result::NotAFile)
+        m_readOnlyTold = true;
+    return lock;
+}
+
+Outcome Session::OpenLogbook(int first, bool atStart)
+{
+    const QString& name = m_labels.logbookName;
+    if (!labels::IsUsableLogbookName(name))
+        return Outcome::Failed(M::BadLogbookName,
+                               {labels::Shortened(name), Native(m_files.LabelFile(m_language))});
+    files::Status read;
+    const files::Status opened = m_book.OpenEntryFile(m_files.EntryFile(name), first, &read);
+    if (!opened.Succeeded()) {
+        Outcome outcome = atStart ? Outcome{false, {}, files::Status::Success()}
+                                  : Outcome::Failed(M::OtherLogbookUnopened,
+                                                    {labels::Shortened(name), Describe(opened)});
+        outcome.status = opened;
+        return outcome;
+    }
+    m_entryPath = m_book.Store().EntryFilePath();
+    Outcome outcome;
+    const store::EntryStore& store = m_book.Store();
+    // Said once, naming the entry file when it is one that refuses writing.
+    if (m_book.IsReadOnly() && !std::exchange(m_readOnlyTold, true))
+        outcome.told.append({M::StoreReadOnly, {Native(store.IsEntryFileReadOnly()
+                                                           ? store.EntryFilePath()
+                                                           : store.PrintFlagFilePath())}});
+    // A short file (cut by a copy, made elsewhere) is opened as it is; its
+    // missing entries read as blank. The user hears of it before editing.
+    constexpr qint64 EntryBytes = store::FieldsPerEntry * store::RecordSize;
+    if (const qint64 size = QFileInfo(store.EntryFilePath()).size();
+        size < store::EntryCapacity * EntryBytes)
+        outcome.told.append({M::EntryFileShort, {Native(store.EntryFilePath()),
+                                                 QString::number(size / EntryBytes)}});
+    if (!read.Succeeded())
+        outcome.told.append({M::EntryUnread, {QString::number(first + 1), Describe(read)}});
+    return outcome;
+}
+
 Outcome Session::Refusal(const FolderLock::Outcome& lock) const
 {
     const QString folder = Native(m_files.Folder());

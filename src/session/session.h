@@ -78,7 +78,9 @@ public:
 
     // The folder's lock, one rule for window and command line. A lock
     // another machine holds is taken over only when the user says so.
-    FolderLock::Outcome Lock() { return m_lock.Take(); }
+    // A lock that is not a file, or a folder that cannot hold one, opens the
+    // logbook for reading only.
+    FolderLock::Outcome Lock();
     bool TakeOverLock() { return m_lock.TakeOverFromElsewhere(); }
     // What to tell of a lock's outcome: nothing when held, the refusal or the
     // notice otherwise (a task refuses a lock another machine holds, naming it).
@@ -97,6 +99,14 @@ public:
     const QString& LogbookName() const { return m_labels.logbookName; }
     // The open logbook's files, for its copies in BACKUP.
     store::LogbookFiles LogbookFiles() const;
+
+    // Opens (or creates) the logbook the labels name and shows entry first;
+    // the one open before stays open when this one cannot be. Tells a name
+    // that cannot make a file, a logbook that is read-only (once a session),
+    // a short entry file and an entry that could not be read. atStart: a
+    // failure to open is left to the caller to tell (status), the program
+    // cannot go on.
+    Outcome OpenLogbook(int first, bool atStart);
 
     // Opens the logbook found for reading only, creating and changing nothing.
     Outcome OpenForReading();
@@ -149,6 +159,7 @@ private:
     labels::FolderLabels m_labels;
     QString m_entryPath; // the entry file found
     logbook::Logbook m_book;
+    bool m_readOnlyTold = false; // the user knows the logbook is read-only
 };
 
 } // namespace session

@@ -356,7 +356,6 @@ private:
     QString m_heldMessage;
     bool m_heldFailure = false;  // the held message tells a failure, not a notice
     bool m_ended = false;        // ended from outside: nothing more is written or asked
-    bool m_readOnlyTold = false; // the user knows the logbook is read-only
     bool m_fullAsked = false;    // a full logbook asked to start the next one
     FolderOpener m_folderOpener;
     bool m_openedFromWindow = false;

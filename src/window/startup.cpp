@@ -256,19 +256,16 @@ bool MainWindow::LockFolder()
         return true;
     case Result::NotAFile:
         // Something else in its place is the user's to remove; meanwhile the
-        // logbook is opened for reading only.
+        // logbook opens for reading only.
         Tell(labels::Message::LockNotAFile,
              {QDir::toNativeSeparators(lock.path),
               labels::DescribeFailure(
                   files::Status::Failure(files::Problem::NotAFile, lock.path, lock.kind),
                   m_state.LanguageCode)});
-        m_logbook.OpenOnlyForReading();
-        m_readOnlyTold = true;
         return true;
     case Result::CannotLock:
         // A folder that cannot hold a lock (read-only media, a protected
-        // folder) is opened for reading only.
-        m_logbook.OpenOnlyForReading();
+        // folder): the logbook opens for reading only.
         return true;
     case Result::OpenElsewhere:
         // Left by another machine (a synced or copied folder): the user knows
@@ -285,42 +282,14 @@ bool MainWindow::LockFolder()
 
 bool MainWindow::OpenLogbook(int first, bool atStart)
 {
-    if (!labels::IsUsableLogbookName(m_state.LogbookName)) {
-        const QString labelFile = LabelFilePath();
-        Tell(labels::Message::BadLogbookName,
-             {labels::Shortened(m_state.LogbookName), QDir::toNativeSeparators(labelFile)});
+    const session::Outcome opened = m_session.OpenLogbook(first, atStart);
+    // At start the program cannot go on; later, the open logbook stays.
+    if (!opened.done && opened.told.isEmpty()) {
+        TellNotStarted(opened.status);
         return false;
     }
-    // The logbook that is open stays open until the new one is.
-    files::Status read;
-    const files::Status opened = m_logbook.OpenEntryFile(
-        files::PathInFolder(m_state.AppDir, files::names::EntryFile(m_state.LogbookName)), first,
-        &read);
-    if (!opened.Succeeded()) {
-        // At start the program cannot go on; later, the open logbook stays.
-        if (atStart)
-            TellNotStarted(opened);
-        else
-            Tell(labels::Message::OtherLogbookUnopened,
-                 {labels::Shortened(m_state.LogbookName),
-                  labels::DescribeFailure(opened, m_state.LanguageCode)});
+    if (!Tell(opened))
         return false;
-    }
-    const store::EntryStore& store = m_logbook.Store();
-    // Said once, naming the entry file when it is one that refuses writing.
-    if (m_logbook.IsReadOnly() && !std::exchange(m_readOnlyTold, true))
-        Tell(labels::Message::StoreReadOnly,
-             {QDir::toNativeSeparators(store.IsEntryFileReadOnly() ? store.EntryFilePath()
-                                                                   : store.PrintFlagFilePath())});
-    // A short file (cut by a copy, made elsewhere) is opened as it is; its
-    // missing entries read as blank. The user hears of it before editing.
-    constexpr qint64 EntryBytes = store::FieldsPerEntry * store::RecordSize;
-    if (const qint64 size = QFileInfo(store.EntryFilePath()).size();
-        size < store::EntryCapacity * EntryBytes)
-        Tell(labels::Message::EntryFileShort,
-             {QDir::toNativeSeparators(store.EntryFilePath()), QString::number(size / EntryBytes)});
-    if (!read.Succeeded())
-        TellUnread(first, read);
     UpdateControls();
     ShowEntryPhoto();
     return true;
