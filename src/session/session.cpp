@@ -2,6 +2,7 @@
 
 #include "csv/csv_export.h"
 #include "files/file_names.h"
+#include "files/text_file.h"
 #include "xlsx/xlsx_export.h"
 
 #include <QDir>
@@ -47,6 +48,12 @@ FolderLock::Outcome Session::Lock()
     return lock;
 }
 
+Outcome Session::OpenPrintFlags()
+{
+    const files::Status opened = m_book.OpenPrintFlagFile(m_files.PrintFlagFile());
+    return {opened.Succeeded(), {}, opened};
+}
+
 Outcome Session::OpenLogbook(int first, bool atStart)
 {
     const QString& name = m_labels.logbookName;
@@ -67,16 +74,16 @@ Outcome Session::OpenLogbook(int first, bool atStart)
     const store::EntryStore& store = m_book.Store();
     // Said once, naming the entry file when it is one that refuses writing.
     if (m_book.IsReadOnly() && !std::exchange(m_readOnlyTold, true))
-        outcome.told.append({M::StoreReadOnly, {Native(store.IsEntryFileReadOnly()
-                                                           ? store.EntryFilePath()
-                                                           : store.PrintFlagFilePath())}});
+        outcome.told.append({M::StoreReadOnly,
+                             {Native(store.IsEntryFileReadOnly() ? store.EntryFilePath()
+                                                                 : store.PrintFlagFilePath())}});
     // A short file (cut by a copy, made elsewhere) is opened as it is; its
     // missing entries read as blank. The user hears of it before editing.
     constexpr qint64 EntryBytes = store::FieldsPerEntry * store::RecordSize;
     if (const qint64 size = QFileInfo(store.EntryFilePath()).size();
         size < store::EntryCapacity * EntryBytes)
-        outcome.told.append({M::EntryFileShort, {Native(store.EntryFilePath()),
-                                                 QString::number(size / EntryBytes)}});
+        outcome.told.append({M::EntryFileShort,
+                             {Native(store.EntryFilePath()), QString::number(size / EntryBytes)}});
     if (!read.Succeeded())
         outcome.told.append({M::EntryUnread, {QString::number(first + 1), Describe(read)}});
     return outcome;
@@ -193,6 +200,32 @@ QString Session::HeldText(store::HeldAfterFailure held) const
         return M::HeldUnknown;
     }();
     return Text(message);
+}
+
+void Session::SaveBeforeEnd(const store::Entry& shown)
+{
+    const logbook::SaveOutcome saved = m_book.SaveDisplayed(shown, logbook::Leave::WithDuration);
+    const int position = m_book.CurrentEntry();
+    const store::Entry typed = m_book.WithDuration(shown);
+    // Whatever a question still open answers, nothing more reaches the files.
+    m_book.Close();
+    if (saved.Succeeded())
+        return;
+    const QStringList captions = csv::Header(m_labels.values);
+    QStringList lines{captions.first() + QStringLiteral(": ") + QString::number(position + 1)};
+    for (int k = 1; k <= store::FieldsPerEntry; ++k)
+        lines.append(captions.at(k) + QStringLiteral(": ") + typed.Field(k));
+    // Nobody can be told now; the next start tells.
+    (void)files::WriteTextLines(m_files.RescueFile(m_labels.logbookName), lines);
+}
+
+Outcome Session::RescueLeft() const
+{
+    const QString rescued =
+        files::FindInFolder(m_files.Folder(), files::names::RescueFile(m_labels.logbookName));
+    if (rescued.isEmpty())
+        return {};
+    return {true, {{M::EntryRescued, {Native(rescued)}}}};
 }
 
 Outcome Session::MakeDailyCopy(const QDate& today)

@@ -100,6 +100,9 @@ public:
     // The open logbook's files, for its copies in BACKUP.
     store::LogbookFiles LogbookFiles() const;
 
+    // Opens (or creates) the folder's print-flag file, before any logbook;
+    // a failure is the caller's to tell (status).
+    Outcome OpenPrintFlags();
     // Opens (or creates) the logbook the labels name and shows entry first;
     // the one open before stays open when this one cannot be. Tells a name
     // that cannot make a file, a logbook that is read-only (once a session),
@@ -126,6 +129,14 @@ public:
     // file holds for the entry after it.
     Told SaveFailure(const logbook::SaveOutcome& saved) const;
     QString HeldText(store::HeldAfterFailure held) const;
+
+    // The program is ended from outside: the displayed entry is saved as a
+    // close saves it; when that fails, the typed entry goes into the rescue
+    // file beside the logbook (each field under its caption, in the files'
+    // 8-bit text), which the next start names. Nothing is written afterwards.
+    void SaveBeforeEnd(const store::Entry& shown);
+    // What the start tells of a rescue file left by an earlier end.
+    Outcome RescueLeft() const;
 
     // A copy a day into BACKUP; one that cannot be made is told.
     Outcome MakeDailyCopy(const QDate& today);

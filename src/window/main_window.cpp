@@ -5,9 +5,7 @@
 
 #include "window/statistics_window.h"
 
-#include "csv/csv_export.h"
 #include "files/file_names.h"
-#include "files/text_file.h"
 #include "labels/messages.h"
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
@@ -20,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -158,21 +155,7 @@ void MainWindow::SaveBeforeEnd()
     if (m_ended || !m_logbook.IsOpen())
         return;
     m_ended = true;
-    const store::Entry entry = DisplayedEntry();
-    const logbook::SaveOutcome saved = m_logbook.SaveDisplayed(entry, logbook::Leave::WithDuration);
-    const int position = m_logbook.CurrentEntry();
-    // Whatever a question still open answers, nothing more reaches the files.
-    m_logbook.Close();
-    if (saved.Succeeded())
-        return;
-    const store::Entry typed = m_logbook.WithDuration(entry);
-    // Each field under its caption, in the file's own 8-bit text.
-    const QStringList captions = csv::Header(m_labels);
-    QStringList lines{captions.first() + QStringLiteral(": ") + QString::number(position + 1)};
-    for (int k = 1; k <= store::FieldsPerEntry; ++k)
-        lines.append(captions.at(k) + QStringLiteral(": ") + typed.Field(k));
-    // Nobody can be told now; the next start tells.
-    (void)files::WriteTextLines(RescueFilePath(), lines);
+    m_session.SaveBeforeEnd(DisplayedEntry());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

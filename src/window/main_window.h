@@ -198,8 +198,6 @@ private:
     void SetCreditLine();
     // The label file of the current language, whatever the case of its name.
     QString LabelFilePath() const;
-    // The file that keeps an entry that could not be saved when the program was ended.
-    QString RescueFilePath() const;
 
     // entry_view.cpp
     // Fills the boxes with the entry the model shows.
@@ -354,9 +352,9 @@ private:
     QString m_lastSearch;               // kept for F3: a failed search empties Text12
     int m_commandDepth = 0;
     QString m_heldMessage;
-    bool m_heldFailure = false;  // the held message tells a failure, not a notice
-    bool m_ended = false;        // ended from outside: nothing more is written or asked
-    bool m_fullAsked = false;    // a full logbook asked to start the next one
+    bool m_heldFailure = false; // the held message tells a failure, not a notice
+    bool m_ended = false;       // ended from outside: nothing more is written or asked
+    bool m_fullAsked = false;   // a full logbook asked to start the next one
     FolderOpener m_folderOpener;
     bool m_openedFromWindow = false;
     QString m_recentChosen; // the recent folder whose item was clicked

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QLockFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSysInfo>
@@ -104,18 +103,13 @@ bool MainWindow::Start()
     const QString icon = files::FolderFiles(m_state.AppDir).IconFile();
     setWindowIcon(QIcon(files::IsExistingFile(icon) ? icon : labels::BuiltInIconPath()));
 
-    const files::Status flags =
-        m_logbook.OpenPrintFlagFile(files::FolderFiles(m_state.AppDir).PrintFlagFile());
-    if (!flags.Succeeded()) {
-        TellNotStarted(flags);
+    if (const session::Outcome flags = m_session.OpenPrintFlags(); !flags.done) {
+        TellNotStarted(flags.status);
         return false;
     }
     if (!OpenLogbook(0, true))
         return false;
-    if (const QString rescued =
-            files::FindInFolder(m_state.AppDir, QFileInfo(RescueFilePath()).fileName());
-        !rescued.isEmpty())
-        Tell(labels::Message::EntryRescued, {QDir::toNativeSeparators(rescued)});
+    (void)Tell(m_session.RescueLeft());
     // A copy a day in BACKUP; one that cannot be made is told, and the program goes on.
     (void)Tell(m_session.MakeDailyCopy(QDate::currentDate()));
     RememberFolder(m_state.AppDir);
@@ -123,11 +117,6 @@ bool MainWindow::Start()
     if (!m_logbook.IsReadOnly() && m_logbook.IsFull())
         AskNextLogbook(true);
     return true;
-}
-
-QString MainWindow::RescueFilePath() const
-{
-    return files::FolderFiles(m_state.AppDir).RescueFile(m_state.LogbookName);
 }
 
 QString MainWindow::LabelFilePath() const

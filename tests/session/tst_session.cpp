@@ -4,6 +4,7 @@
 #include "session/session.h"
 
 #include "files/test_seams.h"
+#include "files/text_file.h"
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
 
@@ -182,6 +183,41 @@ private slots:
             QVERIFY(
                 session.Text(outcome.told.first()).contains(QDir::toNativeSeparators(dir.path())));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // Ended from outside while the disk fails: the typed entry goes into the
+    // rescue file, each field under its caption, and the next start names it.
+    void rescueWhenTheEndingSaveFails()
+    {
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        {
+            session::Session session(dir.path(), "E");
+            QVERIFY(session.Lock().Holds());
+            session.ReadLabels();
+            QVERIFY(session.OpenPrintFlags().done);
+            QVERIFY(session.OpenLogbook(2, true).done);
+            QVERIFY(session.RescueLeft().told.isEmpty());
+            store::Entry typed = session.Book().LoadedEntry();
+            typed.Field(4) = "Calanques";
+            typed.Field(2) = "9";
+            typed.Field(3) = "1030";
+            files::Seams().cutWrite = [](const QString&, qint64, qint64) { return 0; };
+            session.SaveBeforeEnd(typed);
+            files::Seams() = {};
+            QVERIFY(!session.Book().IsOpen());
+        }
+        QStringList lines;
+        QVERIFY(files::ReadTextLines(dir.filePath("Journal-unsaved-entry.txt"), lines,
+                                     files::TextReading::ByContent)
+                    .Succeeded());
+        QCOMPARE(lines.size(), 16);
+        QVERIFY2(lines.first().endsWith(": 3"), qPrintable(lines.first()));
+        QVERIFY2(lines.at(4).endsWith(": Calanques"), qPrintable(lines.at(4)));
+        QVERIFY2(lines.at(13).endsWith(": 01:30"), qPrintable(lines.at(13))); // its duration
+        session::Session next(dir.path(), "E");
+        next.ReadLabels();
+        QCOMPARE(Said(next.RescueLeft()), QList<M>{M::EntryRescued});
     }
 
     // Each use case in each state: what it does and what it tells.
