@@ -131,6 +131,7 @@ const labels::FolderLabels& Session::ReadLabels()
 {
     m_labels = labels::ReadFolderLabels(m_files.Folder(), labels::MissingFiles::Install);
     m_language = m_labels.languageCode;
+    m_book.SetCarriedTotal(m_labels.values.Line(labels::CarriedTotalLine));
     return m_labels;
 }
 

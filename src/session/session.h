@@ -10,6 +10,7 @@
 #include "labels/folder_labels.h"
 #include "labels/messages.h"
 #include "logbook/logbook.h"
+#include "logbook/summary.h"
 #include "printing/printout.h"
 #include "session/folder_lock.h"
 #include "stats/statistics.h"
@@ -138,6 +139,30 @@ public:
     // What the start tells of a rescue file left by an earlier end.
     Outcome RescueLeft() const;
 
+    // Logbooks over the years (logbooks.cpp).
+    // The name proposed after the open logbook's: its number plus one, or " 2"
+    // added; a name the folder holds already is passed over.
+    QString NextLogbookName() const;
+    // Why a name cannot be a logbook's, in the program's words; empty when it can.
+    // mayExist: the name of a logbook to open rather than to make.
+    QString NameRefusal(const QString& name, bool mayExist) const;
+    // Hours, or hours and two-digit minutes: what the totals read as a carried total.
+    static bool IsCarriedTotal(const QString& text);
+    // Writes name and carried on lines 1 and 2 of the label files naming the
+    // open logbook and opens that logbook at entry 1 (the displayed entry
+    // saved before). When it cannot, the label files are put back and the
+    // open logbook stays. Each logbook's carried total is kept in the folder
+    // settings. The labels are read again either way.
+    Outcome SwitchLogbook(const QString& name, const QString& carried);
+    // The logbooks of the folder (every entry file, whatever the case of its
+    // name), in the language's order of texts, each in a few figures.
+    struct LogbookRow
+    {
+        QString name;
+        logbook::Summary summary;
+    };
+    std::vector<LogbookRow> Logbooks() const;
+
     // A copy a day into BACKUP; one that cannot be made is told.
     Outcome MakeDailyCopy(const QDate& today);
 
@@ -160,6 +185,8 @@ public:
     Outcome RunImport(const PlannedImport& planned);
 
 private:
+    // The label files whose line 1 names the open logbook (the current one always).
+    QStringList LabelFilesNamingOpenLogbook() const;
     // A target an output may write: one of the folder's own files refused.
     Outcome CheckTarget(const QString& target, labels::Message refused) const;
 

@@ -4,22 +4,17 @@
 
 #include "files/file_names.h"
 #include "files/folder_files.h"
-#include "files/text_file.h"
-#include "labels/defaults.h"
 #include "labels/folder_labels.h"
 #include "labels/folder_settings.h"
 #include "logbook/summary.h"
 #include "platform/dialogs.h"
 #include "store/backup.h"
-#include "totals/totals.h"
 #include "window/folders.h"
 
 #include <QAction>
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -29,130 +24,20 @@ namespace {
 
 using M = labels::Message;
 
-QString OtherLanguage(const QString& code)
-{
-    return code.startsWith(QLatin1Char('E')) ? QStringLiteral("F") : QStringLiteral("E");
-}
-
-// Hours, or hours and two-digit minutes: what the totals read as a carried total.
-bool IsCarriedTotal(const QString& text)
-{
-    static const QRegularExpression form(QStringLiteral("^-?\\d+(:[0-5]\\d)?$"));
-    return form.match(text).hasMatch() && totals::IsReadableCarriedTotal(text);
-}
-
 } // namespace
-
-QString MainWindow::NextLogbookName(const QString& name, const QString& appDir)
-{
-    // "Logbook 2026" gives "Logbook 2027", "Journal" gives "Journal 2"; a name
-    // the folder already holds is passed over.
-    static const QRegularExpression numbered(QStringLiteral("^(.*?)(\\d+)$"));
-    const QRegularExpressionMatch match = numbered.match(name);
-    QString stem = name + QLatin1Char(' ');
-    qlonglong number = 2;
-    if (match.hasMatch() && match.capturedLength(2) <= 9) {
-        stem = match.captured(1);
-        number = match.captured(2).toLongLong() + 1;
-    }
-    QString next = stem + QString::number(number);
-    while (!labels::FindEntryFile(appDir, next).isEmpty())
-        next = stem + QString::number(++number);
-    return next;
-}
-
-QStringList MainWindow::LabelFilesNamingOpenLogbook() const
-{
-    // The current language's label file, and the other's when it names the
-    // same logbook: a folder where each language names its own keeps that.
-    QStringList paths{LabelFilePath()};
-    const QString other = files::FindInFolder(
-        m_state.AppDir, files::names::LabelFile(OtherLanguage(m_state.LanguageCode)));
-    QStringList lines;
-    if (!other.isEmpty() &&
-        files::ReadTextLines(other, lines, files::TextReading::ByContent).Succeeded() &&
-        // Names match as Windows matches file names: "journal" names Journal.DON.
-        labels::LabelValue(lines.value(0)).compare(m_state.LogbookName, Qt::CaseInsensitive) == 0)
-        paths.append(other);
-    return paths;
-}
-
-QString MainWindow::NameRefusal(const QString& name, bool mayExist) const
-{
-    const QString& language = m_state.LanguageCode;
-    if (name.trimmed().isEmpty())
-        return labels::MessageText(M::NameEmpty, language);
-    if (name.contains(QLatin1Char(';')))
-        return labels::MessageText(M::NameWithSemicolon, language);
-    if (name.endsWith(QLatin1Char(' ')))
-        return labels::MessageText(M::NameEndsWithSpace, language);
-    // "." and ".." name the folders themselves; a dot at the end is dropped by Windows.
-    if (!labels::IsUsableLogbookName(name) || name == QLatin1String(".") ||
-        name == QLatin1String("..") || name.endsWith(QLatin1Char('.')))
-        return labels::MessageText(M::NameNotAFileName, language, {labels::Shortened(name)});
-    if (!store::IsShortEnoughForCopies(name))
-        return labels::MessageText(M::NameTooLong, language);
-    if (!mayExist && !labels::FindEntryFile(m_state.AppDir, name).isEmpty())
-        return labels::MessageText(M::NameExists, language, {labels::Shortened(name)});
-    for (const QString& path : LabelFilesNamingOpenLogbook()) {
-        if (!labels::LabelFileCanStore(path, name))
-            return labels::MessageText(M::NameUnencodable, language,
-                                       {QDir::toNativeSeparators(path)});
-    }
-    return {};
-}
 
 bool MainWindow::SwitchLogbook(const QString& name, const QString& carried)
 {
-    // Lines 1 and 2 of the label files that name the open logbook, each file
-    // kept as it was, to be put back when anything fails.
-    const QStringList paths = LabelFilesNamingOpenLogbook();
-    QList<std::pair<QString, std::optional<QByteArray>>> kept;
-    const auto putBack = [&kept] {
-        for (const auto& [path, bytes] : kept) {
-            if (bytes)
-                (void)files::WriteWholeFile(path, *bytes);
-            else
-                QFile::remove(path);
-        }
-    };
-    for (const QString& path : paths) {
-        QFile file(path);
-        kept.append(
-            {path, file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt});
-        const files::Status written = labels::WriteLabelValues(
-            path, {{labels::LogbookNameLine, name}, {labels::CarriedTotalLine, carried}});
-        if (!written.Succeeded()) {
-            putBack();
-            Tell(M::LabelsNotWritten, {labels::DescribeFailure(written, m_state.LanguageCode)});
-            return false;
-        }
+    const session::Outcome switched = m_session.SwitchLogbook(name, carried);
+    // The labels were read again, whether the switch was made or put back.
+    (void)ApplyLabels();
+    if (switched.done) {
+        HideNotice();
+        HScroll2->hide();
+        UpdateControls();
+        ShowEntryPhoto();
     }
-    const QString before = m_state.LogbookName;
-    const QString carriedBefore = m_logbook.CarriedTotal();
-    (void)LoadLabels();
-    if (!OpenOtherLogbook()) {
-        // Told; the open logbook stays, and so do its label files.
-        putBack();
-        (void)LoadLabels();
-        KeepLogbookName(before);
-        return false;
-    }
-    HideNotice();
-    m_logbook.ComputeTotals();
-    // Each logbook keeps its carried total in the folder settings file, to be
-    // proposed when it is opened again. One that cannot be kept is said; the
-    // switch itself stands.
-    for (const auto& [logbook, carriedTotal] :
-         {std::pair{before, carriedBefore}, std::pair{name, carried}}) {
-        if (const files::Status kept =
-                labels::KeepCarriedTotal(m_state.AppDir, logbook, carriedTotal);
-            !kept.Succeeded()) {
-            Tell(M::SettingNotSaved, {labels::DescribeFailure(kept, m_state.LanguageCode)});
-            break;
-        }
-    }
-    return true;
+    return Tell(switched);
 }
 
 void MainWindow::OnNewLogbook()
@@ -170,13 +55,12 @@ void MainWindow::OnNewLogbook()
     form.captions = {labels::MessageText(M::CaptionLogbookName, language),
                      labels::MessageText(M::CaptionCarriedTotal, language)};
     // Earlier logbooks' hours carry on: the grand total of the open one.
-    form.values = {NextLogbookName(m_state.LogbookName, m_state.AppDir),
-                   m_logbook.Totals().grandTotal.trimmed()};
+    form.values = {m_session.NextLogbookName(), m_logbook.Totals().grandTotal.trimmed()};
     form.acceptText = labels::MessageText(M::CreateButton, language);
     form.refusal = [this](const QStringList& values) {
-        if (QString why = NameRefusal(values.value(0), false); !why.isEmpty())
+        if (QString why = m_session.NameRefusal(values.value(0), false); !why.isEmpty())
             return why;
-        if (!IsCarriedTotal(values.value(1).trimmed()))
+        if (!session::Session::IsCarriedTotal(values.value(1).trimmed()))
             return labels::MessageText(M::CarriedTotalUnreadable, m_state.LanguageCode);
         return QString();
     };
@@ -192,22 +76,11 @@ void MainWindow::OnOpenLogbook()
     // Every entry file of the folder, whatever the case of its name.
     QStringList names;
     platform::Dialogs::Table table;
-    const QString flagFile = m_logbook.Store().PrintFlagFilePath();
-    // In the language's order of texts ("Journal" before "Journal 2", "Épave" among the "E").
-    QFileInfoList found;
-    for (const QFileInfo& info : QDir(m_state.AppDir).entryInfoList(QDir::Files)) {
-        if (files::names::IsEntryFile(info.fileName()))
-            found.append(info);
-    }
-    const QCollator order = labels::TextOrder(language);
-    std::stable_sort(found.begin(), found.end(), [&order](const QFileInfo& a, const QFileInfo& b) {
-        return order.compare(a.completeBaseName(), b.completeBaseName()) < 0;
-    });
-    for (const QFileInfo& info : found) {
-        const logbook::Summary summary = logbook::Summarise(info.filePath(), flagFile);
+    for (const session::Session::LogbookRow& row : m_session.Logbooks()) {
+        const logbook::Summary& summary = row.summary;
         const bool read = summary.status.Succeeded();
-        names.append(info.completeBaseName());
-        table.rows.append({info.completeBaseName(),
+        names.append(row.name);
+        table.rows.append({row.name,
                            read ? QString::number(summary.entriesUsed)
                                 : labels::MessageText(M::CopyUnread, language),
                            summary.firstOfFirst, summary.firstOfLast,
@@ -224,7 +97,7 @@ void MainWindow::OnOpenLogbook()
     const QString name = names[chosen];
     if (name == m_state.LogbookName)
         return; // already open
-    if (const QString why = NameRefusal(name, true); !why.isEmpty()) {
+    if (const QString why = m_session.NameRefusal(name, true); !why.isEmpty()) {
         m_dialogs.ShowMessage(why);
         return;
     }
@@ -240,7 +113,7 @@ void MainWindow::OnOpenLogbook()
                        .trimmed()};
     form.acceptText = labels::MessageText(M::OpenButton, language);
     form.refusal = [this](const QStringList& values) {
-        return IsCarriedTotal(values.value(0).trimmed())
+        return session::Session::IsCarriedTotal(values.value(0).trimmed())
                    ? QString()
                    : labels::MessageText(M::CarriedTotalUnreadable, m_state.LanguageCode);
     };

@@ -192,6 +192,9 @@ private:
     [[nodiscard]] bool OpenLogbook(int first, bool atStart);
     // False when the label file could not be read (the built-in captions stand in).
     [[nodiscard]] bool LoadLabels();
+    // The labels the session read, on the window: captions, names, the logo;
+    // the folder's problems told once a session.
+    [[nodiscard]] bool ApplyLabels();
     void ApplyEraseMode();
     // The names a screen reader says for the controls, in the current language.
     void ApplyAccessibleNames();
@@ -260,12 +263,6 @@ private:
     void OnRestore();
 
     // logbooks.cpp
-    // The name proposed after name: its number plus one, or " 2" added.
-    static QString NextLogbookName(const QString& name, const QString& appDir);
-    // The label files whose line 1 names the open logbook (the current one always).
-    QStringList LabelFilesNamingOpenLogbook() const;
-    // Why a name cannot be a logbook's, or nothing.
-    QString NameRefusal(const QString& name, bool mayExist) const;
     // Writes name and carried on lines 1 and 2 of the label files naming the
     // open logbook and opens that logbook at entry 1; false (told, the label
     // files put back) when it cannot.

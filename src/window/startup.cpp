@@ -134,7 +134,13 @@ void MainWindow::SetCreditLine()
 
 bool MainWindow::LoadLabels()
 {
-    const labels::FolderLabels& folder = m_session.ReadLabels();
+    (void)m_session.ReadLabels();
+    return ApplyLabels();
+}
+
+bool MainWindow::ApplyLabels()
+{
+    const labels::FolderLabels& folder = m_session.Labels();
     m_state.LanguageCode = folder.languageCode;
     m_state.LogoFile = folder.logoFile;
     // Qt's own dialogs speak the same language (when its translations are installed).
@@ -156,7 +162,6 @@ bool MainWindow::LoadLabels()
     m_labels = values;
     m_state.LogbookName = folder.logbookName;
     SetCaption(Label3, m_state.LogbookName);
-    m_logbook.SetCarriedTotal(values.Line(labels::CarriedTotalLine));
     m_state.EraseCaption = values.Line(labels::EraseCaptionLine);
     m_state.DeleteCaption = values.Line(labels::DeleteCaptionLine);
     Efface->setText(Efface1->isChecked() ? m_state.EraseCaption : m_state.DeleteCaption);

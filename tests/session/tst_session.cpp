@@ -5,6 +5,7 @@
 
 #include "files/test_seams.h"
 #include "files/text_file.h"
+#include "labels/folder_settings.h"
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
 
@@ -218,6 +219,71 @@ private slots:
         session::Session next(dir.path(), "E");
         next.ReadLabels();
         QCOMPARE(Said(next.RescueLeft()), QList<M>{M::EntryRescued});
+    }
+
+    // The next logbook's name, and the names a logbook may not have.
+    void logbookNames()
+    {
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        QVERIFY(test::WriteBytes(dir.filePath("journal 2.don"), ""));
+        session::Session session(dir.path(), "E");
+        session.ReadLabels();
+        QCOMPARE(session.NextLogbookName(), QString("Journal 3")); // "Journal 2" exists
+        QVERIFY(session.NameRefusal("Plongées 2027", false).isEmpty());
+        QVERIFY(session.NameRefusal("Journal 2", true).isEmpty());
+        for (const QString& refused : {"", "a;b", "trailing ", "..", "dot.", "JOURNAL 2", "CON"})
+            QVERIFY2(!session.NameRefusal(refused, false).isEmpty(), qPrintable(refused));
+        QVERIFY(session::Session::IsCarriedTotal("123:45"));
+        QVERIFY(!session::Session::IsCarriedTotal("1:75"));
+    }
+
+    // Another logbook: the label files name it, or stay byte for byte as they were.
+    void switchLogbook_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QList<M>>("told");
+        QTest::newRow("opened") << "" << true << QList<M>{};
+        QTest::newRow("its entry file is a folder")
+            << "folder" << false << QList<M>{M::OtherLogbookUnopened};
+        QTest::newRow("the label file refuses writing")
+            << "read-only labels" << false << QList<M>{M::LabelsNotWritten};
+    }
+    void switchLogbook()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(bool, done);
+        QFETCH(QList<M>, told);
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.Lock().Holds());
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        QVERIFY(session.OpenLogbook(0, true).done);
+        const QString labelFile = dir.filePath("Vantorix_E.CFG");
+        const QByteArray labelsBefore = test::ReadBytes(labelFile);
+        if (obstacle == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("Dives.DON"));
+        if (obstacle == "read-only labels" && !test::MakeReadOnly(labelFile))
+            QSKIP("files cannot be made read-only here");
+        const session::Outcome outcome = session.SwitchLogbook("Dives", "12:30");
+        test::MakeWritable(labelFile);
+        QCOMPARE(outcome.done, done);
+        QCOMPARE(Said(outcome), told);
+        QCOMPARE(session.LogbookName(), done ? QString("Dives") : QString("Journal"));
+        if (!done) {
+            QCOMPARE(test::ReadBytes(labelFile), labelsBefore);
+            QCOMPARE(session.Book().Store().EntryFilePath(), dir.filePath("Journal.DON"));
+            return;
+        }
+        QVERIFY(QFileInfo(dir.filePath("Dives.DON")).isFile());
+        QCOMPARE(session.Book().Totals().grandTotal.trimmed(), QString("12:30"));
+        QCOMPARE(labels::KeptCarriedTotal(dir.path() + "/", "Dives"),
+                 std::optional<QString>("12:30"));
+        QCOMPARE(labels::KeptCarriedTotal(dir.path() + "/", "Journal"),
+                 std::optional<QString>("0:00"));
     }
 
     // Each use case in each state: what it does and what it tells.

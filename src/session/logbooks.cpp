@@ -1,0 +1,164 @@
+// Logbooks over the years: the next one's name, the names a logbook may have,
+// switching to another logbook of the folder and the list of them.
+#include "session/session.h"
+
+#include "files/file_names.h"
+#include "files/text_file.h"
+#include "labels/folder_settings.h"
+#include "totals/totals.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace session {
+namespace {
+
+using M = labels::Message;
+
+QString OtherLanguage(const QString& code)
+{
+    return code.startsWith(QLatin1Char('E')) ? QStringLiteral("F") : QStringLiteral("E");
+}
+
+} // namespace
+
+QString Session::NextLogbookName() const
+{
+    // "Logbook 2026" gives "Logbook 2027", "Journal" gives "Journal 2".
+    static const QRegularExpression numbered(QStringLiteral("^(.*?)(\\d+)$"));
+    const QString& name = m_labels.logbookName;
+    const QRegularExpressionMatch match = numbered.match(name);
+    QString stem = name + QLatin1Char(' ');
+    qlonglong number = 2;
+    if (match.hasMatch() && match.capturedLength(2) <= 9) {
+        stem = match.captured(1);
+        number = match.captured(2).toLongLong() + 1;
+    }
+    QString next = stem + QString::number(number);
+    while (!labels::FindEntryFile(m_files.Folder(), next).isEmpty())
+        next = stem + QString::number(++number);
+    return next;
+}
+
+bool Session::IsCarriedTotal(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^-?\\d+(:[0-5]\\d)?$"));
+    return form.match(text).hasMatch() && totals::IsReadableCarriedTotal(text);
+}
+
+QStringList Session::LabelFilesNamingOpenLogbook() const
+{
+    // The current language's label file, and the other's when it names the
+    // same logbook: a folder where each language names its own keeps that.
+    QStringList paths{m_files.LabelFile(m_language)};
+    const QString other =
+        files::FindInFolder(m_files.Folder(), files::names::LabelFile(OtherLanguage(m_language)));
+    QStringList lines;
+    if (!other.isEmpty() &&
+        files::ReadTextLines(other, lines, files::TextReading::ByContent).Succeeded() &&
+        // Names match as Windows matches file names: "journal" names Journal.DON.
+        labels::LabelValue(lines.value(0)).compare(m_labels.logbookName, Qt::CaseInsensitive) == 0)
+        paths.append(other);
+    return paths;
+}
+
+QString Session::NameRefusal(const QString& name, bool mayExist) const
+{
+    if (name.trimmed().isEmpty())
+        return Text(M::NameEmpty);
+    if (name.contains(QLatin1Char(';')))
+        return Text(M::NameWithSemicolon);
+    if (name.endsWith(QLatin1Char(' ')))
+        return Text(M::NameEndsWithSpace);
+    // "." and ".." name the folders themselves; a dot at the end is dropped by Windows.
+    if (!labels::IsUsableLogbookName(name) || name == QLatin1String(".") ||
+        name == QLatin1String("..") || name.endsWith(QLatin1Char('.')))
+        return Text(M::NameNotAFileName, {labels::Shortened(name)});
+    if (!store::IsShortEnoughForCopies(name))
+        return Text(M::NameTooLong);
+    if (!mayExist && !labels::FindEntryFile(m_files.Folder(), name).isEmpty())
+        return Text(M::NameExists, {labels::Shortened(name)});
+    for (const QString& path : LabelFilesNamingOpenLogbook()) {
+        if (!labels::LabelFileCanStore(path, name))
+            return Text(M::NameUnencodable, {QDir::toNativeSeparators(path)});
+    }
+    return {};
+}
+
+Outcome Session::SwitchLogbook(const QString& name, const QString& carried)
+{
+    // Lines 1 and 2 of the label files that name the open logbook, each file
+    // kept as it was, to be put back when anything fails.
+    QList<std::pair<QString, std::optional<QByteArray>>> kept;
+    const auto putBack = [&kept] {
+        for (const auto& [path, bytes] : kept) {
+            if (bytes)
+                (void)files::WriteWholeFile(path, *bytes);
+            else
+                QFile::remove(path);
+        }
+    };
+    for (const QString& path : LabelFilesNamingOpenLogbook()) {
+        QFile file(path);
+        kept.append(
+            {path, file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt});
+        const files::Status written = labels::WriteLabelValues(
+            path, {{labels::LogbookNameLine, name}, {labels::CarriedTotalLine, carried}});
+        if (!written.Succeeded()) {
+            putBack();
+            return Outcome::Failed(M::LabelsNotWritten, {Describe(written)});
+        }
+    }
+    const QString before = m_labels.logbookName;
+    const QString carriedBefore = m_book.CarriedTotal();
+    ReadLabels();
+    Outcome opened = OpenLogbook(0, false);
+    if (!opened.done) {
+        // Told; the open logbook stays, and so do its label files.
+        putBack();
+        ReadLabels();
+        KeepLogbookName(before);
+        return opened;
+    }
+    m_book.ComputeTotals();
+    // Each logbook keeps its carried total in the folder settings file, to be
+    // proposed when it is opened again. One that cannot be kept is said; the
+    // switch itself stands.
+    for (const auto& [logbook, carriedTotal] :
+         {std::pair{before, carriedBefore}, std::pair{name, carried}}) {
+        if (const files::Status keptTotal =
+                labels::KeepCarriedTotal(m_files.Folder(), logbook, carriedTotal);
+            !keptTotal.Succeeded()) {
+            opened.told.append({M::SettingNotSaved, {Describe(keptTotal)}});
+            break;
+        }
+    }
+    return opened;
+}
+
+std::vector<Session::LogbookRow> Session::Logbooks() const
+{
+    QFileInfoList found;
+    for (const QFileInfo& info : QDir(m_files.Folder()).entryInfoList(QDir::Files)) {
+        if (files::names::IsEntryFile(info.fileName()))
+            found.append(info);
+    }
+    // In the language's order of texts ("Journal" before "Journal 2", "Épave" among the "E").
+    const QCollator order = labels::TextOrder(m_language);
+    std::stable_sort(found.begin(), found.end(), [&order](const QFileInfo& a, const QFileInfo& b) {
+        return order.compare(a.completeBaseName(), b.completeBaseName()) < 0;
+    });
+    std::vector<LogbookRow> rows;
+    const QString flagFile = m_files.PrintFlagFile();
+    for (const QFileInfo& info : found)
+        rows.push_back({info.completeBaseName(), logbook::Summarise(info.filePath(), flagFile)});
+    return rows;
+}
+
+} // namespace session
