@@ -232,8 +232,8 @@ private slots:
         QCOMPARE(session.NextLogbookName(), QString("Journal 3")); // "Journal 2" exists
         QVERIFY(session.NameRefusal("Plongées 2027", false).isEmpty());
         QVERIFY(session.NameRefusal("Journal 2", true).isEmpty());
-        for (const QString& refused : {"", "a;b", "trailing ", "..", "dot.", "JOURNAL 2", "CON"})
-            QVERIFY2(!session.NameRefusal(refused, false).isEmpty(), qPrintable(refused));
+        for (const char* refused : {"", "a;b", "trailing ", "..", "dot.", "JOURNAL 2", "CON"})
+            QVERIFY2(!session.NameRefusal(QString::fromUtf8(refused), false).isEmpty(), refused);
         QVERIFY(session::Session::IsCarriedTotal("123:45"));
         QVERIFY(!session::Session::IsCarriedTotal("1:75"));
     }
