@@ -142,6 +142,69 @@ Outcome Session::SwitchLogbook(const QString& name, const QString& carried)
     return opened;
 }
 
+Outcome Session::AfterLabelEdit(const QString& nameBefore, bool withTotals)
+{
+    Outcome outcome;
+    // A label file that cannot be read keeps the open logbook.
+    if (ReadLabels().labelRead.Succeeded() && m_labels.logbookName != nameBefore) {
+        // The new logbook is opened before the old one is closed; when it
+        // cannot be, the old one stays open and shown.
+        outcome = OpenLogbook(0, false);
+        if (!outcome.done)
+            KeepLogbookName(nameBefore);
+    } else if (m_labels.logbookName != nameBefore) {
+        KeepLogbookName(nameBefore);
+    }
+    if (withTotals)
+        m_book.ComputeTotals();
+    return outcome;
+}
+
+Outcome Session::SwitchLanguage()
+{
+    // The language the file names, or the one shown when the file cannot be read.
+    const QString languagePath = m_files.LanguageFile();
+    labels::LanguageSettings current;
+    const QString code = labels::ReadLanguageFile(languagePath, current).Succeeded()
+                             ? current.languageCode
+                             : m_language;
+    const QString next = OtherLanguage(code);
+    const labels::FolderLabels nextLabels =
+        labels::ReadFolderLabels(m_files.Folder(), labels::MissingFiles::Leave, next);
+    if (!nextLabels.labelRead.Succeeded() || nextLabels.languageCode != next)
+        return Outcome::Failed(
+            M::LanguageUnavailable,
+            {QDir::toNativeSeparators(m_files.Folder() + files::names::LabelFile(next))});
+    // The other label file may name another logbook: a switch opens it when
+    // it exists and never creates one. When it cannot, nothing changes: the
+    // language file is written only once the switch is certain.
+    const QString before = m_labels.logbookName;
+    const QString other = nextLabels.logbookName;
+    if (other != before && labels::FindEntryFile(m_files.Folder(), other).isEmpty())
+        return Outcome::Failed(M::OtherLogbookMissing,
+                               {labels::Shortened(other),
+                                QDir::toNativeSeparators(nextLabels.labelPath),
+                                labels::Shortened(before)});
+    const labels::LanguageSettings kept{m_language, m_labels.logoFile};
+    if (const files::Status written =
+            labels::WriteLanguageFile(languagePath, {next, m_labels.logoFile});
+        !written.Succeeded())
+        return Outcome::Failed(M::SettingNotSaved, {Describe(written)});
+    ReadLabels();
+    Outcome outcome;
+    if (m_labels.logbookName != before) {
+        outcome = OpenLogbook(0, false);
+        if (!outcome.done) {
+            // The logbook could not be opened (told): the switch is undone whole.
+            if (labels::WriteLanguageFile(languagePath, kept).Succeeded())
+                ReadLabels();
+            KeepLogbookName(before);
+        }
+    }
+    m_book.ComputeTotals();
+    return outcome;
+}
+
 std::vector<Session::LogbookRow> Session::Logbooks() const
 {
     QFileInfoList found;

@@ -163,6 +163,18 @@ public:
     };
     std::vector<LogbookRow> Logbooks() const;
 
+    // After the label file was edited: the labels read again, and the
+    // logbook they name opened when it is another (the open one stays open
+    // and named when it cannot be, or when the label file cannot be read).
+    // withTotals: the totals are computed again (the carried total may have changed).
+    Outcome AfterLabelEdit(const QString& nameBefore, bool withTotals);
+
+    // Switches the language letter of the language file to the other one. A
+    // language without a readable label file is not switched to; when the
+    // other label file names another logbook, that one is opened (never
+    // made), and when it cannot be, nothing changes. The labels are read again.
+    Outcome SwitchLanguage();
+
     // A copy a day into BACKUP; one that cannot be made is told.
     Outcome MakeDailyCopy(const QDate& today);
 

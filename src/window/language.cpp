@@ -27,67 +27,15 @@ void MainWindow::OnSwitchLanguage()
 {
     // The displayed entry has been saved by the command, at any position: a
     // switch may open another logbook.
-    // The language the file names, or the one shown when the file cannot be read.
-    const QString languagePath = files::PathInFolder(m_state.AppDir, files::names::LanguageFile);
-    labels::LanguageSettings current;
-    const QString code = labels::ReadLanguageFile(languagePath, current).Succeeded()
-                             ? current.languageCode
-                             : m_state.LanguageCode;
-    const QString next =
-        code.startsWith(QLatin1Char('E')) ? QStringLiteral("F") : QStringLiteral("E");
-
-    // A language without a readable label file is not switched to.
-    const labels::FolderLabels nextLabels =
-        labels::ReadFolderLabels(m_state.AppDir, labels::MissingFiles::Leave, next);
-    if (!nextLabels.labelRead.Succeeded() || nextLabels.languageCode != next) {
-        Tell(labels::Message::LanguageUnavailable,
-             {QDir::toNativeSeparators(m_state.AppDir + files::names::LabelFile(next))});
-        return;
-    }
-    // The other label file may name another logbook: a switch opens it when
-    // it exists and never creates one. When it cannot, nothing changes: the
-    // language file is written only once the switch is certain.
     const QString before = m_state.LogbookName;
-    const QString other = nextLabels.logbookName;
-    if (other != before && labels::FindEntryFile(m_state.AppDir, other).isEmpty()) {
-        Tell(labels::Message::OtherLogbookMissing,
-             {labels::Shortened(other), QDir::toNativeSeparators(nextLabels.labelPath),
-              labels::Shortened(before)});
-        return;
+    const session::Outcome switched = m_session.SwitchLanguage();
+    (void)ApplyLabels();
+    if (switched.done && m_state.LogbookName != before) {
+        HScroll2->hide();
+        UpdateControls();
+        ShowEntryPhoto();
     }
-    const labels::LanguageSettings kept{m_state.LanguageCode, m_state.LogoFile};
-    const files::Status written = labels::WriteLanguageFile(languagePath, {next, m_state.LogoFile});
-    if (!written.Succeeded()) {
-        Tell(labels::Message::SettingNotSaved,
-             {labels::DescribeFailure(written, m_state.LanguageCode)});
-        return;
-    }
-    // Its label file was read just above.
-    (void)LoadLabels();
-    if (m_state.LogbookName != before && !OpenOtherLogbook()) {
-        // The logbook could not be opened (told): the switch is undone whole.
-        if (labels::WriteLanguageFile(languagePath, {kept.languageCode, kept.logoFile}).Succeeded())
-            (void)LoadLabels();
-        KeepLogbookName(before);
-    }
-    m_logbook.ComputeTotals();
-}
-
-void MainWindow::KeepLogbookName(const QString& name)
-{
-    m_state.LogbookName = name;
-    m_session.KeepLogbookName(name);
-    SetCaption(Label3, name);
-}
-
-bool MainWindow::OpenOtherLogbook()
-{
-    // The displayed entry was saved into the logbook it belongs to (the
-    // command saves first); the new logbook shows its entry 1.
-    if (!OpenLogbook(0, false))
-        return false;
-    HScroll2->hide();
-    return true;
+    (void)Tell(switched);
 }
 
 QString MainWindow::EditorProblemText(const platform::Launcher::EditorProblem& problem) const
@@ -164,17 +112,16 @@ void MainWindow::FinishLabelEdit()
     m_labelEdit.active = false;
     EditorWait->hide();
     UpdateControls();
-    // A label file that cannot be read keeps the open logbook.
-    if (LoadLabels() && m_state.LogbookName != m_labelEdit.nameBefore) {
-        // The new logbook is opened before the old one is closed; when it
-        // cannot be, the old one stays open and shown.
-        if (!OpenOtherLogbook())
-            KeepLogbookName(m_labelEdit.nameBefore);
-    } else if (m_state.LogbookName != m_labelEdit.nameBefore) {
-        KeepLogbookName(m_labelEdit.nameBefore);
+    const QString shownBefore = m_state.LogbookName;
+    const session::Outcome after =
+        m_session.AfterLabelEdit(m_labelEdit.nameBefore, m_labelEdit.thenComputeTotals);
+    (void)ApplyLabels();
+    if (after.done && m_state.LogbookName != shownBefore) {
+        HScroll2->hide();
+        UpdateControls();
+        ShowEntryPhoto();
     }
-    if (m_labelEdit.thenComputeTotals)
-        m_logbook.ComputeTotals();
+    (void)Tell(after);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -320,10 +320,6 @@ private:
     // What went wrong with the editor, in the program's own words.
     QString EditorProblemText(const platform::Launcher::EditorProblem& problem) const;
     void FinishLabelEdit();
-    // Opens the logbook LogbookName names from entry 1, the displayed entry saved before.
-    [[nodiscard]] bool OpenOtherLogbook();
-    // Keeps the open logbook's name after the labels named another.
-    void KeepLogbookName(const QString& name);
     void OnHelp();
     void OnAbout();
     void OnQuit();

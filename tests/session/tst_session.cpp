@@ -286,6 +286,48 @@ private slots:
                  std::optional<QString>("0:00"));
     }
 
+    // The language letter switched, with the other label file, or nothing changed.
+    void switchLanguage_data()
+    {
+        QTest::addColumn<QString>("frenchLabels"); // the French label file's first line
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QList<M>>("told");
+        QTest::addColumn<QString>("logbook");
+        QTest::newRow("the same logbook") << "Journal" << true << QList<M>{} << "Journal";
+        QTest::newRow("another logbook that exists") << "Carnet" << true << QList<M>{} << "Carnet";
+        QTest::newRow("another logbook that does not exist")
+            << "Absent" << false << QList<M>{M::OtherLogbookMissing} << "Journal";
+        QTest::newRow("no French label file")
+            << "" << false << QList<M>{M::LanguageUnavailable} << "Journal";
+    }
+    void switchLanguage()
+    {
+        QFETCH(QString, frenchLabels);
+        QFETCH(bool, done);
+        QFETCH(QList<M>, told);
+        QFETCH(QString, logbook);
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        QVERIFY(test::WriteBytes(dir.filePath("Carnet.DON"), test::LogbookBytes({})));
+        if (!frenchLabels.isEmpty()) {
+            QByteArray french = test::ReadBytes(":/defaults/Vantorix_F.CFG");
+            french = frenchLabels.toLatin1() + french.mid(french.indexOf('\r'));
+            QVERIFY(test::WriteBytes(dir.filePath("Vantorix_F.CFG"), french));
+        }
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.Lock().Holds());
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        QVERIFY(session.OpenLogbook(0, true).done);
+        const session::Outcome outcome = session.SwitchLanguage();
+        QCOMPARE(outcome.done, done);
+        QCOMPARE(Said(outcome), told);
+        QCOMPARE(session.Language(), done ? QString("F") : QString("E"));
+        QCOMPARE(session.LogbookName(), logbook);
+        QCOMPARE(QFileInfo(session.Book().Store().EntryFilePath()).completeBaseName(), logbook);
+        QCOMPARE(test::ReadBytes(dir.filePath("LANGLOGO.CFG")).left(1), done ? "F" : "E");
+    }
+
     // Each use case in each state: what it does and what it tells.
     void useCases_data()
     {
