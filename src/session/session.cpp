@@ -229,6 +229,39 @@ Outcome Session::RescueLeft() const
     return {true, {{M::EntryRescued, {Native(rescued)}}}};
 }
 
+std::vector<Session::CopyRow> Session::Copies() const
+{
+    std::vector<CopyRow> rows;
+    for (const store::BackupCopy& copy : store::ListCopies(LogbookFiles()))
+        rows.push_back({copy, logbook::Summarise(copy.entryFile, copy.flagFile)});
+    return rows;
+}
+
+Outcome Session::RestoreCopy(const store::BackupCopy& copy)
+{
+    const store::LogbookFiles files = LogbookFiles();
+    m_book.CloseFiles();
+    bool changed = false;
+    const files::Status restored = store::RestoreCopy(files, copy, &changed);
+    const files::Status flags = m_book.OpenPrintFlagFile(files.flagFile);
+    Outcome outcome = OpenLogbook(0, false);
+    if (!restored.Succeeded()) {
+        outcome.done = false;
+        if (changed)
+            outcome.told.append(
+                {M::CopyHalfRestored,
+                 {Describe(restored), Native(m_files.BackupFolder() +
+                                             files::names::BeforeRestoreStem(m_labels.logbookName) +
+                                             files::names::EntrySuffix)}});
+        else
+            outcome.told.append({M::CopyNotRestored, {Describe(restored)}});
+    } else if (!flags.Succeeded()) {
+        outcome.done = false;
+        outcome.told.append({M::StoreUnopened, {Describe(flags)}});
+    }
+    return outcome;
+}
+
 Outcome Session::MakeDailyCopy(const QDate& today)
 {
     if (m_book.IsReadOnly())

@@ -169,6 +169,19 @@ public:
     // withTotals: the totals are computed again (the carried total may have changed).
     Outcome AfterLabelEdit(const QString& nameBefore, bool withTotals);
 
+    // The copies of the open logbook in BACKUP, newest first, each in a few figures.
+    struct CopyRow
+    {
+        store::BackupCopy copy;
+        logbook::Summary summary;
+    };
+    std::vector<CopyRow> Copies() const;
+    // Puts a copy in place of the open logbook's files (a copy of them made
+    // first), then opens the logbook again from what they hold: another
+    // logbook, whose history starts afresh. The files are closed meanwhile
+    // (Windows renames no open file).
+    Outcome RestoreCopy(const store::BackupCopy& copy);
+
     // Switches the language letter of the language file to the other one. A
     // language without a readable label file is not switched to; when the
     // other label file names another logbook, that one is opened (never

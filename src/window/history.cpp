@@ -143,8 +143,7 @@ void MainWindow::HideNotice()
 
 void MainWindow::OnRestoreCopy()
 {
-    const store::LogbookFiles files = m_session.LogbookFiles();
-    const std::vector<store::BackupCopy> copies = store::ListCopies(files);
+    const std::vector<session::Session::CopyRow> copies = m_session.Copies();
     const QString& language = m_state.LanguageCode;
     const QString folder = QDir::toNativeSeparators(m_state.AppDir + files::names::BackupFolder);
     if (copies.empty()) {
@@ -158,12 +157,11 @@ void MainWindow::OnRestoreCopy()
         {labels::Shortened(m_state.LogbookName), folder, QString::number(store::DailyBackupsKept)});
     table.headers = labels::MessageText(M::CopiesHeaders, language).split(QLatin1Char('|'));
     table.chooseText = labels::MessageText(M::RestoreButton, language);
-    for (const store::BackupCopy& copy : copies) {
+    for (const auto& [copy, summary] : copies) {
         const M kind = copy.kind == store::CopyKind::Daily          ? M::CopyDaily
                        : copy.kind == store::CopyKind::BeforeDelete ? M::CopyBeforeDelete
                        : copy.kind == store::CopyKind::BeforeImport ? M::CopyBeforeImport
                                                                     : M::CopyBeforeRestore;
-        const logbook::Summary summary = logbook::Summarise(copy.entryFile, copy.flagFile);
         const bool read = summary.status.Succeeded();
         table.rows.append({labels::MessageText(kind, language),
                            copy.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
@@ -174,31 +172,15 @@ void MainWindow::OnRestoreCopy()
     const int chosen = m_dialogs.ChooseRow(table);
     if (chosen < 0 || m_ended)
         return;
-    // The files are closed while they are replaced (Windows renames no open
-    // file), then the logbook is opened again from what they hold: another
-    // logbook, whose history starts afresh.
     HideNotice();
-    m_logbook.CloseFiles();
-    bool changed = false;
-    const files::Status restored =
-        store::RestoreCopy(files, copies[static_cast<std::size_t>(chosen)], &changed);
-    const files::Status flags = m_logbook.OpenPrintFlagFile(files.flagFile);
-    const bool reopened = OpenLogbook(0, false);
-    if (reopened)
+    const session::Outcome restored =
+        m_session.RestoreCopy(copies[static_cast<std::size_t>(chosen)].copy);
+    if (m_logbook.IsOpen()) {
         HScroll2->hide();
-    if (!restored.Succeeded()) {
-        const QString why = labels::DescribeFailure(restored, language);
-        if (changed)
-            Tell(M::CopyHalfRestored,
-                 {why,
-                  QDir::toNativeSeparators(folder + QLatin1Char('/') +
-                                           files::names::BeforeRestoreStem(m_state.LogbookName) +
-                                           files::names::EntrySuffix)});
-        else
-            Tell(M::CopyNotRestored, {why});
-    } else if (!flags.Succeeded()) {
-        Tell(M::StoreUnopened, {labels::DescribeFailure(flags, language)});
+        UpdateControls();
+        ShowEntryPhoto();
     }
+    (void)Tell(restored);
 }
 
 } // namespace window

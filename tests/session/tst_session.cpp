@@ -328,6 +328,36 @@ private slots:
         QCOMPARE(test::ReadBytes(dir.filePath("LANGLOGO.CFG")).left(1), done ? "F" : "E");
     }
 
+    // A copy in BACKUP put back: the logbook as it was, a copy of the replaced one kept.
+    void restoreACopy()
+    {
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.Lock().Holds());
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        QVERIFY(session.OpenLogbook(0, true).done);
+        const QByteArray morning = test::ReadBytes(dir.filePath("Journal.DON"));
+        QVERIFY(session.MakeDailyCopy(QDate(2026, 12, 14)).done);
+        store::Entry typed = session.Book().LoadedEntry();
+        typed.Field(4) = "Marseille";
+        QVERIFY(session.Book().SaveDisplayed(typed, logbook::Leave::AsShown).wrote);
+        const QByteArray evening = test::ReadBytes(dir.filePath("Journal.DON"));
+
+        const std::vector<session::Session::CopyRow> copies = session.Copies();
+        QCOMPARE(copies.size(), std::size_t(1));
+        QCOMPARE(copies.front().copy.kind, store::CopyKind::Daily);
+        QCOMPARE(copies.front().summary.entriesUsed, 2);
+        const session::Outcome restored = session.RestoreCopy(copies.front().copy);
+        QVERIFY(restored.done);
+        QVERIFY(restored.told.isEmpty());
+        QCOMPARE(test::ReadBytes(dir.filePath("Journal.DON")), morning);
+        QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/Journal-before-restore.DON")), evening);
+        QCOMPARE(session.Book().LoadedEntry().Field(4), QString("Lyon"));
+        QVERIFY(!session.Book().CanUndo());
+    }
+
     // Each use case in each state: what it does and what it tells.
     void useCases_data()
     {
