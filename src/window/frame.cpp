@@ -1,11 +1,21 @@
 // Frames filled with their colour, the border running through the caption's middle.
 #include "window/frame.h"
 
+#include "window/fitted_text.h"
+
 #include <QPainter>
 
 namespace window {
 
 Frame::Frame(const QColor& colour, QWidget* parent) : QGroupBox(parent), m_colour(colour) {}
+
+void Frame::SetCaption(const QString& text)
+{
+    setTitle(text);
+    const Fitted fitted = FitInto(font(), text, CaptionRoom(), SmallestCaptionPointSize);
+    setToolTip(fitted.whole && !fitted.smaller ? QString() : text);
+    update();
+}
 
 void Frame::paintEvent(QPaintEvent*)
 {
@@ -20,10 +30,13 @@ void Frame::paintEvent(QPaintEvent*)
     painter.drawRect(border.translated(1, 1));
     if (title().isEmpty())
         return;
-    const QRect caption(7, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    const Fitted fitted = FitInto(font(), title(), CaptionRoom(), SmallestCaptionPointSize);
+    const QFontMetrics captionMetrics(fitted.font);
+    const QRect caption(7, 0, captionMetrics.horizontalAdvance(fitted.shown) + 4, metrics.height());
     painter.fillRect(caption, m_colour);
     painter.setPen(Qt::black);
-    painter.drawText(caption, Qt::AlignCenter, title());
+    painter.setFont(fitted.font);
+    painter.drawText(caption, Qt::AlignCenter, fitted.shown);
 }
 
 } // namespace window

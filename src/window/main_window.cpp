@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "window/fitted_text.h"
+#include "window/frame.h"
 
 #include "window/statistics_window.h"
 
@@ -204,9 +205,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::SetCaption(QWidget* element, const QString& text)
 {
     Q_ASSERT(element);
-    if (auto* frame = qobject_cast<QGroupBox*>(element)) {
-        frame->setTitle(text);
-        frame->update();
+    if (auto* frame = qobject_cast<Frame*>(element)) {
+        frame->SetCaption(text);
     } else if (auto* label = qobject_cast<QLabel*>(element)) {
         // The title and the logbook's name size themselves to their text, within
         // the room they have: the title up to the window's edge, the name up to the logo.
@@ -217,7 +217,7 @@ void MainWindow::SetCaption(QWidget* element, const QString& text)
         else
             label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(element)) {
-        button->setText(text);
+        FitCaption(*button, text);
     }
 }
 

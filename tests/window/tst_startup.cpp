@@ -12,6 +12,7 @@
 #include "platform/termination.h"
 #include "window/canvas.h"
 #include "window/fitted_text.h"
+#include "window/frame.h"
 
 #include <csignal>
 
@@ -54,6 +55,8 @@ private slots:
     void backgroundPicture();
     void captionsFitTheirPlace_data();
     void captionsFitTheirPlace();
+    void controlCaptionsFitTheirPlace_data();
+    void controlCaptionsFitTheirPlace();
 };
 
 void StartupTest::emptyFolderGetsNewLogbook()
@@ -660,6 +663,56 @@ void StartupTest::captionsFitTheirPlace()
     }
     if (name == "Journal")
         QVERIFY(logbook->toolTip().isEmpty());
+}
+
+void StartupTest::controlCaptionsFitTheirPlace_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("whole");
+    // clang-format off
+    QTest::newRow("a frame, fitting") << 4 << "Frame3" << "Date" << true;
+    QTest::newRow("a frame, smaller") << 4 << "Frame3" << "Date de la plongée" << true;
+    QTest::newRow("a frame, cut") << 4 << "Frame3" << "Date de la plongée et heure de mise à l'eau" << false;
+    QTest::newRow("a button, smaller") << 19 << "Rafrais" << "Calculer et rafraîchir tout" << true;
+    QTest::newRow("a button, cut") << 22 << "Restore" << "Restaurer la page effacée par erreur hier" << false;
+    QTest::newRow("a check box, cut") << 24 << "ImpYN" << "Imprimer cette page avec toutes les autres" << false;
+    // clang-format on
+}
+
+void StartupTest::controlCaptionsFitTheirPlace()
+{
+    QFETCH(int, line);
+    QFETCH(QString, element);
+    QFETCH(QString, caption);
+    QFETCH(bool, whole);
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
+    QByteArray labels = "Book\r\n0:00\r\n";
+    for (int n = 3; n <= 28; ++n)
+        labels += n == line ? caption.toLatin1() + "\r\n" : "L\r\n";
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", labels));
+    QVERIFY(f.Start());
+    QWidget* const widget = f.Find(element);
+    if (auto* frame = qobject_cast<window::Frame*>(widget)) {
+        // The caption is the frame's whole title; what is painted fits the frame.
+        QCOMPARE(frame->title(), caption);
+        const window::Fitted fitted = window::FitInto(frame->font(), caption, frame->width() - 15,
+                                                      window::SmallestCaptionPointSize);
+        QCOMPARE(fitted.whole, whole);
+        QCOMPARE(fitted.smaller, caption != "Date");
+        QCOMPARE(frame->toolTip().isEmpty(), caption == "Date");
+        return;
+    }
+    auto* const button = qobject_cast<QAbstractButton*>(widget);
+    QVERIFY(button->font().pointSizeF() >= window::SmallestCaptionPointSize);
+    QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width());
+    QCOMPARE(button->text() == caption, whole);
+    QCOMPARE(button->accessibleName(), caption);
+    // Shrunk or cut, the tooltip says it whole (the buttons with keys say their command).
+    if (button->shortcut().isEmpty() && element != "Rafrais")
+        QCOMPARE(button->toolTip(), caption);
 }
 
 void StartupTest::backgroundPicture()
