@@ -2,12 +2,19 @@
 // user can reach, in the current language, and Qt's texts in that language too.
 #include "support/window_fixture.h"
 
+#include "platform/qt_dialogs.h"
+#include "window/folders.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -54,6 +61,8 @@ class AccessibilityTest : public QObject
 private slots:
     void everyControlHasItsOwnName_data();
     void everyControlHasItsOwnName();
+    void firstStartQuestionIsSpoken_data();
+    void firstStartQuestionIsSpoken();
     void qtTextsFollowTheLanguage();
     void readableInADarkTheme();
 };
@@ -151,6 +160,48 @@ void AccessibilityTest::everyControlHasItsOwnName()
     QVERIFY(!statistics->findChild<QWidget*>("StatisticsSplitter")->accessibleName().isEmpty());
     QVERIFY(!statistics->findChild<QWidget*>("StatisticsChart")->accessibleDescription().isEmpty());
     statistics->close();
+}
+
+void AccessibilityTest::firstStartQuestionIsSpoken_data()
+{
+    QTest::addColumn<QLocale::Language>("system");
+    QTest::addColumn<QString>("useThisFolder");
+    QTest::newRow("French system") << QLocale::French << "Utiliser ce dossier";
+    QTest::newRow("English system") << QLocale::English << "Use this folder";
+}
+
+// The question of the first start, as the program asks it (Qt's own message
+// box): each of its controls has a name in the system's language, and
+// Escape leaves it without a folder being made.
+void AccessibilityTest::firstStartQuestionIsSpoken()
+{
+    QFETCH(QLocale::Language, system);
+    QFETCH(QString, useThisFolder);
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(system));
+    platform::QtDialogs dialogs;
+    QMap<QString, QString> names;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        QWidget* const question = QApplication::activeModalWidget();
+        QVERIFY(question);
+        for (QPushButton* button : question->findChildren<QPushButton*>()) {
+            if (button->isVisibleTo(question))
+                buttons.append(
+                    QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name));
+        }
+        names = SpokenNames(question);
+        QTest::keyClick(question, Qt::Key_Escape);
+    });
+    const std::optional<QString> folder = window::StartFolder(home.path(), home.path(), dialogs);
+    QLocale::setDefault(QLocale::system());
+    QVERIFY(!folder);
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY2(buttons.contains(useThisFolder), qPrintable(buttons.join(", ")));
+    EveryNameGivenOnce(names);
+    QVERIFY(QDir(home.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void AccessibilityTest::qtTextsFollowTheLanguage()
