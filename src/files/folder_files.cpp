@@ -83,6 +83,11 @@ QString BeforeImportStem(const QString& logbookName)
     return logbookName + QStringLiteral("-before-import");
 }
 
+QString BeforeReorderStem(const QString& logbookName)
+{
+    return logbookName + QStringLiteral("-before-reorder");
+}
+
 } // namespace names
 
 FolderFiles::FolderFiles(const QString& folder)

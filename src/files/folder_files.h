@@ -51,6 +51,7 @@ QString DailyCopyStem(const QString& logbookName, const QString& isoDate);
 QString BeforeDeleteStem(const QString& logbookName);
 QString BeforeRestoreStem(const QString& logbookName);
 QString BeforeImportStem(const QString& logbookName);
+QString BeforeReorderStem(const QString& logbookName);
 
 } // namespace names
 

@@ -337,6 +337,33 @@ Texts TextsOf(Message message)
         return {u"avant la dernière suppression", u"before the last delete"};
     case Message::CopyBeforeImport:
         return {u"avant la dernière importation", u"before the last import"};
+    case Message::CopyBeforeReorder:
+        return {u"avant la dernière mise dans l'ordre des dates",
+                u"before the last putting in date order"};
+    case Message::MenuDateOrder:
+        return {u"Mettre les pages dans l'ordre des &dates…", u"Put entries in &date order…"};
+    case Message::DateOrderQuestion:
+        return {u"%1 page(s) changent de place pour que les pages soient dans l'ordre des dates "
+                u"de leur premier champ (celles sans date restent après, dans leur ordre ; les "
+                u"pages vides restent où elles sont). Le journal est d'abord copié dans %2. "
+                u"Continuer ?",
+                u"%1 entry(ies) change place to put the entries in the order of the dates of "
+                u"their first field (those without a date stay after them, in their order; blank "
+                u"entries stay where they are). The logbook is first copied to %2. Go on?"};
+    case Message::DateOrderNothing:
+        return {u"Les pages sont déjà dans l'ordre des dates.",
+                u"The entries are in date order already."};
+    case Message::DateOrderDone:
+        return {u"%1 page(s) mises dans l'ordre des dates.", u"%1 entry(ies) put in date order."};
+    case Message::DateOrderFailed:
+        return {u"Les pages n'ont pas été mises dans l'ordre des dates : %1. Le journal est tel "
+                u"qu'il était.",
+                u"The entries were not put in date order: %1. The logbook is as it was."};
+    case Message::DateOrderStopped:
+        return {u"La mise dans l'ordre des dates s'est arrêtée : %1. Édition > Annuler reprend "
+                u"ce qui a été écrit.",
+                u"Putting the entries in date order stopped: %1. Edit > Undo takes back what was "
+                u"written."};
     case Message::CopyBeforeRestore:
         return {u"avant la dernière restauration", u"before the last restore"};
     case Message::CopyUnread:

@@ -93,6 +93,12 @@ enum class Message
     MenuFind,
     MenuFindNext,
     MenuRefresh,
+    MenuDateOrder,
+    DateOrderQuestion, // %1 entries that move, %2 the copy made first
+    DateOrderNothing,
+    DateOrderDone,    // %1 entries that moved
+    DateOrderFailed,  // %1 why
+    DateOrderStopped, // %1 why
     MenuGoToEntry,
     MenuEntries,
     EntryListTitle, // %1 the logbook's name
@@ -121,6 +127,7 @@ enum class Message
     CopyBeforeDelete,
     CopyBeforeRestore,
     CopyBeforeImport,
+    CopyBeforeReorder,
     CopyUnread, // in the table: a copy that could not be read
     RestoreButton,
     NoCopies,         // %1 the logbook, %2 the folder

@@ -2,11 +2,15 @@
 #include "logbook/logbook.h"
 
 #include "files/windows1252.h"
+#include "totals/date_text.h"
 #include "totals/totals.h"
 
+#include <QDate>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace logbook {
@@ -418,6 +422,101 @@ DeleteOutcome Logbook::Delete(const std::function<files::Status()>& backup)
     outcome.shown = Show(m_current);
     ComputeTotals();
     emit entriesChanged(m_current, store::EntryCapacity - 1);
+    return outcome;
+}
+
+namespace {
+
+// The source of each position in date order (order[p] = the entry that goes
+// to p), for the entries a span holds; how many move.
+int DateOrder(const store::EntrySpan& span, std::vector<int>& order)
+{
+    std::vector<int> used;
+    for (int p = 0; p < store::EntryCapacity; ++p) {
+        order.push_back(p);
+        if (!span.IsBlank(p))
+            used.push_back(p);
+    }
+    struct Keyed
+    {
+        int position;
+        std::optional<QDate> date;
+    };
+    std::vector<Keyed> keyed;
+    for (const int p : used)
+        keyed.push_back(
+            {p, totals::ReadDate(files::DecodeWindows1252(span.FieldBytes(p, 1).toByteArray()))});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.date.has_value() != b.date.has_value())
+            return a.date.has_value(); // the dated ones first
+        return a.date && *a.date < *b.date;
+    });
+    int moved = 0;
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        order[static_cast<std::size_t>(used[i])] = keyed[i].position;
+        moved += used[i] != keyed[i].position ? 1 : 0;
+    }
+    return moved;
+}
+
+} // namespace
+
+ReorderOutcome Logbook::CountOutOfDateOrder()
+{
+    ReorderOutcome outcome;
+    store::EntrySpan span;
+    outcome.read = m_store.ReadSpan(0, store::EntryCapacity, span);
+    if (!outcome.read.Succeeded())
+        return outcome;
+    std::vector<int> order;
+    outcome.moved = DateOrder(span, order);
+    return outcome;
+}
+
+ReorderOutcome Logbook::PutInDateOrder(const std::function<files::Status()>& backup)
+{
+    ReorderOutcome outcome;
+    if (IsReadOnly() || !IsOpen())
+        return outcome;
+    store::FileBytes before;
+    before.runs = {Positions(0, store::EntryCapacity)};
+    outcome.read = m_store.ReadBytes(before);
+    if (!outcome.read.Succeeded())
+        return outcome;
+    std::vector<int> order;
+    outcome.moved = DateOrder(store::EntryStore::SpanOf(before.runs.front()), order);
+    if (outcome.moved == 0)
+        return outcome;
+    // Without a copy of the files as they were, nothing moves.
+    outcome.backup = backup();
+    if (!outcome.backup.Succeeded())
+        return outcome;
+    constexpr qsizetype EntryBytes = store::FieldsPerEntry * store::RecordSize;
+    constexpr qsizetype FlagBytes = 2;
+    store::FileBytes after = before;
+    const store::FileBytes::Run& from = before.runs.front();
+    store::FileBytes::Run& to = after.runs.front();
+    // A short print-flag file reads as flags of 0: a flag that moves past its end lengthens it.
+    to.flagBytes.append(QByteArray(store::EntryCapacity * FlagBytes - to.flagBytes.size(), '\0'));
+    const QByteArray sourceFlags = to.flagBytes;
+    for (int p = 0; p < store::EntryCapacity; ++p) {
+        const int source = order[static_cast<std::size_t>(p)];
+        if (source == p)
+            continue;
+        // Only entries that hold something move: they lie inside the entry file.
+        to.recordBytes.replace(p * EntryBytes, EntryBytes,
+                               from.recordBytes.mid(source * EntryBytes, EntryBytes));
+        to.flagBytes.replace(p * FlagBytes, FlagBytes,
+                             sourceFlags.mid(source * FlagBytes, FlagBytes));
+    }
+    after.flagFileSize = std::max(before.flagFileSize, static_cast<qint64>(to.flagBytes.size()));
+    {
+        const Recording recording(*this, before, m_current);
+        outcome.written = m_store.WriteBytes(after);
+    }
+    outcome.shown = Show(m_current);
+    ComputeTotals();
+    emit entriesChanged(0, store::EntryCapacity - 1);
     return outcome;
 }
 

@@ -77,6 +77,17 @@ struct ImportOutcome
     }
 };
 
+// Putting the entries in date order: how many move, and what happened.
+struct ReorderOutcome
+{
+    int moved = 0; // entries that change position (0: in date order already, nothing written)
+    files::Status read = files::Status::Success();
+    files::Status backup = files::Status::Success(); // the copy made first; without it, nothing
+    files::Status written = files::Status::Success();
+    files::Status shown = files::Status::Success();
+    bool Succeeded() const { return read.Succeeded() && backup.Succeeded() && written.Succeeded(); }
+};
+
 // Which of the displayed entry's times the user changed since it was shown:
 // only those are read as times (an entry that is only browsed keeps what its
 // file holds, duration included).
@@ -177,6 +188,17 @@ public:
     // been saved before.
     ImportOutcome Import(const std::vector<std::pair<int, store::Entry>>& placed,
                          const std::function<files::Status()>& backup);
+    // Date order: the entries that are not blank, put in the order of the
+    // date of their first field (entries whose first field is no date keep
+    // their order after the dated ones), into the positions they held: blank
+    // entries stay where they are. Every byte of an entry moves with it (its
+    // 15 fields as stored, its print flag). CountOutOfDateOrder says how many
+    // would move, writing nothing; PutInDateOrder makes a copy first (made by
+    // backup), then writes once: one step of the history. The displayed entry
+    // must have been saved before; its position is shown again.
+    ReorderOutcome CountOutOfDateOrder();
+    ReorderOutcome PutInDateOrder(const std::function<files::Status()>& backup);
+
     // The next entry after the displayed one that holds text in one of its
     // first twelve fields, whatever the case and the accents; the displayed entry is saved
     // first (its duration computed) and the found one shown, as a move shows it.

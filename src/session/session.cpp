@@ -262,6 +262,34 @@ Outcome Session::RestoreCopy(const store::BackupCopy& copy)
     return outcome;
 }
 
+Outcome Session::PlanDateOrder(int& moved, QString& copy)
+{
+    const logbook::ReorderOutcome counted = m_book.CountOutOfDateOrder();
+    moved = counted.moved;
+    copy = Native(m_files.BackupFolder() + files::names::BeforeReorderStem(m_labels.logbookName) +
+                  files::names::EntrySuffix);
+    if (!counted.read.Succeeded())
+        return Outcome::Failed(M::DateOrderFailed, {Describe(counted.read)});
+    if (moved == 0)
+        return {false, {{M::DateOrderNothing, {}}}, files::Status::Success()};
+    return {};
+}
+
+Outcome Session::PutInDateOrder()
+{
+    const logbook::ReorderOutcome outcome =
+        m_book.PutInDateOrder([this] { return store::MakeBackupBeforeReorder(LogbookFiles()); });
+    for (const files::Status& status : {outcome.read, outcome.backup}) {
+        if (!status.Succeeded())
+            return Outcome::Failed(M::DateOrderFailed, {Describe(status)});
+    }
+    if (!outcome.written.Succeeded())
+        return Outcome::Failed(M::DateOrderStopped, {Describe(outcome.written)});
+    if (outcome.moved == 0)
+        return {false, {{M::DateOrderNothing, {}}}, files::Status::Success()};
+    return {true, {{M::DateOrderDone, {QString::number(outcome.moved)}}}, files::Status::Success()};
+}
+
 Outcome Session::MakeDailyCopy(const QDate& today)
 {
     if (m_book.IsReadOnly())

@@ -188,6 +188,12 @@ public:
     // made), and when it cannot be, nothing changes. The labels are read again.
     Outcome SwitchLanguage();
 
+    // Date order (the displayed entry saved before): how many entries would
+    // move, and the copy in BACKUP made first; then the reorder itself, one
+    // step of the history.
+    Outcome PlanDateOrder(int& moved, QString& copy);
+    Outcome PutInDateOrder();
+
     // A copy a day into BACKUP; one that cannot be made is told.
     Outcome MakeDailyCopy(const QDate& today);
 

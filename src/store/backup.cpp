@@ -166,6 +166,11 @@ files::Status MakeBackupBeforeImport(const LogbookFiles& logbook)
                            files::Flush::No);
 }
 
+files::Status MakeBackupBeforeReorder(const LogbookFiles& logbook)
+{
+    return MakeNamedBackup(logbook, files::names::BeforeReorderStem(logbook.logbookName));
+}
+
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook)
 {
     return MakeNamedBackup(logbook, files::names::BeforeRestoreStem(logbook.logbookName));
@@ -186,6 +191,8 @@ std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
         files::names::BeforeRestoreStem(logbook.logbookName) + files::names::EntrySuffix;
     const QString beforeImport =
         files::names::BeforeImportStem(logbook.logbookName) + files::names::EntrySuffix;
+    const QString beforeReorder =
+        files::names::BeforeReorderStem(logbook.logbookName) + files::names::EntrySuffix;
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
         const QString file = info.fileName();
         BackupCopy copy;
@@ -197,6 +204,8 @@ std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
             copy.kind = CopyKind::BeforeRestore;
         else if (file == beforeImport)
             copy.kind = CopyKind::BeforeImport;
+        else if (file == beforeReorder)
+            copy.kind = CopyKind::BeforeReorder;
         else
             continue;
         copy.made = info.lastModified();

@@ -37,6 +37,10 @@ files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook);
 // the pair the import before left; left to the system to put on the disk.
 files::Status MakeBackupBeforeImport(const LogbookFiles& logbook);
 
+// Copies both files as BACKUP/<logbook>-before-reorder.DON and .IMP, replacing
+// the pair the reorder before left.
+files::Status MakeBackupBeforeReorder(const LogbookFiles& logbook);
+
 // Copies both files as BACKUP/<logbook>-before-restore.DON and .IMP, replacing
 // the pair the restore before left. Not a dated name: never the day's copy.
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook);
@@ -53,6 +57,7 @@ enum class CopyKind
     BeforeDelete,
     BeforeRestore,
     BeforeImport,
+    BeforeReorder,
 };
 
 struct BackupCopy

@@ -34,6 +34,7 @@ enum class Command
     // End, the list of entries. Its target is set just before it runs.
     MoveToEntry,
     Refresh,
+    DateOrder,
     SwitchLanguage,
     Entries,
     Statistics,

@@ -158,10 +158,11 @@ void MainWindow::OnRestoreCopy()
     table.headers = labels::MessageText(M::CopiesHeaders, language).split(QLatin1Char('|'));
     table.chooseText = labels::MessageText(M::RestoreButton, language);
     for (const auto& [copy, summary] : copies) {
-        const M kind = copy.kind == store::CopyKind::Daily          ? M::CopyDaily
-                       : copy.kind == store::CopyKind::BeforeDelete ? M::CopyBeforeDelete
-                       : copy.kind == store::CopyKind::BeforeImport ? M::CopyBeforeImport
-                                                                    : M::CopyBeforeRestore;
+        const M kind = copy.kind == store::CopyKind::Daily           ? M::CopyDaily
+                       : copy.kind == store::CopyKind::BeforeDelete  ? M::CopyBeforeDelete
+                       : copy.kind == store::CopyKind::BeforeImport  ? M::CopyBeforeImport
+                       : copy.kind == store::CopyKind::BeforeReorder ? M::CopyBeforeReorder
+                                                                     : M::CopyBeforeRestore;
         const bool read = summary.status.Succeeded();
         table.rows.append({labels::MessageText(kind, language),
                            copy.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
@@ -181,6 +182,26 @@ void MainWindow::OnRestoreCopy()
         ShowEntryPhoto();
     }
     (void)Tell(restored);
+}
+
+void MainWindow::OnDateOrder()
+{
+    // The displayed entry was saved by the command.
+    int moved = 0;
+    QString copy;
+    if (const session::Outcome planned = m_session.PlanDateOrder(moved, copy); !planned.done) {
+        (void)Tell(planned);
+        return;
+    }
+    if (!m_dialogs.Confirm(labels::MessageText(M::DateOrderQuestion, m_state.LanguageCode,
+                                               {QString::number(moved), copy})) ||
+        m_ended)
+        return;
+    HideNotice();
+    HScroll2->hide();
+    const session::Outcome reordered = m_session.PutInDateOrder();
+    ShowEntryPhoto();
+    (void)Tell(reordered);
 }
 
 } // namespace window

@@ -238,7 +238,8 @@ void MainWindow::Tell(labels::Message message, const QStringList& args)
 bool MainWindow::Tell(const session::Outcome& outcome)
 {
     for (const session::Told& told : outcome.told) {
-        if (told.message == labels::Message::ImportDone)
+        if (told.message == labels::Message::ImportDone ||
+            told.message == labels::Message::DateOrderDone)
             ShowNotice(m_session.Text(told));
         else
             Tell(told.message, told.args);

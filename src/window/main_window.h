@@ -291,6 +291,8 @@ private:
     void HideNotice();
     void OnNoticeUndo();
     void OnRestoreCopy();
+    // Edit > Put entries in date order: how many move asked first.
+    void OnDateOrder();
 
     // search.cpp
     void OnSearch();

@@ -90,6 +90,8 @@ private slots:
     void eraseRestoreDelete();
     void historyOfSeveralSteps();
     void theHistorysOwnActionsWriteTheBytes();
+    void dateOrder_data();
+    void dateOrder();
     void summary_data();
     void summary();
     void undoOnAFailingDiskChangesNothing();
@@ -313,6 +315,86 @@ void LogbookTest::theHistorysOwnActionsWriteTheBytes()
     QCOMPARE(test::ReadBytes(entryFile), after);
     QCOMPARE(model.LoadedEntry().Field(12), QString("typed"));
     QVERIFY(model.CanUndo() && !model.CanRedo());
+}
+
+void LogbookTest::dateOrder_data()
+{
+    QTest::addColumn<QStringList>("firsts"); // the first field at positions 0..n ("" blank)
+    QTest::addColumn<QStringList>("ordered");
+    QTest::addColumn<int>("moved");
+    QTest::newRow("dates out of order, a blank between")
+        << QStringList{"03/01/2025", "", "01/01/2025", "2024-12-31"}
+        << QStringList{"2024-12-31", "", "01/01/2025", "03/01/2025"} << 2;
+    QTest::newRow("no date: after the dated ones, in their order")
+        << QStringList{"soon", "02/01/2025", "later", "01/01/2025"}
+        << QStringList{"01/01/2025", "02/01/2025", "soon", "later"} << 3;
+    QTest::newRow("the same date: their order kept")
+        << QStringList{"02/01/2025", "01/01/2025", "2025-01-02"}
+        << QStringList{"01/01/2025", "02/01/2025", "2025-01-02"} << 2;
+    QTest::newRow("in order already: nothing written")
+        << QStringList{"01/01/2025", "", "02/01/2025"}
+        << QStringList{"01/01/2025", "", "02/01/2025"} << 0;
+}
+
+void LogbookTest::dateOrder()
+{
+    QFETCH(QStringList, firsts);
+    QFETCH(QStringList, ordered);
+    QFETCH(int, moved);
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    const QString flagFile = folder.Path("Vantorix.IMP");
+    QMap<int, QStringList> entries;
+    QByteArray flags(802, '\0');
+    for (int p = 0; p < firsts.size(); ++p) {
+        if (firsts[p].isEmpty())
+            continue;
+        // Each entry carries its own photo names and print flag.
+        entries[p] = {firsts[p], "", "", "site " + firsts[p],          "", "", "", "", "", "", "",
+                      "",        "", "", "photo-" + firsts[p] + ".jpg"};
+        flags[p * 2] = static_cast<char>(p + 1);
+    }
+    QVERIFY(test::WriteBytes(entryFile, WithFiller(test::LogbookBytes(entries))));
+    QVERIFY(test::WriteBytes(flagFile, flags));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(flagFile).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
+    const QByteArray entriesBefore = test::ReadBytes(entryFile);
+    QCOMPARE(model.CountOutOfDateOrder().moved, moved);
+    int copies = 0;
+    const logbook::ReorderOutcome outcome = model.PutInDateOrder([&copies] {
+        ++copies;
+        return files::Status::Success();
+    });
+    QVERIFY(outcome.Succeeded());
+    QCOMPARE(outcome.moved, moved);
+    QCOMPARE(copies, moved > 0 ? 1 : 0);
+    const QByteArray entriesAfter = test::ReadBytes(entryFile);
+    const QByteArray flagsAfter = test::ReadBytes(flagFile);
+    constexpr qsizetype Entry = 15 * 109;
+    for (int p = 0; p < ordered.size(); ++p) {
+        const int from = static_cast<int>(firsts.indexOf(ordered[p]));
+        // Every byte of the entry moved with it, its filler and its flag included.
+        QCOMPARE(entriesAfter.mid(p * Entry, Entry), entriesBefore.mid(from * Entry, Entry));
+        QCOMPARE(flagsAfter.at(p * 2), flags.at(from * 2));
+    }
+    QCOMPARE(entriesAfter.size(), entriesBefore.size());
+    QCOMPARE(model.LoadedEntry().Field(1), ordered.first());
+    QCOMPARE(model.CanUndo(), moved > 0);
+    if (moved == 0)
+        return;
+    // One step: undone and redone byte for byte.
+    QVERIFY(model.Undo().done);
+    QCOMPARE(test::ReadBytes(entryFile), entriesBefore);
+    QCOMPARE(test::ReadBytes(flagFile), flags);
+    QVERIFY(model.Redo().done);
+    QCOMPARE(test::ReadBytes(entryFile), entriesAfter);
+    // Without the copy, nothing moves.
+    QVERIFY(model.Undo().done);
+    const logbook::ReorderOutcome refused = model.PutInDateOrder(
+        [] { return files::Status::Failure(files::Problem::CannotWrite, "BACKUP"); });
+    QVERIFY(!refused.backup.Succeeded());
+    QCOMPARE(test::ReadBytes(entryFile), entriesBefore);
 }
 
 void LogbookTest::summary_data()

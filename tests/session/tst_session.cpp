@@ -419,6 +419,12 @@ private slots:
         QTest::newRow("refresh, a write cut short")
             << "refresh"
             << "write cut" << false << QList<M>{M::SaveFailed} << false;
+        QTest::newRow("date order, in order already")
+            << "date order"
+            << "open" << false << QList<M>{M::DateOrderNothing} << false;
+        QTest::newRow("date order, failing disk")
+            << "date order"
+            << "failing disk" << false << QList<M>{M::DateOrderFailed} << false;
         QTest::newRow("daily copy, open") << "daily copy"
                                           << "open" << true << none << false;
         QTest::newRow("daily copy, read-only: none made") << "daily copy"
@@ -476,6 +482,13 @@ private slots:
                 outcome = session.RunImport(planned);
             else if (state == "full")
                 QVERIFY(planned.report.refused);
+        } else if (useCase == "date order") {
+            int moved = -1;
+            QString copy;
+            outcome = session.PlanDateOrder(moved, copy);
+            QVERIFY(copy.endsWith("Journal-before-reorder.DON"));
+            if (outcome.done)
+                outcome = session.PutInDateOrder();
         } else if (useCase == "arrive") {
             outcome = session.Arrive(2);
             QCOMPARE(session.Book().CurrentEntry(), 2);

@@ -79,6 +79,7 @@ private slots:
     void browsedTimesStayAsStored();
     void restoreACopy();
     void noCopyToRestore();
+    void dateOrderAsksFirst();
 };
 
 void HistoryTest::everyChangeUndoneAndRedone_data()
@@ -272,6 +273,45 @@ void HistoryTest::noticeAfterDeleteOffersUndo()
     f.Find<QPushButton>("Efface")->click();
     QCOMPARE(f.Find<QLabel>("NoticeText")->text(), QString("Page 2 effacée."));
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 10000);
+}
+
+void HistoryTest::dateOrderAsksFirst()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{0, {"03/01/2025", "", "", "Nice"}},
+                                                 {1, {"01/01/2025", "", "", "Lyon"}}})));
+    QVERIFY(f.Start());
+    f.window->show();
+    // Typed before: saved first, and it moves with its entry.
+    f.Box("Text4")->end(false);
+    QTest::keyClicks(f.Box("Text4"), " sud");
+    f.dialogs.confirmAnswer = false;
+    f.window->findChild<QAction*>("DateOrder")->trigger();
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY2(f.dialogs.questions.first().contains("2 page(s)"),
+             qPrintable(f.dialogs.questions.first()));
+    QVERIFY(f.dialogs.questions.first().contains("Journal-before-reorder.DON"));
+    QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Nice sud"));
+    QCOMPARE(test::StoredField(f.Folder(), 1, 4), QString("Lyon"));
+    f.dialogs.confirmAnswer = true;
+    f.window->findChild<QAction*>("DateOrder")->trigger();
+    QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Lyon"));
+    QCOMPARE(test::StoredField(f.Folder(), 1, 4), QString("Nice sud"));
+    QVERIFY(QFileInfo::exists(f.Folder() + "BACKUP/Journal-before-reorder.DON"));
+    // The window shows the entry now at its position, and says what was done.
+    QCOMPARE(f.Box("Text4")->text(), QString("Lyon"));
+    QCOMPARE(f.Find<QLabel>("NoticeText")->text(),
+             QString("2 page(s) mises dans l'ordre des dates."));
+    f.Find<QPushButton>("NoticeUndo")->click();
+    QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Nice sud"));
+    // In order: said, nothing asked.
+    f.window->findChild<QAction*>("Redo")->trigger();
+    f.window->findChild<QAction*>("DateOrder")->trigger();
+    QCOMPARE(f.dialogs.questions.size(), 2);
+    QCOMPARE(f.dialogs.messages.last(), QString("Les pages sont déjà dans l'ordre des dates."));
 }
 
 void HistoryTest::noticeUndoesOnlyWhatItAnnounced_data()
