@@ -338,8 +338,8 @@ Texts TextsOf(Message message)
     case Message::CopyBeforeImport:
         return {u"avant la dernière importation", u"before the last import"};
     case Message::CopyBeforeReorder:
-        return {u"avant la dernière mise dans l'ordre des dates",
-                u"before the last putting in date order"};
+        return {u"avant la dernière remise en ordre des pages",
+                u"before the last reordering of the entries"};
     case Message::MenuDateOrder:
         return {u"Mettre les pages dans l'ordre des &dates…", u"Put entries in &date order…"};
     case Message::DateOrderQuestion:
@@ -359,6 +359,23 @@ Texts TextsOf(Message message)
         return {u"Les pages n'ont pas été mises dans l'ordre des dates : %1. Le journal est tel "
                 u"qu'il était.",
                 u"The entries were not put in date order: %1. The logbook is as it was."};
+    case Message::MenuInsertBlank:
+        return {u"&Insérer une page vide ici", u"&Insert a blank entry here"};
+    case Message::InsertBlankRefused:
+        return {u"La page 400 n'est pas vide : aucune page ne peut descendre d'un rang. Rien "
+                u"n'a été changé.",
+                u"Entry 400 is not blank: no entry can move down by one. Nothing was changed."};
+    case Message::InsertBlankDone:
+        return {u"Page vide insérée en page %1 ; les suivantes sont descendues d'un rang.",
+                u"Blank entry inserted at entry %1; the ones after it moved down by one."};
+    case Message::InsertBlankFailed:
+        return {u"La page vide n'a pas été insérée : %1. Le journal est tel qu'il était.",
+                u"The blank entry was not inserted: %1. The logbook is as it was."};
+    case Message::InsertBlankStopped:
+        return {u"L'insertion de la page vide s'est arrêtée : %1. Édition > Annuler reprend ce "
+                u"qui a été écrit.",
+                u"Inserting the blank entry stopped: %1. Edit > Undo takes back what was "
+                u"written."};
     case Message::DateOrderStopped:
         return {u"La mise dans l'ordre des dates s'est arrêtée : %1. Édition > Annuler reprend "
                 u"ce qui a été écrit.",

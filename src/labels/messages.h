@@ -99,6 +99,11 @@ enum class Message
     DateOrderDone,    // %1 entries that moved
     DateOrderFailed,  // %1 why
     DateOrderStopped, // %1 why
+    MenuInsertBlank,
+    InsertBlankRefused,
+    InsertBlankDone,    // %1 the entry inserted
+    InsertBlankFailed,  // %1 why
+    InsertBlankStopped, // %1 why
     MenuGoToEntry,
     MenuEntries,
     EntryListTitle, // %1 the logbook's name

@@ -520,6 +520,54 @@ ReorderOutcome Logbook::PutInDateOrder(const std::function<files::Status()>& bac
     return outcome;
 }
 
+ReorderOutcome Logbook::InsertBlank(const std::function<files::Status()>& backup,
+                                    bool* lastNotBlank)
+{
+    ReorderOutcome outcome;
+    *lastNotBlank = false;
+    if (!CanChangeDisplayedEntry() || !IsOpen())
+        return outcome;
+    const int from = m_current;
+    store::FileBytes before;
+    before.runs = {Positions(from, store::EntryCapacity - from)};
+    outcome.read = m_store.ReadBytes(before);
+    if (!outcome.read.Succeeded())
+        return outcome;
+    const store::EntrySpan span = store::EntryStore::SpanOf(before.runs.front());
+    if (!span.IsBlank(store::EntryCapacity - 1)) {
+        *lastNotBlank = true;
+        return outcome;
+    }
+    outcome.backup = backup();
+    if (!outcome.backup.Succeeded())
+        return outcome;
+    constexpr qsizetype EntryBytes = store::FieldsPerEntry * store::RecordSize;
+    constexpr qsizetype FlagBytes = 2;
+    const qsizetype count = store::EntryCapacity - from;
+    store::FileBytes after = before;
+    store::FileBytes::Run& run = after.runs.front();
+    // A short file reads as blank entries and flags of 0: what moves past its end lengthens it.
+    QByteArray records = before.runs.front().recordBytes;
+    records.append(QByteArray(count * EntryBytes - records.size(), '\0'));
+    QByteArray flags = before.runs.front().flagBytes;
+    flags.append(QByteArray(count * FlagBytes - flags.size(), '\0'));
+    run.recordBytes = QByteArray(EntryBytes, '\0') + records.left((count - 1) * EntryBytes);
+    run.flagBytes = QByteArray(FlagBytes, '\0') + flags.left((count - 1) * FlagBytes);
+    constexpr qint64 WholeEntries = static_cast<qint64>(store::EntryCapacity) * EntryBytes;
+    after.entryFileSize = std::max(before.entryFileSize, WholeEntries);
+    after.flagFileSize =
+        std::max(before.flagFileSize, static_cast<qint64>(store::EntryCapacity) * FlagBytes);
+    outcome.moved = static_cast<int>(count - 1);
+    {
+        const Recording recording(*this, before, m_current);
+        outcome.written = m_store.WriteBytes(after);
+    }
+    outcome.shown = Show(m_current);
+    ComputeTotals();
+    emit entriesChanged(from, store::EntryCapacity - 1);
+    return outcome;
+}
+
 ImportOutcome Logbook::Import(const std::vector<std::pair<int, store::Entry>>& placed,
                               const std::function<files::Status()>& backup)
 {

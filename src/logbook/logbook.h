@@ -198,6 +198,12 @@ public:
     // must have been saved before; its position is shown again.
     ReorderOutcome CountOutOfDateOrder();
     ReorderOutcome PutInDateOrder(const std::function<files::Status()>& backup);
+    // Insert a blank entry at the displayed position: it and every later
+    // entry move down one position, every byte with it, and a blank entry
+    // takes its place. Refused (lastNotBlank) when entry 400 holds something:
+    // nothing would hold it. A copy first (made by backup), then one write:
+    // one step of the history. The displayed entry must have been saved before.
+    ReorderOutcome InsertBlank(const std::function<files::Status()>& backup, bool* lastNotBlank);
 
     // The next entry after the displayed one that holds text in one of its
     // first twelve fields, whatever the case and the accents; the displayed entry is saved

@@ -290,6 +290,26 @@ Outcome Session::PutInDateOrder()
     return {true, {{M::DateOrderDone, {QString::number(outcome.moved)}}}, files::Status::Success()};
 }
 
+Outcome Session::InsertBlank()
+{
+    if (!m_book.CanChangeDisplayedEntry())
+        return {false, {}, files::Status::Success()};
+    bool lastNotBlank = false;
+    const logbook::ReorderOutcome outcome = m_book.InsertBlank(
+        [this] { return store::MakeBackupBeforeReorder(LogbookFiles()); }, &lastNotBlank);
+    if (lastNotBlank)
+        return Outcome::Failed(M::InsertBlankRefused);
+    for (const files::Status& status : {outcome.read, outcome.backup}) {
+        if (!status.Succeeded())
+            return Outcome::Failed(M::InsertBlankFailed, {Describe(status)});
+    }
+    if (!outcome.written.Succeeded())
+        return Outcome::Failed(M::InsertBlankStopped, {Describe(outcome.written)});
+    return {true,
+            {{M::InsertBlankDone, {QString::number(m_book.CurrentEntry() + 1)}}},
+            files::Status::Success()};
+}
+
 Outcome Session::MakeDailyCopy(const QDate& today)
 {
     if (m_book.IsReadOnly())

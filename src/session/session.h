@@ -193,6 +193,9 @@ public:
     // step of the history.
     Outcome PlanDateOrder(int& moved, QString& copy);
     Outcome PutInDateOrder();
+    // A blank entry at the displayed position, the later ones moved down by
+    // one (the displayed entry saved before); the same copy in BACKUP first.
+    Outcome InsertBlank();
 
     // A copy a day into BACKUP; one that cannot be made is told.
     Outcome MakeDailyCopy(const QDate& today);

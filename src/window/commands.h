@@ -35,6 +35,7 @@ enum class Command
     MoveToEntry,
     Refresh,
     DateOrder,
+    InsertBlank,
     SwitchLanguage,
     Entries,
     Statistics,

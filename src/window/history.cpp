@@ -204,4 +204,18 @@ void MainWindow::OnDateOrder()
     (void)Tell(reordered);
 }
 
+void MainWindow::OnInsertBlank()
+{
+    // The displayed entry was saved by the command; an unread one moves nowhere.
+    if (!m_logbook.CanChangeDisplayedEntry()) {
+        m_dialogs.Beep();
+        return;
+    }
+    HideNotice();
+    HScroll2->hide();
+    const session::Outcome inserted = m_session.InsertBlank();
+    ShowEntryPhoto();
+    (void)Tell(inserted);
+}
+
 } // namespace window

@@ -239,7 +239,8 @@ bool MainWindow::Tell(const session::Outcome& outcome)
 {
     for (const session::Told& told : outcome.told) {
         if (told.message == labels::Message::ImportDone ||
-            told.message == labels::Message::DateOrderDone)
+            told.message == labels::Message::DateOrderDone ||
+            told.message == labels::Message::InsertBlankDone)
             ShowNotice(m_session.Text(told));
         else
             Tell(told.message, told.args);

@@ -293,6 +293,7 @@ private:
     void OnRestoreCopy();
     // Edit > Put entries in date order: how many move asked first.
     void OnDateOrder();
+    void OnInsertBlank();
 
     // search.cpp
     void OnSearch();

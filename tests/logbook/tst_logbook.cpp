@@ -92,6 +92,8 @@ private slots:
     void theHistorysOwnActionsWriteTheBytes();
     void dateOrder_data();
     void dateOrder();
+    void insertBlank_data();
+    void insertBlank();
     void summary_data();
     void summary();
     void undoOnAFailingDiskChangesNothing();
@@ -395,6 +397,69 @@ void LogbookTest::dateOrder()
         [] { return files::Status::Failure(files::Problem::CannotWrite, "BACKUP"); });
     QVERIFY(!refused.backup.Succeeded());
     QCOMPARE(test::ReadBytes(entryFile), entriesBefore);
+}
+
+void LogbookTest::insertBlank_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("entries");   // the entry file's length, in entries
+    QTest::addColumn<bool>("lastUsed"); // entry 400 holds something
+    QTest::newRow("in the middle") << 1 << 401 << false;
+    QTest::newRow("at the first entry") << 0 << 401 << false;
+    QTest::newRow("a short file: lengthened") << 1 << 10 << false;
+    QTest::newRow("entry 400 used: refused") << 1 << 401 << true;
+}
+
+void LogbookTest::insertBlank()
+{
+    QFETCH(int, at);
+    QFETCH(int, entries);
+    QFETCH(bool, lastUsed);
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    const QString flagFile = folder.Path("Vantorix.IMP");
+    QMap<int, QStringList> fields{{0, {"one"}}, {1, {"two"}}, {2, {"three"}}};
+    if (lastUsed)
+        fields[399] = {"last"};
+    constexpr qsizetype Entry = 15 * 109;
+    QVERIFY(
+        test::WriteBytes(entryFile, WithFiller(test::LogbookBytes(fields)).left(entries * Entry)));
+    QByteArray flags(802, '\0');
+    flags[1 * 2] = 1; // entry 2 selected for printing
+    QVERIFY(test::WriteBytes(flagFile, flags));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(flagFile).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, at).Succeeded());
+    const QByteArray before = test::ReadBytes(entryFile);
+    bool lastNotBlank = false;
+    int copies = 0;
+    const logbook::ReorderOutcome outcome = model.InsertBlank(
+        [&copies] {
+            ++copies;
+            return files::Status::Success();
+        },
+        &lastNotBlank);
+    QCOMPARE(lastNotBlank, lastUsed);
+    if (lastUsed) {
+        QCOMPARE(copies, 0);
+        QCOMPARE(test::ReadBytes(entryFile), before);
+        QVERIFY(!model.CanUndo());
+        return;
+    }
+    QVERIFY(outcome.Succeeded());
+    QCOMPARE(copies, 1);
+    const QByteArray after = test::ReadBytes(entryFile);
+    QVERIFY(after.size() >= 400 * Entry);
+    QCOMPARE(after.left(at * Entry), before.left(at * Entry));
+    QCOMPARE(after.mid(at * Entry, Entry), QByteArray(Entry, '\0'));
+    QCOMPARE(after.mid((at + 1) * Entry, (3 - at) * Entry),
+             before.mid(at * Entry, (3 - at) * Entry));
+    // The print flag moved with its entry.
+    QCOMPARE(test::ReadBytes(flagFile).at(2 * 2), at <= 1 ? '\1' : '\0');
+    QCOMPARE(model.LoadedEntry().Field(1), QString());
+    QVERIFY(model.Undo().done);
+    QCOMPARE(test::ReadBytes(entryFile), before);
+    QCOMPARE(test::ReadBytes(flagFile), flags);
 }
 
 void LogbookTest::summary_data()

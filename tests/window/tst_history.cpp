@@ -80,6 +80,7 @@ private slots:
     void restoreACopy();
     void noCopyToRestore();
     void dateOrderAsksFirst();
+    void insertBlankHere();
 };
 
 void HistoryTest::everyChangeUndoneAndRedone_data()
@@ -312,6 +313,26 @@ void HistoryTest::dateOrderAsksFirst()
     f.window->findChild<QAction*>("DateOrder")->trigger();
     QCOMPARE(f.dialogs.questions.size(), 2);
     QCOMPARE(f.dialogs.messages.last(), QString("Les pages sont déjà dans l'ordre des dates."));
+}
+
+void HistoryTest::insertBlankHere()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{0, {"one"}}, {1, {"two"}}})));
+    QVERIFY(f.Start());
+    f.window->show();
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    f.window->findChild<QAction*>("InsertBlank")->trigger();
+    QCOMPARE(test::StoredField(f.Folder(), 1, 1), QString());
+    QCOMPARE(test::StoredField(f.Folder(), 2, 1), QString("two"));
+    QVERIFY(QFileInfo::exists(f.Folder() + "BACKUP/Journal-before-reorder.DON"));
+    QCOMPARE(f.Box("Text1")->text(), QString());
+    QCOMPARE(f.Box("Record")->text(), QString("2 "));
+    QVERIFY(f.Find<QLabel>("NoticeText")->text().startsWith("Page vide insérée en page 2"));
+    QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 void HistoryTest::noticeUndoesOnlyWhatItAnnounced_data()
