@@ -82,6 +82,8 @@ Arguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption statistics(QStringLiteral("statistics"));
     const QCommandLineOption by(QStringLiteral("by"), QString(), QStringLiteral("GROUP"));
     const QCommandLineOption allLogbooks(QStringLiteral("all-logbooks"));
+    const QCommandLineOption list(QStringLiteral("list"));
+    const QCommandLineOption search(QStringLiteral("search"), QString(), QStringLiteral("TEXT"));
     const QCommandLineOption printAll(QStringLiteral("all"));
     const QCommandLineOption printTotals(QStringLiteral("totals"));
     parser.addOption(help);
@@ -93,6 +95,8 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(statistics);
     parser.addOption(by);
     parser.addOption(allLogbooks);
+    parser.addOption(list);
+    parser.addOption(search);
     parser.addOption(printAll);
     parser.addOption(printTotals);
     for (const char* name : QtOptionsWithValue)
@@ -111,8 +115,8 @@ Arguments ParseArguments(const QStringList& arguments)
         } else {
             result.mistake = Arguments::Mistake::MissingValue;
             result.what = QStringLiteral("--export-csv FILE");
-            for (const char* option :
-                 {"print-pdf FILE", "export-xlsx FILE", "import-csv FILE", "by GROUP"}) {
+            for (const char* option : {"print-pdf FILE", "export-xlsx FILE", "import-csv FILE",
+                                       "by GROUP", "search TEXT"}) {
                 const QString text = QLatin1String(option);
                 if (parser.errorText().contains(text.section(QLatin1Char(' '), 0, 0)))
                     result.what = QStringLiteral("--") + text;
@@ -147,12 +151,14 @@ Arguments ParseArguments(const QStringList& arguments)
     fileOption(importCsv, result.importCsv, result.importSource);
     result.statistics = parser.isSet(statistics);
     result.allLogbooks = parser.isSet(allLogbooks);
+    result.list = parser.isSet(list);
+    fileOption(search, result.search, result.searchText);
     if (result.mistake != Arguments::Mistake::None)
         return result;
     // One task at a time, each option with its own task.
     QStringList tasks;
     for (const QCommandLineOption* task :
-         {&exportCsv, &exportXlsx, &printPdf, &statistics, &importCsv}) {
+         {&exportCsv, &exportXlsx, &printPdf, &statistics, &importCsv, &list, &search}) {
         if (parser.isSet(*task))
             tasks.append(QStringLiteral("--") + task->names().constFirst());
     }
@@ -161,9 +167,15 @@ Arguments ParseArguments(const QStringList& arguments)
         result.what = tasks.join(QStringLiteral(", "));
         return result;
     }
-    for (auto [option, task] :
-         {std::pair{&printAll, &printPdf}, std::pair{&printTotals, &printPdf},
-          std::pair{&by, &statistics}, std::pair{&allLogbooks, &statistics}}) {
+    // --all-logbooks goes with the statistics, the list or the search.
+    if (parser.isSet(allLogbooks) && !parser.isSet(statistics) && !parser.isSet(list) &&
+        !parser.isSet(search) && !result.help && !result.version) {
+        result.mistake = Arguments::Mistake::WithoutTask;
+        result.what = QStringLiteral("--all-logbooks (--statistics, --list, --search)");
+        return result;
+    }
+    for (auto [option, task] : {std::pair{&printAll, &printPdf}, std::pair{&printTotals, &printPdf},
+                                std::pair{&by, &statistics}}) {
         if (parser.isSet(*option) && !parser.isSet(*task) && !result.help && !result.version) {
             result.mistake = Arguments::Mistake::WithoutTask;
             result.what = QStringLiteral("--%1 (--%2)")

@@ -44,7 +44,10 @@ struct Arguments
     QString xlsxTarget;
     bool statistics = false;
     StatisticsBy statisticsBy;
-    bool allLogbooks = false; // the statistics of every logbook of the folder together
+    bool allLogbooks = false; // the statistics, list or search over every logbook of the folder
+    bool list = false;        // every entry that is not blank, a line each
+    bool search = false;      // the entries that hold searchText
+    QString searchText;
     bool importCsv = false;
     QString importSource;
     QString folder; // as given; empty: none

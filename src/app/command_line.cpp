@@ -142,6 +142,21 @@ int Statistics(session::Session& session, const StatisticsBy& by, bool allLogboo
     return WriteStandardOutput(text) ? 0 : 1;
 }
 
+// The entries that are not blank, or those that hold a text, a line each on
+// standard output; a logbook that cannot be read is named on standard error.
+int ListEntries(session::Session& session, bool allLogbooks, bool search, const QString& text)
+{
+    if (const session::Outcome found = session.FindLogbook(); !found.done)
+        return Report(session, found);
+    QByteArray lines;
+    int listed = 0;
+    ReportNotices(session,
+                  session.ListEntries(allLogbooks, search ? text : QString(), lines, listed));
+    if (!WriteStandardOutput(lines))
+        return 1;
+    return search && listed == 0 ? 1 : 0;
+}
+
 // Imports a CSV file into the blank entries of the folder's logbook, only
 // when every row can go in; the folder's lock is held meanwhile.
 int ImportCsv(session::Session& session, const QString& source)
@@ -248,7 +263,7 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return result;
     }
     if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics && !parsed.exportXlsx &&
-        !parsed.importCsv)
+        !parsed.importCsv && !parsed.list && !parsed.search)
         return result; // the window
     // A task never makes a missing folder: it names it.
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
@@ -269,6 +284,9 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     const QCoreApplication application(argc, argv);
     if (parsed.statistics)
         result.exitCode = Statistics(session, parsed.statisticsBy, parsed.allLogbooks);
+    else if (parsed.list || parsed.search)
+        result.exitCode =
+            ListEntries(session, parsed.allLogbooks, parsed.search, parsed.searchText);
     else if (parsed.importCsv)
         result.exitCode = ImportCsv(session, QFileInfo(parsed.importSource).absoluteFilePath());
     else if (parsed.exportXlsx)

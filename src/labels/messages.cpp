@@ -359,6 +359,9 @@ Texts TextsOf(Message message)
         return {u"Les pages n'ont pas été mises dans l'ordre des dates : %1. Le journal est tel "
                 u"qu'il était.",
                 u"The entries were not put in date order: %1. The logbook is as it was."};
+    case Message::LogbookNotListed:
+        return {u"Le journal %1 n'a pas pu être lu : %2. Les autres sont listés.",
+                u"The logbook %1 could not be read: %2. The others are listed."};
     case Message::MenuInsertBlank:
         return {u"&Insérer une page vide ici", u"&Insert a blank entry here"};
     case Message::InsertBlankRefused:
@@ -629,6 +632,14 @@ Texts TextsOf(Message message)
             u"    --by year|month|field N  par année (défaut), par mois, ou par la valeur du "
             u"champ N (1 à 15)\n"
             u"    --all-logbooks      tous les journaux du dossier ensemble\n"
+            u"  --list                affiche une ligne par page remplie : son numéro, le "
+            u"journal,\n"
+            u"                        puis les 15 champs, séparés par des tabulations\n"
+            u"  --search TEXTE        les pages qui contiennent TEXTE (comme Rechercher, sans "
+            u"accents),\n"
+            u"                        sous la même forme ; code de sortie 1 s'il n'y en a "
+            u"aucune\n"
+            u"    --all-logbooks      tous les journaux du dossier, dans l'ordre de la chaîne\n"
             u"  --import-csv FICHIER  ajoute les lignes de FICHIER dans les pages vides, "
             u"seulement si toutes\n"
             u"                        peuvent entrer ; une copie du journal est faite dans "
@@ -652,6 +663,13 @@ Texts TextsOf(Message message)
             u"    --by year|month|field N  by year (default), by month, or by the value of "
             u"field N (1 to 15)\n"
             u"    --all-logbooks    every logbook of the folder together\n"
+            u"  --list              shows a line per entry that is not blank: its number, the "
+            u"logbook,\n"
+            u"                      then the 15 fields, tab-separated\n"
+            u"  --search TEXT       the entries that hold TEXT (as Find does, accent-blind), "
+            u"in the\n"
+            u"                      same form; exit code 1 when there is none\n"
+            u"    --all-logbooks    every logbook of the folder, in the chain's order\n"
             u"  --import-csv FILE   adds the rows of FILE into the blank entries, only when "
             u"every row\n"
             u"                      can go in; a copy of the logbook is made in BACKUP first\n"

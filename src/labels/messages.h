@@ -100,6 +100,7 @@ enum class Message
     DateOrderFailed,  // %1 why
     DateOrderStopped, // %1 why
     MenuInsertBlank,
+    LogbookNotListed, // %1 the logbook, %2 why
     InsertBlankRefused,
     InsertBlankDone,    // %1 the entry inserted
     InsertBlankFailed,  // %1 why

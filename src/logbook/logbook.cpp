@@ -19,9 +19,10 @@ namespace {
 // Fields 1 to 12 are searched: not the duration, field 14 or the photo list.
 constexpr int SearchedFields = 12;
 
-// Whether a searched field of position p holds the folded text, compared in
-// the folded form (capitals without accents, as UTF-8 bytes): "epave" finds "Épave".
-bool Holds(const store::EntrySpan& span, int p, QByteArrayView folded)
+} // namespace
+
+// Compared in the folded form (capitals without accents, as UTF-8 bytes): "epave" finds "Épave".
+bool EntryHolds(const store::EntrySpan& span, int p, QByteArrayView folded)
 {
     std::array<char, store::FieldWidth * files::MostFoldedBytes> buffer;
     for (int k = 1; k <= SearchedFields; ++k) {
@@ -34,6 +35,8 @@ bool Holds(const store::EntrySpan& span, int p, QByteArrayView folded)
     }
     return false;
 }
+
+namespace {
 
 } // namespace
 
@@ -644,7 +647,7 @@ SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown
     }
     const QByteArray folded = files::FoldedUtf8(text);
     for (int p = first; p < store::EntryCapacity; ++p) {
-        if (Holds(span, p, folded))
+        if (EntryHolds(span, p, folded))
             return Land(p, outcome);
     }
     // Nothing found: the displayed entry shows again as the file holds it.

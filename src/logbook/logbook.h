@@ -97,6 +97,10 @@ struct TypedTimes
     bool end = false;
 };
 
+// Whether position p of span holds text in one of the fields Find searches
+// (1 to 12), without regard to case or accents: folded is files::FoldedUtf8 of the text.
+bool EntryHolds(const store::EntrySpan& span, int p, QByteArrayView folded);
+
 class Logbook : public QObject
 {
     Q_OBJECT

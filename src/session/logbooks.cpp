@@ -4,6 +4,7 @@
 
 #include "files/file_names.h"
 #include "files/text_file.h"
+#include "files/windows1252.h"
 #include "labels/folder_settings.h"
 #include "totals/totals.h"
 
@@ -202,6 +203,91 @@ Outcome Session::SwitchLanguage()
         }
     }
     m_book.ComputeTotals();
+    return outcome;
+}
+
+namespace {
+
+// A carried total in minutes, for the chain's order; one that cannot be read counts as 0.
+qint64 CarriedMinutes(const QString& text)
+{
+    if (!Session::IsCarriedTotal(text.trimmed()))
+        return 0;
+    const QString trimmed = text.trimmed();
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    const QStringList parts = trimmed.mid(negative ? 1 : 0).split(QLatin1Char(':'));
+    const qint64 minutes = parts.value(0).toLongLong() * 60 + parts.value(1).toLongLong();
+    return negative ? -minutes : minutes;
+}
+
+} // namespace
+
+std::vector<Session::ChainLink> Session::Chain() const
+{
+    struct Keyed
+    {
+        ChainLink link;
+        qint64 carried;
+    };
+    std::vector<Keyed> keyed;
+    // FIFOs and links to nothing too: each is one logbook that cannot be read, said.
+    for (const QFileInfo& info :
+         QDir(m_files.Folder()).entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
+        if (!files::names::IsEntryFile(info.fileName()))
+            continue;
+        const QString name = info.completeBaseName();
+        const QString carried =
+            name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0
+                ? m_labels.values.Line(labels::CarriedTotalLine)
+                : labels::KeptCarriedTotal(m_files.Folder(), name).value_or(QString());
+        keyed.push_back({{name, info.filePath()}, CarriedMinutes(carried)});
+    }
+    const QCollator order = labels::TextOrder(m_language);
+    std::stable_sort(keyed.begin(), keyed.end(), [&order](const Keyed& a, const Keyed& b) {
+        if (a.carried != b.carried)
+            return a.carried < b.carried;
+        return order.compare(a.link.name, b.link.name) < 0;
+    });
+    std::vector<ChainLink> chain;
+    for (const Keyed& k : keyed)
+        chain.push_back(k.link);
+    return chain;
+}
+
+Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& lines, int& listed)
+{
+    Outcome outcome;
+    listed = 0;
+    const std::vector<ChainLink> logbooks =
+        allLogbooks ? Chain() : std::vector<ChainLink>{{m_labels.logbookName, m_entryPath}};
+    const QByteArray folded = files::FoldedUtf8(text);
+    for (const ChainLink& logbook : logbooks) {
+        store::EntryStore entries;
+        store::EntrySpan span;
+        files::Status read = entries.OpenForReading(logbook.entryFile, m_files.PrintFlagFile());
+        if (read.Succeeded())
+            read = entries.ReadSpan(0, store::EntryCapacity, span);
+        if (!read.Succeeded()) {
+            outcome.told.append(
+                {M::LogbookNotListed, {labels::Shortened(logbook.name), Describe(read)}});
+            continue;
+        }
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            if (span.IsBlank(p) || (!text.isEmpty() && !logbook::EntryHolds(span, p, folded)))
+                continue;
+            QStringList cells{QString::number(p + 1), logbook.name};
+            for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+                QString field = files::DecodeWindows1252(span.FieldBytes(p, k).toByteArray());
+                for (QChar& c : field) {
+                    if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                        c = QLatin1Char(' ');
+                }
+                cells.append(field);
+            }
+            lines += cells.join(QLatin1Char('\t')).toUtf8() + '\n';
+            ++listed;
+        }
+    }
     return outcome;
 }
 

@@ -162,6 +162,21 @@ public:
         logbook::Summary summary;
     };
     std::vector<LogbookRow> Logbooks() const;
+    // The logbooks of the folder in the chain's order: by the total carried
+    // into each (kept in the folder settings; the open one's from its label
+    // file; none kept counts as 0:00), then by name.
+    struct ChainLink
+    {
+        QString name;
+        QString entryFile;
+    };
+    std::vector<ChainLink> Chain() const;
+    // The entries that are not blank, of the logbook found or of the whole
+    // chain, as UTF-8 lines: the entry number, the logbook's name, then
+    // fields 1 to 15 as stored, tab-separated (a tab or line break inside a
+    // field becomes a space). With text, only the entries that hold it as Find
+    // finds it. A logbook that cannot be read is told and left out.
+    Outcome ListEntries(bool allLogbooks, const QString& text, QByteArray& lines, int& listed);
 
     // After the label file was edited: the labels read again, and the
     // logbook they name opened when it is another (the open one stays open

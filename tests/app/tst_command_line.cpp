@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 test::ProgramRun Vantorix(const QString& folder, const QStringList& arguments)
@@ -137,7 +139,9 @@ private slots:
         QTest::newRow("--all alone") << QStringList{"--all"} << 2 << "the option --all (--print-pdf) goes only with its task";
         QTest::newRow("--totals with another task") << QStringList{"--export-csv", "-", "--totals"} << 2 << "--totals (--print-pdf)";
         QTest::newRow("--by alone") << QStringList{"--by", "month"} << 2 << "--by (--statistics)";
-        QTest::newRow("--all-logbooks alone") << QStringList{"--all-logbooks"} << 2 << "--all-logbooks (--statistics)";
+        QTest::newRow("--all-logbooks alone") << QStringList{"--all-logbooks"} << 2 << "--all-logbooks (--statistics, --list, --search)";
+        QTest::newRow("--search without its text") << QStringList{"--search"} << 2 << "--search TEXT";
+        QTest::newRow("list and search") << QStringList{"--list", "--search", "x"} << 2 << "one task at a time";
         QTest::newRow("PDF to standard output") << QStringList{"--print-pdf", "-"} << 2 << "--print-pdf -: only --export-csv writes to standard output";
         QTest::newRow("spreadsheet to standard output") << QStringList{"--export-xlsx", "-"} << 2 << "--export-xlsx -: only --export-csv";
         QTest::newRow("import from standard output") << QStringList{"--import-csv", "-"} << 2 << "--import-csv -: only --export-csv";
@@ -251,6 +255,62 @@ private slots:
         QVERIFY2(table.output.contains(QString::fromUtf8("Genève\t1\t1:15")),
                  qPrintable(table.output));
         QVERIFY(!QFileInfo::exists(work.filePath("Vantorix.LCK")));
+    }
+
+    // The entries a line each, of one logbook or of the chain; a search as Find searches.
+    void listAndSearch_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines"); // each line's first three cells
+        // clang-format off
+        QTest::newRow("the open logbook") << QStringList{"--list"} << 0 << QStringList{"1\tJournal\t05/04/2024", "3\tJournal\t2025-01-01", "4\tJournal\tsoon"};
+        QTest::newRow("the chain: by carried total") << QStringList{"--list", "--all-logbooks"} << 0 << QStringList{"1\t2023\t01/01/2023", "1\tJournal\t05/04/2024", "3\tJournal\t2025-01-01", "4\tJournal\tsoon"};
+        QTest::newRow("a search, accent-blind") << QStringList{"--search", "LYÔN"} << 0 << QStringList{"1\tJournal\t05/04/2024", "4\tJournal\tsoon"};
+        QTest::newRow("a search over the chain") << QStringList{"--search", "paris", "--all-logbooks"} << 0 << QStringList{"1\t2023\t01/01/2023"};
+        QTest::newRow("nothing found") << QStringList{"--search", "Tokyo"} << 1 << QStringList{};
+        // clang-format on
+    }
+    void listAndSearch()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        QVERIFY(test::WriteBytes(work.filePath("Vantorix.INI"),
+                                 "[Logbook 2023]\r\nCarriedTotal=0:00\r\n"));
+        // The open logbook carries the earlier one's hours: it comes after it.
+        QByteArray labels = test::ReadBytes(work.filePath("Vantorix_E.CFG"));
+        labels.replace(labels.indexOf("\r\n") + 2,
+                       labels.indexOf("\r\n", labels.indexOf("\r\n") + 2) - labels.indexOf("\r\n") -
+                           2,
+                       "2:00");
+        QVERIFY(test::WriteBytes(work.filePath("Vantorix_E.CFG"), labels));
+        const QStringList before =
+            QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const test::ProgramRun run = Vantorix(work.path(), arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QStringList shown;
+        for (const QString& line : run.output.split('\n', Qt::SkipEmptyParts)) {
+            QCOMPARE(line.count('\t'), 16); // the number, the logbook, 15 fields
+            shown.append(line.section('\t', 0, 2));
+        }
+        QCOMPARE(shown, lines);
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // A logbook of the chain that cannot be read is named, the others listed.
+    void listGoesOnPastAnUnreadableLogbook()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        QCOMPARE(::mkfifo(QFile::encodeName(work.filePath("Broken.DON")).constData(), 0600), 0);
+        const test::ProgramRun run = Vantorix(work.path(), {"--list", "--all-logbooks"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.errors.contains("The logbook Broken could not be read"),
+                 qPrintable(run.errors));
+        QCOMPARE(run.output.count('\n'), 4);
     }
 
     // The window's lock rule: another machine's lock refuses, naming it; a
