@@ -359,6 +359,16 @@ Texts TextsOf(Message message)
         return {u"Les pages n'ont pas été mises dans l'ordre des dates : %1. Le journal est tel "
                 u"qu'il était.",
                 u"The entries were not put in date order: %1. The logbook is as it was."};
+    case Message::FoundEarlier:
+        return {u"Trouvé plus haut, en page %1.", u"Found earlier, at entry %1."};
+    case Message::FoundLater:
+        return {u"Trouvé plus loin, en page %1.", u"Found further on, at entry %1."};
+    case Message::FoundInLogbook:
+        return {u"Trouvé dans le journal %1, page %2.", u"Found in the logbook %1, entry %2."};
+    case Message::GoThereButton:
+        return {u"Y aller", u"Go there"};
+    case Message::MenuFindPrevious:
+        return {u"Rechercher le &précédent", u"Find &previous"};
     case Message::LogbookNotListed:
         return {u"Le journal %1 n'a pas pu être lu : %2. Les autres sont listés.",
                 u"The logbook %1 could not be read: %2. The others are listed."};

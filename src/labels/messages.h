@@ -101,6 +101,11 @@ enum class Message
     DateOrderStopped, // %1 why
     MenuInsertBlank,
     LogbookNotListed, // %1 the logbook, %2 why
+    FoundEarlier,     // %1 the entry
+    FoundLater,       // %1 the entry
+    FoundInLogbook,   // %1 the logbook, %2 the entry
+    GoThereButton,
+    MenuFindPrevious,
     InsertBlankRefused,
     InsertBlankDone,    // %1 the entry inserted
     InsertBlankFailed,  // %1 why

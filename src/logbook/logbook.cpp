@@ -624,7 +624,7 @@ SearchOutcome Logbook::Land(int found, SearchOutcome outcome)
     return outcome;
 }
 
-SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown)
+SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown, bool backward)
 {
     // The entry left and the one found are one step.
     const Recording recording(*this, {Positions(m_current, 1)}, m_current);
@@ -634,26 +634,42 @@ SearchOutcome Logbook::SearchText(const QString& text, const store::Entry& shown
         outcome.result = SearchOutcome::Result::NotSaved;
         return outcome;
     }
-    // The scan reads the entries after the displayed one with one read; the
-    // entries it passes over are neither shown nor written.
-    const int first = m_current + 1;
-    store::EntrySpan span;
-    if (first < store::EntryCapacity) {
-        outcome.read = m_store.ReadSpan(first, store::EntryCapacity - first, span);
-        if (!outcome.read.Succeeded()) {
-            outcome.result = SearchOutcome::Result::NotRead;
-            return outcome;
-        }
+    // The scan reads the entries after (or before) the displayed one with one
+    // read; the entries it passes over are neither shown nor written.
+    const int found =
+        backward ? FindHolding(text, 0, m_current - 1, true, &outcome.read)
+                 : FindHolding(text, m_current + 1, store::EntryCapacity - 1, false, &outcome.read);
+    if (!outcome.read.Succeeded()) {
+        outcome.result = SearchOutcome::Result::NotRead;
+        return outcome;
     }
-    const QByteArray folded = files::FoldedUtf8(text);
-    for (int p = first; p < store::EntryCapacity; ++p) {
-        if (EntryHolds(span, p, folded))
-            return Land(p, outcome);
-    }
+    if (found >= 0)
+        return Land(found, outcome);
     // Nothing found: the displayed entry shows again as the file holds it.
     outcome.result = SearchOutcome::Result::NotFound;
     outcome.read = Show(m_current);
     return outcome;
+}
+
+int Logbook::FindHolding(const QString& text, int first, int last, bool backward,
+                         files::Status* read)
+{
+    *read = files::Status::Success();
+    first = std::max(first, 0);
+    last = std::min(last, store::EntryCapacity - 1);
+    if (first > last || text.isEmpty())
+        return -1;
+    store::EntrySpan span;
+    *read = m_store.ReadSpan(first, last - first + 1, span);
+    if (!read->Succeeded())
+        return -1;
+    const QByteArray folded = files::FoldedUtf8(text);
+    for (int i = 0; i <= last - first; ++i) {
+        const int p = backward ? last - i : first + i;
+        if (EntryHolds(span, p, folded))
+            return p;
+    }
+    return -1;
 }
 
 SearchOutcome Logbook::SearchBlank(const store::Entry& shown)

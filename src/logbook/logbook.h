@@ -212,7 +212,12 @@ public:
     // The next entry after the displayed one that holds text in one of its
     // first twelve fields, whatever the case and the accents; the displayed entry is saved
     // first (its duration computed) and the found one shown, as a move shows it.
-    SearchOutcome SearchText(const QString& text, const store::Entry& shown);
+    // backward: the nearest one before the displayed entry instead.
+    SearchOutcome SearchText(const QString& text, const store::Entry& shown, bool backward = false);
+    // The first position from first to last (or the last one, backward) that
+    // holds text as SearchText finds it; -1 when none does. Nothing is shown
+    // or written.
+    int FindHolding(const QString& text, int first, int last, bool backward, files::Status* read);
     // The first blank entry from entry 2 on, the same way.
     SearchOutcome SearchBlank(const store::Entry& shown);
     // Whether no entry from entry 2 on is blank: the blank search would find

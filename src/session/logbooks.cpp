@@ -254,6 +254,54 @@ std::vector<Session::ChainLink> Session::Chain() const
     return chain;
 }
 
+Outcome Session::FindElsewhere(const QString& text, bool backward, Elsewhere& where)
+{
+    where = {};
+    const int current = m_book.CurrentEntry();
+    files::Status read;
+    where.position =
+        backward ? m_book.FindHolding(text, current + 1, store::EntryCapacity - 1, true, &read)
+                 : m_book.FindHolding(text, 0, current - 1, false, &read);
+    if (where.position >= 0)
+        return {
+            true,
+            {{backward ? M::FoundLater : M::FoundEarlier, {QString::number(where.position + 1)}}},
+            files::Status::Success()};
+    // The other logbooks, read only, in the chain's order from the open one on.
+    std::vector<ChainLink> chain = Chain();
+    const auto open = std::find_if(chain.begin(), chain.end(), [this](const ChainLink& link) {
+        return link.name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0;
+    });
+    std::vector<ChainLink> others;
+    if (open != chain.end()) {
+        others.assign(open + 1, chain.end());
+        others.insert(others.end(), chain.begin(), open);
+    } else {
+        others = chain;
+    }
+    if (backward)
+        std::reverse(others.begin(), others.end());
+    const QByteArray folded = files::FoldedUtf8(text);
+    for (const ChainLink& link : others) {
+        store::EntryStore entries;
+        store::EntrySpan span;
+        if (!entries.OpenForReading(link.entryFile, m_files.PrintFlagFile()).Succeeded() ||
+            !entries.ReadSpan(0, store::EntryCapacity, span).Succeeded())
+            continue; // a logbook that cannot be read holds nothing to go to
+        for (int i = 0; i < store::EntryCapacity; ++i) {
+            const int p = backward ? store::EntryCapacity - 1 - i : i;
+            if (!span.IsBlank(p) && logbook::EntryHolds(span, p, folded)) {
+                where = {p, link.name};
+                return {
+                    true,
+                    {{M::FoundInLogbook, {labels::Shortened(link.name), QString::number(p + 1)}}},
+                    files::Status::Success()};
+            }
+        }
+    }
+    return {false, {}, files::Status::Success()};
+}
+
 Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& lines, int& listed)
 {
     Outcome outcome;

@@ -171,6 +171,16 @@ public:
         QString entryFile;
     };
     std::vector<ChainLink> Chain() const;
+    // Where a text that a search did not find past the displayed entry does
+    // occur: earlier in this logbook (later, for a backward search), else in
+    // another logbook of the chain (the ones after the open one first; before
+    // it, backward). Nothing is shown or written; told says where.
+    struct Elsewhere
+    {
+        int position = -1; // -1: nowhere
+        QString logbook;   // empty: the open one
+    };
+    Outcome FindElsewhere(const QString& text, bool backward, Elsewhere& where);
     // The entries that are not blank, of the logbook found or of the whole
     // chain, as UTF-8 lines: the entry number, the logbook's name, then
     // fields 1 to 15 as stored, tab-separated (a tab or line break inside a

@@ -27,12 +27,14 @@ enum class Command
     Quit,
     Find,
     FindNext,
+    FindPrevious,
     Search,
     GoToEntry,
     GoToTyped,
     // A move to another entry: the scroll bar, Page Up and Down, Ctrl+Home and
     // End, the list of entries. Its target is set just before it runs.
     MoveToEntry,
+    GoToFound,
     Refresh,
     DateOrder,
     InsertBlank,

@@ -85,6 +85,13 @@ void MainWindow::Travel(bool back)
 
 void MainWindow::OnNoticeUndo()
 {
+    // A notice that says where a text occurs: its button goes there, as a command.
+    if (Notice->isVisible() && m_noticeGoTo) {
+        m_foundTarget = *m_noticeGoTo;
+        HideNotice();
+        ActionOf(Command::GoToFound)->trigger();
+        return;
+    }
     // Only the step the notice announced, and only while it is the newest:
     // anything done since (an edit, a move, another change) hid the notice.
     const QUndoStack& history = m_logbook.History();
@@ -104,12 +111,19 @@ void MainWindow::ShowNotice(labels::Message message, int position)
         labels::MessageText(message, m_state.LanguageCode, {EntryNumberText(position).trimmed()}));
 }
 
-void MainWindow::ShowNotice(const QString& text)
+void MainWindow::ShowNotice(const QString& text, std::optional<session::Session::Elsewhere> goTo)
 {
-    NoticeUndo->setText(labels::MessageText(M::UndoButton, m_state.LanguageCode));
     const QUndoStack& history = m_logbook.History();
-    m_noticeStep = history.index() > 0 ? history.command(history.index() - 1) : nullptr;
-    NoticeUndo->setVisible(m_noticeStep != nullptr);
+    m_noticeGoTo = goTo;
+    if (goTo) {
+        NoticeUndo->setText(labels::MessageText(M::GoThereButton, m_state.LanguageCode));
+        m_noticeStep = nullptr;
+        NoticeUndo->setVisible(true);
+    } else {
+        NoticeUndo->setText(labels::MessageText(M::UndoButton, m_state.LanguageCode));
+        m_noticeStep = history.index() > 0 ? history.command(history.index() - 1) : nullptr;
+        NoticeUndo->setVisible(m_noticeStep != nullptr);
+    }
     // The notice grows to its text, up to the window's edge; past that the
     // text is cut with "…" and said whole in its tooltip.
     constexpr int Padding = 12;
@@ -137,6 +151,7 @@ void MainWindow::ShowNotice(const QString& text)
 void MainWindow::HideNotice()
 {
     m_noticeStep = nullptr;
+    m_noticeGoTo.reset();
     m_noticeTimer->stop();
     Notice->hide();
 }

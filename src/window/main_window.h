@@ -287,7 +287,9 @@ private:
     void Travel(bool back);
     // The short line after an erase, a restore or a delete, with its Undo button.
     void ShowNotice(labels::Message message, int position);
-    void ShowNotice(const QString& text);
+    // goTo: a search's notice, whose button goes where the text occurs.
+    void ShowNotice(const QString& text,
+                    std::optional<session::Session::Elsewhere> goTo = std::nullopt);
     void HideNotice();
     void OnNoticeUndo();
     void OnRestoreCopy();
@@ -297,8 +299,14 @@ private:
 
     // search.cpp
     void OnSearch();
-    // F3: the last searched text again, from the displayed entry.
+    // F3: the last searched text again, from the displayed entry; Shift+F3 backwards.
     void OnSearchAgain();
+    void OnSearchBackAgain();
+    void Search(bool backward);
+    void SearchAgain(bool backward);
+    // The notice's Go there: the entry where a failed search's text occurs,
+    // in this logbook or another of the chain (opened as Open logbook opens one).
+    void OnGoToFound();
     void OnFocusSearch();
 
     // print.cpp
@@ -401,7 +409,9 @@ private:
     QLabel* NoticeText = nullptr;
     QPushButton* NoticeUndo = nullptr;
     QTimer* m_noticeTimer = nullptr;
-    const QUndoCommand* m_noticeStep = nullptr; // the step the notice's button undoes
+    const QUndoCommand* m_noticeStep = nullptr;              // the step the notice's button undoes
+    std::optional<session::Session::Elsewhere> m_noticeGoTo; // where its button goes instead
+    session::Session::Elsewhere m_foundTarget;               // where GoToFound goes
 };
 
 } // namespace window

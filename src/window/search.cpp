@@ -1,6 +1,7 @@
 // Finding the next entry that holds a text, or the first blank entry.
 #include "window/main_window.h"
 
+#include "labels/folder_settings.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -11,13 +12,18 @@ namespace window {
 
 void MainWindow::OnSearch()
 {
+    Search(false);
+}
+
+void MainWindow::Search(bool backward)
+{
     // The displayed entry has been saved, as a move saves it, by the command.
     const QString text = Text12->text();
     if (!text.isEmpty())
         m_lastSearch = text;
     const store::Entry shown = DisplayedEntry();
     const logbook::SearchOutcome outcome =
-        text.isEmpty() ? m_logbook.SearchBlank(shown) : m_logbook.SearchText(text, shown);
+        text.isEmpty() ? m_logbook.SearchBlank(shown) : m_logbook.SearchText(text, shown, backward);
     using Result = logbook::SearchOutcome::Result;
     switch (outcome.result) {
     case Result::NotSaved:
@@ -27,12 +33,18 @@ void MainWindow::OnSearch()
         Tell(labels::Message::LogbookUnread,
              {labels::DescribeFailure(outcome.read, m_state.LanguageCode)});
         return;
-    case Result::NotFound:
+    case Result::NotFound: {
         m_dialogs.Beep();
         Text12->clear();
         if (!outcome.read.Succeeded())
             TellUnread(m_logbook.CurrentEntry(), outcome.read);
+        // Where the text does occur, if anywhere: a notice that goes there.
+        session::Session::Elsewhere where;
+        if (const session::Outcome found = m_session.FindElsewhere(text, backward, where);
+            found.done)
+            ShowNotice(m_session.Text(found.told.first()), where);
         return;
+    }
     case Result::Full:
         // No blank entry is left: the window stays where it was.
         m_dialogs.Beep();
@@ -53,12 +65,40 @@ void MainWindow::OnSearch()
 
 void MainWindow::OnSearchAgain()
 {
+    SearchAgain(false);
+}
+
+void MainWindow::OnSearchBackAgain()
+{
+    SearchAgain(true);
+}
+
+void MainWindow::SearchAgain(bool backward)
+{
     if (m_lastSearch.isEmpty()) {
         m_dialogs.Beep();
         return;
     }
     Text12->setText(m_lastSearch);
-    OnSearch();
+    Search(backward);
+}
+
+void MainWindow::OnGoToFound()
+{
+    const session::Session::Elsewhere target = m_foundTarget;
+    if (target.position < 0)
+        return;
+    if (!target.logbook.isEmpty() &&
+        target.logbook.compare(m_state.LogbookName, Qt::CaseInsensitive) != 0) {
+        // As Open logbook opens it; the carried total kept for it stands.
+        const QString carried = labels::KeptCarriedTotal(m_state.AppDir, target.logbook)
+                                    .value_or(m_logbook.CarriedTotal())
+                                    .trimmed();
+        if (!SwitchLogbook(target.logbook, carried))
+            return;
+    }
+    GoTo(target.position);
+    HScroll1->setSliderPosition(m_logbook.CurrentEntry());
 }
 
 void MainWindow::OnFocusSearch()

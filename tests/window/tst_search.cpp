@@ -1,6 +1,8 @@
 // The text search, the blank search and their keys.
 #include "support/window_fixture.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -43,6 +45,7 @@ private slots:
     void blankSearch();
     void searchSavesTheDisplayedEntryWithItsDuration();
     void searchKeys();
+    void searchGoesOn();
 };
 
 void SearchTest::textSearch_data()
@@ -166,6 +169,50 @@ void SearchTest::searchKeys()
     QTest::keyClick(f.Box("Text3"), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.Box("Text8")->text(), QString("00:20"));
     QCOMPARE(StoredField(f.Folder(), 7, 13), QString("00:20"));
+}
+
+// Not found after the displayed entry: the Part's outcome, then a notice that
+// says where the text does occur, whose button goes there.
+void SearchTest::searchGoesOn()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + QString::fromUtf8("Plongées 2.DON"),
+                             test::LogbookBytes({{86, {"2027-05-01", "", "", "wreck"}}})));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI", "[Logbook Plong\xC3\xA9"
+                                                          "es 2]\r\nCarriedTotal=12:00\r\n"));
+    StartWithEntries(f);
+    auto* const notice = f.Find<QFrame>("Notice");
+    auto* const noticeText = f.Find<QLabel>("NoticeText");
+    test::ScrollTo(f.Bar("HScroll1"), 9);
+    f.Box("Text12")->setText("lyon");
+    f.Find<QPushButton>("Rech")->click();
+    QCOMPARE(f.dialogs.beeps, 1);
+    QVERIFY(f.Box("Text12")->text().isEmpty());
+    QCOMPARE(f.Bar("HScroll1")->value(), 9);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(noticeText->text(), QString::fromUtf8("Trouvé plus haut, en page 1."));
+    QCOMPARE(f.Find<QPushButton>("NoticeUndo")->text(), QString("Y aller"));
+    f.Find<QPushButton>("NoticeUndo")->click();
+    QCOMPARE(f.Box("Record")->text(), QString("1 "));
+    // Shift+F3 searches backwards: none before entry 1, the last one said.
+    f.window->findChild<QAction*>("FindPrevious")->trigger();
+    QCOMPARE(f.dialogs.beeps, 2);
+    QCOMPARE(noticeText->text(), QString::fromUtf8("Trouvé plus loin, en page 10."));
+    // Backwards from entry 10: entry 8.
+    test::ScrollTo(f.Bar("HScroll1"), 9);
+    f.window->findChild<QAction*>("FindPrevious")->trigger();
+    QCOMPARE(f.Box("Record")->text(), QString("8 "));
+    // In another logbook of the folder: opened there, its carried total as kept.
+    f.Box("Text12")->setText("WRECK");
+    f.Find<QPushButton>("Rech")->click();
+    QCOMPARE(noticeText->text(), QString::fromUtf8("Trouvé dans le journal Plongées 2, page 87."));
+    f.Find<QPushButton>("NoticeUndo")->click();
+    QCOMPARE(f.Find<QLabel>("Label3")->accessibleName(), QString::fromUtf8("Plongées 2"));
+    QCOMPARE(f.Box("Record")->text(), QString("87 "));
+    QCOMPARE(f.Box("Text4")->text(), QString("wreck"));
+    QCOMPARE(f.Box("Text14")->text().trimmed(), QString("12:00"));
+    QVERIFY(f.dialogs.questions.isEmpty());
+    QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(SearchTest)
