@@ -369,6 +369,8 @@ Texts TextsOf(Message message)
         return {u"Y aller", u"Go there"};
     case Message::MenuFindPrevious:
         return {u"Rechercher le &précédent", u"Find &previous"};
+    case Message::ListCount:
+        return {u"%1 sur %2 pages", u"%1 of %2 entries"};
     case Message::LogbookNotListed:
         return {u"Le journal %1 n'a pas pu être lu : %2. Les autres sont listés.",
                 u"The logbook %1 could not be read: %2. The others are listed."};

@@ -101,6 +101,7 @@ enum class Message
     DateOrderStopped, // %1 why
     MenuInsertBlank,
     LogbookNotListed, // %1 the logbook, %2 why
+    ListCount,        // %1 rows shown, %2 all
     FoundEarlier,     // %1 the entry
     FoundLater,       // %1 the entry
     FoundInLogbook,   // %1 the logbook, %2 the entry

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSettings>
@@ -283,7 +284,7 @@ bool EntryListProxy::lessThan(const QModelIndex& left, const QModelIndex& right)
 EntryList::EntryList(store::EntryStore& store, std::function<void(int)> show, QWidget* parent)
     : QWidget(parent, Qt::Window), m_model(new EntryTableModel(store, this)),
       m_proxy(new EntryListProxy(this)), m_filter(new QLineEdit(this)),
-      m_table(new QTableView(this)), m_show(std::move(show))
+      m_table(new QTableView(this)), m_count(new QLabel(this)), m_show(std::move(show))
 {
     setObjectName(QStringLiteral("EntryList"));
     // Closing it never ends the program; it closes with the logbook window.
@@ -305,7 +306,17 @@ EntryList::EntryList(store::EntryStore& store, std::function<void(int)> show, QW
     auto* const layout = new QVBoxLayout(this);
     layout->addWidget(m_filter);
     layout->addWidget(m_table);
+    m_count->setObjectName(QStringLiteral("EntryCount"));
+    layout->addWidget(m_count);
     connect(m_filter, &QLineEdit::textChanged, m_proxy, &EntryListProxy::SetFilterText);
+    // The count follows the filter and every change the rows follow.
+    for (QAbstractItemModel* model :
+         {static_cast<QAbstractItemModel*>(m_proxy), static_cast<QAbstractItemModel*>(m_model)}) {
+        connect(model, &QAbstractItemModel::rowsInserted, this, &EntryList::ShowCount);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &EntryList::ShowCount);
+        connect(model, &QAbstractItemModel::modelReset, this, &EntryList::ShowCount);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &EntryList::ShowCount);
+    }
     connect(m_table, &QTableView::doubleClicked, this, &EntryList::ShowRow);
 
     resize(900, 480);
@@ -339,11 +350,22 @@ void EntryList::showEvent(QShowEvent* event)
 
 EntryList::~EntryList() = default;
 
+void EntryList::ShowCount()
+{
+    const QLocale figures(m_languageCode == QLatin1String("F") ? QLocale::French
+                                                               : QLocale::English);
+    m_count->setText(labels::MessageText(
+        labels::Message::ListCount, m_languageCode,
+        {figures.toString(m_proxy->rowCount()), figures.toString(m_model->rowCount())}));
+}
+
 void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& languageCode,
                             const QString& unreadText, const QString& title,
                             const QString& filterHint)
 {
     setWindowTitle(title);
+    m_languageCode = languageCode;
+    ShowCount();
     m_filter->setPlaceholderText(filterHint);
     m_filter->setAccessibleName(filterHint);
     // The filter's clear button, a button of Qt's own inside the box.

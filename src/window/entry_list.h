@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QTableView;
 
@@ -125,11 +126,15 @@ protected:
 
 private:
     void ShowRow(const QModelIndex& index);
+    // "112 of 1,100": the rows shown against all, in the language's figures.
+    void ShowCount();
 
     EntryTableModel* m_model;
     EntryListProxy* m_proxy;
     QLineEdit* m_filter;
     QTableView* m_table;
+    QLabel* m_count;
+    QString m_languageCode = QStringLiteral("E");
     std::function<void(int)> m_show;
     bool m_columnsSized = false; // by the user's last layout, or to their content once
 };

@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -115,6 +116,8 @@ void EntryListTest::filterIgnoresCaseAndAccents()
     StartWithEntries(f);
     f.Box("EntryFilter")->setText(filter);
     QCOMPARE(Column(f.Find<QTableView>("EntryTable"), 0), kept);
+    // The list says what it shows.
+    QCOMPARE(f.Find<QLabel>("EntryCount")->text(), QString("%1 sur 4 pages").arg(kept.size()));
 }
 
 void EntryListTest::sortsByValue()
