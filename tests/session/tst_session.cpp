@@ -358,6 +358,38 @@ private slots:
         QVERIFY(!session.Book().CanUndo());
     }
 
+    // Where a text occurs when nothing follows the displayed entry, writing nothing.
+    void findElsewhere()
+    {
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries()); // Lyon at entry 1, Nice at entry 3
+        QVERIFY(test::WriteBytes(dir.filePath("Older.DON"),
+                                 test::LogbookBytes({{9, test::DatedEntry("2020", "Brest", "")}})));
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.Lock().Holds());
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        QVERIFY(session.OpenLogbook(2, true).done);
+        const QByteArray before = test::ReadBytes(dir.filePath("Journal.DON"));
+        session::Session::Elsewhere where;
+        QCOMPARE(Said(session.FindElsewhere("LYON", false, where)), QList<M>{M::FoundEarlier});
+        QCOMPARE(where.position, 0);
+        QCOMPARE(Said(session.FindElsewhere("lyon", true, where)), QList<M>{});
+        QCOMPARE(where.position, -1); // backward: only later entries, and none holds it
+        QCOMPARE(Said(session.FindElsewhere("brest", false, where)), QList<M>{M::FoundInLogbook});
+        QCOMPARE(where.logbook, QString("Older"));
+        QCOMPARE(where.position, 9);
+        QVERIFY(!session.FindElsewhere("Tokyo", false, where).done);
+        QCOMPARE(session.Book().CurrentEntry(), 2);
+        QCOMPARE(test::ReadBytes(dir.filePath("Journal.DON")), before);
+        // The chain: by carried total (none kept counts as 0:00), then by name.
+        QVERIFY(test::WriteBytes(dir.filePath("Vantorix.INI"),
+                                 "[Logbook Older]\r\nCarriedTotal=-1\r\n"));
+        const std::vector<session::Session::ChainLink> chain = session.Chain();
+        QCOMPARE(chain.size(), std::size_t(2));
+        QCOMPARE(chain.front().name, QString("Older"));
+    }
+
     // Each use case in each state: what it does and what it tells.
     void useCases_data()
     {
