@@ -7,6 +7,7 @@
 #include "files/test_seams.h"
 #include "full_logbook.h"
 #include "labels/defaults.h"
+#include "logbook/entry_table.h"
 #include "logbook/logbook.h"
 #include "photos/picture_box.h"
 #include "platform/pictures.h"
@@ -17,7 +18,6 @@
 #include "store/entry_store.h"
 #include "support/fake_dialogs.h"
 #include "totals/totals.h"
-#include "window/entry_list.h"
 #include "window/main_window.h"
 #include "xlsx/xlsx_export.h"
 
@@ -304,7 +304,7 @@ void FillEntryListModel(benchmark::State& state)
     store::EntryStore entries;
     (void)entries.OpenPrintFlagFile(Folder().filePath("Vantorix.IMP"));
     (void)entries.OpenEntryFile(Folder().filePath("Journal.DON"));
-    window::EntryTableModel model(entries);
+    logbook::EntryTableModel model(entries);
     for (auto _ : state)
         model.Reload();
 }

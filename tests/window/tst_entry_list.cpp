@@ -198,9 +198,9 @@ void EntryListTest::columnsSizedToTheirContentTheFirstTime()
     QHeaderView* const header = table->horizontalHeader();
     // Each column at least as wide as what it shows; the notes take the rest.
     const int place = table->fontMetrics().horizontalAdvance(QString::fromLatin1("\xC9pave"));
-    QVERIFY(header->sectionSize(window::EntryTableModel::Place) >= place);
-    QVERIFY(header->sectionSize(window::EntryTableModel::Notes) >=
-            header->sectionSize(window::EntryTableModel::Place));
+    QVERIFY(header->sectionSize(logbook::EntryTableModel::Place) >= place);
+    QVERIFY(header->sectionSize(logbook::EntryTableModel::Notes) >=
+            header->sectionSize(logbook::EntryTableModel::Place));
 }
 
 void EntryListTest::opensBesideTheLogbookWindow_data()

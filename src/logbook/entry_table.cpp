@@ -1,0 +1,269 @@
+// The entries of a logbook as a table: rows read from the store, sorting by value, the filter.
+#include "logbook/entry_table.h"
+
+#include "files/windows1252.h"
+#include "labels/messages.h"
+#include "store/entry_store.h"
+#include "totals/date_text.h"
+
+namespace logbook {
+
+namespace {
+
+// The label-file line whose caption heads each column.
+constexpr int CaptionLines[EntryTableModel::ColumnCount] = {16, 4, 5, 6, 8, 7, 9, 10, 12, 24};
+constexpr int NotesFirst = 5, NotesLast = 11;
+
+// Minutes since midnight of an H:MM or HH:MM text; -1 when it is not a time.
+int MinutesOf(const QString& text)
+{
+    const QString time = text.trimmed();
+    const qsizetype colon = time.indexOf(QLatin1Char(':'));
+    if (colon < 1 || colon > 2 || time.size() != colon + 3)
+        return -1;
+    int minutes = 0;
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        if (i == colon)
+            continue;
+        const char16_t c = time.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        minutes = minutes * 10 + (c - u'0');
+    }
+    // H:MM and HH:MM read as hours and two-digit minutes.
+    return (minutes / 100) * 60 + minutes % 100;
+}
+
+QString JoinedNotes(const store::Entry& entry)
+{
+    QStringList notes;
+    for (int k = NotesFirst; k <= NotesLast; ++k) {
+        if (!entry.Field(k).isEmpty())
+            notes.append(entry.Field(k));
+    }
+    return notes.join(QStringLiteral(" / "));
+}
+
+} // namespace
+
+EntryTableModel::EntryTableModel(store::EntryStore& store, QObject* parent)
+    : QAbstractTableModel(parent), m_store(store)
+{
+}
+
+void EntryTableModel::SetCaptions(const labels::LabelSet& labels, const QString& unreadText)
+{
+    m_captions.clear();
+    for (const int line : CaptionLines)
+        m_captions.append(labels.Line(line));
+    m_unreadText = unreadText;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+EntryTableModel::Row EntryTableModel::MakeRow(int position, const store::Entry& entry)
+{
+    Row row;
+    row.position = position;
+    row.entry = entry;
+    QStringList shown;
+    for (int k = 1; k < store::FieldsPerEntry; ++k) // every field but the photo list
+        shown.append(entry.Field(k));
+    row.folded = files::Folded(shown.join(QChar(0x1F)));
+    row.date = totals::ReadDate(entry.Field(1));
+    row.minutes = {MinutesOf(entry.Field(2)), MinutesOf(entry.Field(3)),
+                   MinutesOf(entry.Field(store::DurationField))};
+    return row;
+}
+
+void EntryTableModel::Reload()
+{
+    beginResetModel();
+    m_rows.clear();
+    std::vector<store::Entry> entries;
+    if (m_store.ReadEntries(0, store::EntryCapacity, entries).Succeeded()) {
+        for (int p = 0; p < static_cast<int>(entries.size()); ++p) {
+            const store::Entry& entry = entries[static_cast<std::size_t>(p)];
+            if (entry.fields != store::Entry().fields)
+                m_rows.push_back(MakeRow(p, entry));
+        }
+    } else {
+        // Read one by one: an entry that cannot be read shows as a row saying so.
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            store::Entry entry;
+            if (!m_store.ReadEntry(p, entry).Succeeded()) {
+                Row row;
+                row.position = p;
+                row.unread = true;
+                m_rows.push_back(row);
+            } else if (entry.fields != store::Entry().fields) {
+                m_rows.push_back(MakeRow(p, entry));
+            }
+        }
+    }
+    endResetModel();
+}
+
+void EntryTableModel::Update(int first, int last)
+{
+    if (first != last) {
+        Reload();
+        return;
+    }
+    // One entry: read again alone, its row changed, added or removed.
+    store::Entry entry;
+    const bool read = m_store.ReadEntry(first, entry).Succeeded();
+    const bool blank = read && entry.fields == store::Entry().fields;
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), first,
+                                     [](const Row& row, int p) { return row.position < p; });
+    const int row = static_cast<int>(at - m_rows.begin());
+    const bool present = at != m_rows.end() && at->position == first;
+    Row made = read ? MakeRow(first, entry) : Row{first, true, {}, {}, {}, {-1, -1, -1}};
+    if (present && blank) {
+        beginRemoveRows({}, row, row);
+        m_rows.erase(at);
+        endRemoveRows();
+    } else if (present) {
+        *at = std::move(made);
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    } else if (!blank) {
+        beginInsertRows({}, row, row);
+        m_rows.insert(at, std::move(made));
+        endInsertRows();
+    }
+}
+
+int EntryTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int EntryTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString EntryTableModel::Text(const Row& row, int column) const
+{
+    if (column == Number)
+        return QString::number(row.position + 1);
+    if (row.unread)
+        return column == Date ? m_unreadText : QString();
+    const store::Entry& entry = row.entry;
+    switch (column) {
+    case Date:
+        return entry.Field(1);
+    case Start:
+        return entry.Field(2);
+    case End:
+        return entry.Field(3);
+    case Duration:
+        return entry.Field(store::DurationField);
+    case Place:
+        return entry.Field(4);
+    case Notes:
+        return JoinedNotes(entry);
+    case Remarks:
+        return entry.Field(12);
+    case Others:
+        return entry.Field(14);
+    case Printed:
+        return entry.printFlag != 0 ? QStringLiteral("✓") : QString();
+    default:
+        return {};
+    }
+}
+
+QVariant EntryTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row& row = RowAt(index.row());
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return Text(row, index.column());
+    if (role == FoldedRole)
+        return row.folded;
+    if (role == Qt::TextAlignmentRole && index.column() == Number)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_captions.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_captions.at(section);
+}
+
+EntryListProxy::EntryListProxy(QObject* parent)
+    : QSortFilterProxyModel(parent), m_collator(labels::TextOrder(QStringLiteral("E")))
+{
+}
+
+void EntryListProxy::SetFilterText(const QString& text)
+{
+    // A text the files cannot hold is in no entry.
+    m_nothing = !files::EncodeWindows1252(text).has_value();
+    m_folded = files::Folded(text);
+    invalidateRowsFilter();
+}
+
+void EntryListProxy::SetLanguage(const QString& languageCode)
+{
+    m_collator = labels::TextOrder(languageCode);
+    invalidate();
+}
+
+bool EntryListProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+{
+    if (m_nothing)
+        return false;
+    if (m_folded.isEmpty())
+        return true;
+    const auto* model = static_cast<const EntryTableModel*>(sourceModel());
+    return model->RowAt(sourceRow).folded.contains(m_folded);
+}
+
+bool EntryListProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const auto* model = static_cast<const EntryTableModel*>(sourceModel());
+    const EntryTableModel::Row& a = model->RowAt(left.row());
+    const EntryTableModel::Row& b = model->RowAt(right.row());
+    const int column = left.column();
+    const auto byText = [&] {
+        const int order = m_collator.compare(model->data(left, Qt::DisplayRole).toString(),
+                                             model->data(right, Qt::DisplayRole).toString());
+        return order != 0 ? order < 0 : a.position < b.position;
+    };
+    // Values first, in their order; what reads as none comes after, in text order.
+    const auto byValue = [&](auto valueA, auto valueB, bool hasA, bool hasB) {
+        if (hasA != hasB)
+            return hasA;
+        if (!hasA)
+            return byText();
+        return valueA != valueB ? valueA < valueB : a.position < b.position;
+    };
+    switch (column) {
+    case EntryTableModel::Number:
+        return a.position < b.position;
+    case EntryTableModel::Date:
+        return byValue(a.date.value_or(QDate()), b.date.value_or(QDate()), a.date.has_value(),
+                       b.date.has_value());
+    case EntryTableModel::Start:
+    case EntryTableModel::End:
+    case EntryTableModel::Duration: {
+        const std::size_t i = column == EntryTableModel::Start ? 0
+                              : column == EntryTableModel::End ? 1
+                                                               : 2;
+        return byValue(a.minutes[i], b.minutes[i], a.minutes[i] >= 0, b.minutes[i] >= 0);
+    }
+    case EntryTableModel::Printed:
+        return byValue(a.entry.printFlag, b.entry.printFlag, true, true);
+    default:
+        return byText();
+    }
+}
+
+} // namespace logbook
