@@ -254,6 +254,13 @@ std::vector<Session::ChainLink> Session::Chain() const
     return chain;
 }
 
+files::Status Session::ReadLogbook(const QString& entryFile, store::EntrySpan& span) const
+{
+    store::EntryStore entries;
+    const files::Status opened = entries.OpenForReading(entryFile, m_files.PrintFlagFile());
+    return opened.Succeeded() ? entries.ReadSpan(0, store::EntryCapacity, span) : opened;
+}
+
 Outcome Session::FindElsewhere(const QString& text, bool backward, Elsewhere& where)
 {
     where = {};
@@ -283,10 +290,8 @@ Outcome Session::FindElsewhere(const QString& text, bool backward, Elsewhere& wh
         std::reverse(others.begin(), others.end());
     const QByteArray folded = files::FoldedUtf8(text);
     for (const ChainLink& link : others) {
-        store::EntryStore entries;
         store::EntrySpan span;
-        if (!entries.OpenForReading(link.entryFile, m_files.PrintFlagFile()).Succeeded() ||
-            !entries.ReadSpan(0, store::EntryCapacity, span).Succeeded())
+        if (!ReadLogbook(link.entryFile, span).Succeeded())
             continue; // a logbook that cannot be read holds nothing to go to
         for (int i = 0; i < store::EntryCapacity; ++i) {
             const int p = backward ? store::EntryCapacity - 1 - i : i;
@@ -310,12 +315,8 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
         allLogbooks ? Chain() : std::vector<ChainLink>{{m_labels.logbookName, m_entryPath}};
     const QByteArray folded = files::FoldedUtf8(text);
     for (const ChainLink& logbook : logbooks) {
-        store::EntryStore entries;
         store::EntrySpan span;
-        files::Status read = entries.OpenForReading(logbook.entryFile, m_files.PrintFlagFile());
-        if (read.Succeeded())
-            read = entries.ReadSpan(0, store::EntryCapacity, span);
-        if (!read.Succeeded()) {
+        if (const files::Status read = ReadLogbook(logbook.entryFile, span); !read.Succeeded()) {
             outcome.told.append(
                 {M::LogbookNotListed, {labels::Shortened(logbook.name), Describe(read)}});
             continue;

@@ -248,11 +248,9 @@ Outcome Session::RestoreCopy(const store::BackupCopy& copy)
     if (!restored.Succeeded()) {
         outcome.done = false;
         if (changed)
-            outcome.told.append(
-                {M::CopyHalfRestored,
-                 {Describe(restored), Native(m_files.BackupFolder() +
-                                             files::names::BeforeRestoreStem(m_labels.logbookName) +
-                                             files::names::EntrySuffix)}});
+            outcome.told.append({M::CopyHalfRestored,
+                                 {Describe(restored), CopyPath(files::names::BeforeRestoreStem(
+                                                          m_labels.logbookName))}});
         else
             outcome.told.append({M::CopyNotRestored, {Describe(restored)}});
     } else if (!flags.Succeeded()) {
@@ -266,8 +264,7 @@ Outcome Session::PlanDateOrder(int& moved, QString& copy)
 {
     const logbook::ReorderOutcome counted = m_book.CountOutOfDateOrder();
     moved = counted.moved;
-    copy = Native(m_files.BackupFolder() + files::names::BeforeReorderStem(m_labels.logbookName) +
-                  files::names::EntrySuffix);
+    copy = CopyPath(files::names::BeforeReorderStem(m_labels.logbookName));
     if (!counted.read.Succeeded())
         return Outcome::Failed(M::DateOrderFailed, {Describe(counted.read)});
     if (moved == 0)
@@ -318,6 +315,11 @@ Outcome Session::MakeDailyCopy(const QDate& today)
         !copied.Succeeded())
         return {true, {{M::BackupFailed, {Describe(copied)}}}};
     return {};
+}
+
+QString Session::CopyPath(const QString& stem) const
+{
+    return Native(m_files.BackupFolder() + stem + files::names::EntrySuffix);
 }
 
 Outcome Session::CheckTarget(const QString& target, labels::Message refused) const
@@ -442,9 +444,7 @@ Outcome Session::RunImport(const PlannedImport& planned)
         else
             result.told.append({M::CommandLineImportStopped,
                                 {Describe(outcome.written),
-                                 Native(m_files.BackupFolder() +
-                                        files::names::BeforeImportStem(m_labels.logbookName) +
-                                        files::names::EntrySuffix)}});
+                                 CopyPath(files::names::BeforeImportStem(m_labels.logbookName))}});
         result.status = outcome.written;
         return result;
     }

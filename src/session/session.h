@@ -246,6 +246,10 @@ public:
 private:
     // The label files whose line 1 names the open logbook (the current one always).
     QStringList LabelFilesNamingOpenLogbook() const;
+    // A logbook of the chain read whole for reading only, creating nothing.
+    files::Status ReadLogbook(const QString& entryFile, store::EntrySpan& span) const;
+    // The path of a copy of the open logbook in BACKUP, as the user is told it.
+    QString CopyPath(const QString& stem) const;
     // A target an output may write: one of the folder's own files refused.
     Outcome CheckTarget(const QString& target, labels::Message refused) const;
 
