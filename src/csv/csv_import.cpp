@@ -7,12 +7,16 @@
 #include "labels/defaults.h"
 #include "labels/messages.h"
 #include "store/entry_store.h"
+#include "totals/date_text.h"
 #include "totals/time_text.h"
 #include "totals/totals.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
+#include <QStringDecoder>
 
 #include <array>
 
@@ -24,18 +28,18 @@ constexpr int FlagColumn = store::FieldsPerEntry + 1;      // the export's print
 constexpr int NotesField = 5;                              // the first note line
 constexpr int ColumnsOfExport = store::FieldsPerEntry + 2; // number, fields, flag
 
-bool IsText(const QByteArray& bytes)
+template <typename Units> bool IsText(const Units& units)
 {
     // A text file holds no NUL and hardly any other control character.
     qsizetype controls = 0;
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
+    for (const auto c : units) {
+        const auto u = static_cast<std::make_unsigned_t<decltype(c)>>(c);
         if (u == 0)
             return false;
         if (u < 0x20 && u != '\t' && u != '\r' && u != '\n' && u != '\f')
             ++controls;
     }
-    return controls * 100 <= bytes.size();
+    return controls * 100 <= static_cast<qsizetype>(units.size());
 }
 
 // The separator the first line uses more of, outside quotes.
@@ -43,6 +47,7 @@ QChar Separator(const QString& text)
 {
     qsizetype commas = 0;
     qsizetype semicolons = 0;
+    qsizetype tabs = 0;
     bool quoted = false;
     for (const QChar c : text) {
         if (c == u'"')
@@ -53,13 +58,12 @@ QChar Separator(const QString& text)
             ++commas;
         else if (!quoted && c == u';')
             ++semicolons;
+        else if (!quoted && c == u'\t')
+            ++tabs;
     }
-    return semicolons > commas ? QChar(u';') : QChar(u',');
-}
-
-QString Folded(const QString& caption)
-{
-    return caption.simplified().toCaseFolded();
+    if (semicolons > commas && semicolons >= tabs)
+        return QChar(u';');
+    return tabs > commas && tabs > semicolons ? QChar(u'\t') : QChar(u',');
 }
 
 bool IsEmptyRow(const QStringList& row)
@@ -73,11 +77,23 @@ bool IsEmptyRow(const QStringList& row)
 CsvRows ReadCsv(const QByteArray& bytes)
 {
     CsvRows result;
-    if (!IsText(bytes)) {
-        result.failure = CsvRows::Failure::NotText;
-        return result;
+    QString text;
+    // UTF-16 with its byte-order mark, as spreadsheets save "Unicode text".
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decode(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = decode(bytes.sliced(2));
+        if (decode.hasError() || !IsText(QStringView(text).toString().toStdU16String())) {
+            result.failure = CsvRows::Failure::NotText;
+            return result;
+        }
+    } else {
+        if (!IsText(bytes)) {
+            result.failure = CsvRows::Failure::NotText;
+            return result;
+        }
+        text = files::DecodeByContent(bytes);
     }
-    const QString text = files::DecodeByContent(bytes);
     const QChar separator = Separator(text);
     QStringList row;
     QString cell;
@@ -177,16 +193,220 @@ files::Status ReadImportFile(const QString& path, QByteArray& bytes, bool* tooLa
     return files::Status::Success();
 }
 
-ImportPlan PlanImport(const QByteArray& bytes, const QList<QStringList>& headers,
-                      const std::vector<int>& blankPositions)
+namespace {
+
+// The usual names of other programs' columns, folded, for each field.
+struct Synonyms
+{
+    int role;
+    std::initializer_list<const char16_t*> names;
+};
+const Synonyms UsualNames[] = {
+    {1, {u"date", u"day", u"datum", u"jour", u"dive date", u"flight date"}},
+    {2,
+     {u"start", u"begin", u"time in", u"off block", u"off blocks", u"departure time", u"start time",
+      u"début", u"heure de début", u"départ", u"heure de départ"}},
+    {3,
+     {u"end", u"time out", u"on block", u"on blocks", u"arrival time", u"end time", u"fin",
+      u"heure de fin", u"arrivée", u"heure d'arrivée"}},
+    {store::DurationField,
+     {u"duration", u"total time", u"dive time", u"bottom time", u"block time", u"flight time",
+      u"durée", u"temps", u"temps de plongée", u"temps total"}},
+    {4,
+     {u"place", u"site", u"location", u"dive site", u"route", u"lieu", u"endroit",
+      u"site de plongée"}},
+    {5, {u"notes", u"note", u"comments", u"comment", u"remarks", u"commentaires", u"remarques"}},
+    {14, {u"buddy", u"buddies", u"participants", u"crew", u"binôme", u"équipage", u"palanquée"}},
+};
+
+QString Folded(QStringView caption)
+{
+    return caption.toString().simplified().toCaseFolded();
+}
+
+// A caption without a trailing "(unit)": "Dive time (min)" is "Dive time".
+QString WithoutUnit(const QString& folded)
+{
+    if (folded.endsWith(u')')) {
+        const qsizetype open = folded.lastIndexOf(u'(');
+        if (open > 0)
+            return folded.first(open).trimmed();
+    }
+    return folded;
+}
+
+bool IsTimeField(int k)
+{
+    return k == 2 || k == 3;
+}
+
+bool IsNoteLine(int k)
+{
+    return k >= NotesField && k < NotesField + 7;
+}
+
+// The code point as it is named: "U+1F422".
+QString CodePoint(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// A text's first character the files cannot hold, or that no file should:
+// a control character other than tab and line breaks.
+struct BadCharacter
+{
+    bool control = false;
+    QString character; // the character itself, none for a control character
+    QString code;      // "U+1F422"
+};
+std::optional<BadCharacter> FindBadCharacter(QStringView text)
+{
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7f ||
+            (c >= 0x80 && c < 0xa0))
+            return BadCharacter{true, {}, CodePoint(c)};
+        if (c > 0xffff || !files::IsWindows1252(QChar(static_cast<char16_t>(c))))
+            return BadCharacter{false, QString::fromUcs4(&c, 1), CodePoint(c)};
+    }
+    return std::nullopt;
+}
+
+bool HasLineBreak(QStringView text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+QString JoinedLines(const QString& text)
+{
+    QString joined = text;
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    joined.replace(u'\r', u' ');
+    joined.replace(u'\n', u' ');
+    return joined;
+}
+
+// A field's text as the duplicates compare it.
+QString Compared(int k, const QString& text)
+{
+    if (k == 1) {
+        if (const auto date = totals::ReadDate(text))
+            return date->toString(Qt::ISODate);
+    } else if (IsTimeField(k)) {
+        if (const auto minutes = ReadClockTime(text))
+            return QString::number(*minutes);
+    } else if (k == store::DurationField) {
+        if (const auto minutes = ReadDuration(text, DurationUnit::HoursMinutes))
+            return QString::number(*minutes);
+    }
+    return text.simplified().toCaseFolded();
+}
+
+QString DuplicateKey(const store::Entry& entry, const std::vector<int>& fields)
+{
+    QString key;
+    for (const int k : fields)
+        key += Compared(k, entry.Field(k)) + QChar(0x1f);
+    return key;
+}
+
+} // namespace
+
+std::vector<int> ProposeRoles(const QStringList& fileHeader, const QList<QStringList>& headers,
+                              std::vector<bool>* repeated)
+{
+    // Each caption of the known headers names a column of the export: the
+    // entry number (0), a field (1 to 15) or the print flag (16). The first
+    // header to name a caption decides it; the usual names come last.
+    QHash<QString, int> roles;
+    for (const Synonyms& synonyms : UsualNames) {
+        for (const char16_t* name : synonyms.names)
+            roles.insert(Folded(QStringView(name)), synonyms.role);
+    }
+    for (auto header = headers.rbegin(); header != headers.rend(); ++header) {
+        // In reverse order: the first header's captions are written last and stay.
+        for (int column = 0; column < header->size() && column < ColumnsOfExport; ++column) {
+            roles.insert(Folded(header->at(column)), column);
+            // The notes' caption alone, as a label file has it, names the first note line.
+            if (column == NotesField) {
+                QString notes = header->at(column);
+                notes.chop(2); // " 1"
+                if (!notes.trimmed().isEmpty())
+                    roles.insert(Folded(notes), column);
+            }
+        }
+    }
+    std::vector<int> result(static_cast<std::size_t>(fileHeader.size()), LeftOut);
+    std::array<bool, ColumnsOfExport> taken{};
+    for (int column = 0; column < fileHeader.size(); ++column) {
+        const QString folded = Folded(fileHeader[column]);
+        auto found = roles.constFind(folded);
+        if (found == roles.constEnd())
+            found = roles.constFind(WithoutUnit(folded));
+        if (found == roles.constEnd())
+            continue;
+        if (taken[static_cast<std::size_t>(found.value())]) {
+            if (repeated)
+                repeated->at(static_cast<std::size_t>(column)) = true;
+            continue;
+        }
+        taken[static_cast<std::size_t>(found.value())] = true;
+        result[static_cast<std::size_t>(column)] = found.value();
+    }
+    return result;
+}
+
+QString HeaderKey(const QStringList& fileHeader)
+{
+    QStringList folded;
+    for (const QString& caption : fileHeader)
+        folded.append(Folded(caption));
+    return QStringLiteral("Columns ") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(folded.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1)
+                   .toHex()
+                   .left(16));
+}
+
+QString WriteRoles(const std::vector<int>& roles)
+{
+    QStringList written;
+    for (const int role : roles)
+        written.append(QString::number(role));
+    return written.join(QLatin1Char(','));
+}
+
+std::optional<std::vector<int>> ReadRoles(const QString& text, int columns)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != columns)
+        return std::nullopt;
+    std::vector<int> roles;
+    std::array<bool, ColumnsOfExport> taken{};
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int role = part.trimmed().toInt(&ok);
+        if (!ok || role < LeftOut || role > FlagRole)
+            return std::nullopt;
+        if (role != LeftOut) {
+            if (taken[static_cast<std::size_t>(role)])
+                return std::nullopt;
+            taken[static_cast<std::size_t>(role)] = true;
+        }
+        roles.push_back(role);
+    }
+    return roles;
+}
+
+QList<QStringList> KnownHeaders(const labels::LabelSet& labels)
+{
+    return {Header(labels), Header(labels::BuiltInLabels(QStringLiteral("F"))),
+            Header(labels::BuiltInLabels(QStringLiteral("E")))};
+}
+
+ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const ImportChoices& choices)
 {
     ImportPlan plan;
-    plan.blankCount = static_cast<int>(blankPositions.size());
-    if (bytes.size() > MaxImportBytes) {
-        plan.refusal = ImportPlan::Refusal::TooLarge;
-        return plan;
-    }
-    const CsvRows csv = ReadCsv(bytes);
+    plan.blankCount = static_cast<int>(std::count(target.blank.begin(), target.blank.end(), true));
     switch (csv.failure) {
     case CsvRows::Failure::None:
         break;
@@ -202,124 +422,382 @@ ImportPlan PlanImport(const QByteArray& bytes, const QList<QStringList>& headers
         plan.refusalRow = csv.row;
         return plan;
     }
-
-    // Each caption of the known headers names a column of the export: the
-    // entry number (0), a field (1 to 15) or the print flag (16). The first
-    // header to name a caption decides it.
-    QHash<QString, int> roles;
-    for (auto header = headers.rbegin(); header != headers.rend(); ++header) {
-        // In reverse order: the first header's captions are written last and stay.
-        for (int column = 0; column < header->size() && column < ColumnsOfExport; ++column) {
-            roles.insert(Folded(header->at(column)), column);
-            // The notes' caption alone, as a label file has it, names the first note line.
-            if (column == NotesField) {
-                QString notes = header->at(column);
-                notes.chop(2); // " 1"
-                if (!notes.trimmed().isEmpty() && !roles.contains(Folded(notes)))
-                    roles.insert(Folded(notes), column);
-            }
+    plan.fileHeader = csv.rows.value(0);
+    const int columns = static_cast<int>(plan.fileHeader.size());
+    std::vector<bool> repeated(static_cast<std::size_t>(columns), false);
+    plan.roles = choices.roles && static_cast<int>(choices.roles->size()) == columns
+                     ? *choices.roles
+                     : ProposeRoles(plan.fileHeader, target.headers, &repeated);
+    plan.hasValues.assign(static_cast<std::size_t>(columns), false);
+    for (int r = 1; r < csv.rows.size(); ++r) {
+        for (int column = 0; column < std::min<int>(columns, csv.rows[r].size()); ++column) {
+            if (!csv.rows[r][column].trimmed().isEmpty())
+                plan.hasValues[static_cast<std::size_t>(column)] = true;
         }
     }
-    const QStringList fileHeader = csv.rows.value(0);
-    std::vector<int> roleOf(static_cast<std::size_t>(fileHeader.size()), -1);
-    std::array<bool, ColumnsOfExport> taken{};
+    // The field of each role, and each field's column.
+    std::array<int, ColumnsOfExport> columnOf{};
+    columnOf.fill(-1);
     bool namesAField = false;
-    for (int column = 0; column < fileHeader.size(); ++column) {
-        const QString& caption = fileHeader[column];
-        const auto found = roles.constFind(Folded(caption));
-        if (found == roles.constEnd()) {
-            if (!caption.trimmed().isEmpty())
-                plan.warnings.push_back({ImportIssue::Kind::UnknownColumn, 1, caption, caption, 0});
+    for (int column = 0; column < columns; ++column) {
+        const int role = plan.roles[static_cast<std::size_t>(column)];
+        const QString& caption = plan.fileHeader[column];
+        if (role == LeftOut) {
+            if (!caption.trimmed().isEmpty() || plan.hasValues[static_cast<std::size_t>(column)])
+                plan.warnings.push_back({repeated[static_cast<std::size_t>(column)]
+                                             ? ImportIssue::Kind::DuplicateColumn
+                                             : ImportIssue::Kind::UnknownColumn,
+                                         1,
+                                         caption,
+                                         caption,
+                                         0,
+                                         {}});
             continue;
         }
-        const int role = found.value();
-        if (taken[static_cast<std::size_t>(role)]) {
-            plan.warnings.push_back({ImportIssue::Kind::DuplicateColumn, 1, caption, caption, 0});
+        if (columnOf[static_cast<std::size_t>(role)] >= 0) {
+            plan.warnings.push_back(
+                {ImportIssue::Kind::DuplicateColumn, 1, caption, caption, 0, {}});
+            plan.roles[static_cast<std::size_t>(column)] = LeftOut;
             continue;
         }
-        taken[static_cast<std::size_t>(role)] = true;
-        roleOf[static_cast<std::size_t>(column)] = role;
-        if (role != NumberColumn && role != FlagColumn)
+        columnOf[static_cast<std::size_t>(role)] = column;
+        if (role != NumberRole && role != FlagRole)
             namesAField = true;
     }
     if (!namesAField) {
         plan.refusal = ImportPlan::Refusal::NoHeader;
-        plan.warnings.clear();
         return plan;
     }
-    plan.hasDuration = taken[store::DurationField];
+    plan.hasDuration = columnOf[store::DurationField] >= 0;
+    const auto columnValues = [&](int role) {
+        QStringList values;
+        const int column = columnOf[static_cast<std::size_t>(role)];
+        for (int r = 1; column >= 0 && r < csv.rows.size(); ++r)
+            values.append(csv.rows[r].value(column));
+        return values;
+    };
+
+    // How the dates read.
+    const QStringList dates = columnValues(1);
+    const DateOrderEvidence evidence = WeighDateOrder(dates);
+    plan.dateOrderConflict = evidence.Conflicting();
+    if (choices.dateOrder) {
+        plan.dateOrder = *choices.dateOrder;
+    } else if (const auto certain = evidence.Certain()) {
+        plan.dateOrder = *certain;
+    } else {
+        plan.dateOrder = target.localeOrder;
+        plan.dateOrderCertain = false;
+    }
+    for (const QString& value : dates) {
+        const auto read = ReadDateInOrder(value, plan.dateOrder);
+        if (!read)
+            continue;
+        if (plan.dateExample.isEmpty() || !ReadDateInOrder(value, DateOrder::YearFirst)) {
+            const bool telling = !ReadDateInOrder(value, DateOrder::YearFirst) &&
+                                 ReadDateInOrder(value, DateOrder::DayFirst) !=
+                                     ReadDateInOrder(value, DateOrder::MonthFirst);
+            if (plan.dateExample.isEmpty() || telling) {
+                plan.dateExample = value.trimmed();
+                plan.dateExampleRead = *read;
+            }
+            if (telling)
+                break;
+        }
+    }
+    const QString dateForm =
+        target.dateForm.isEmpty() ? QStringLiteral("dd/MM/yyyy") : target.dateForm;
+    // How the durations read.
+    plan.durationUnitChosen = choices.durationUnit.has_value();
+    plan.durationUnit = choices.durationUnit.value_or(
+        GuessDurationUnit(columnValues(store::DurationField)).value_or(DurationUnit::HoursMinutes));
+
+    // The note lines a notes column flows over: up to the next one placed.
+    std::array<int, ColumnsOfExport> flowEnd{};
+    for (int k = NotesField; k < NotesField + 7; ++k) {
+        int end = k + 1;
+        while (end < NotesField + 7 && columnOf[static_cast<std::size_t>(end)] < 0)
+            ++end;
+        flowEnd[static_cast<std::size_t>(k)] = end;
+    }
+    // The fields the duplicates compare: every field a column fills.
+    std::vector<int> compared;
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        const bool filled =
+            columnOf[static_cast<std::size_t>(k)] >= 0 ||
+            (IsNoteLine(k) && std::any_of(std::begin(columnOf) + NotesField,
+                                          std::begin(columnOf) + k, [](int c) { return c >= 0; }));
+        if (filled)
+            compared.push_back(k);
+    }
+    std::vector<int> sameDay{1, 2, 3, 4};
+    const bool bySameDay = columnOf[1] >= 0 && (columnOf[2] >= 0 || columnOf[4] >= 0);
+    QHash<QString, const KnownEntry*> known;
+    QHash<QString, const KnownEntry*> knownDays;
+    for (const KnownEntry& entry : target.existing) {
+        known.insert(DuplicateKey(entry.entry, compared), &entry);
+        if (bySameDay && totals::ReadDate(entry.entry.Field(1)))
+            knownDays.insert(DuplicateKey(entry.entry, sameDay), &entry);
+    }
 
     std::vector<store::Entry> entries;
+    std::vector<int> numbers; // each entry's number in the file, or 0
+    std::vector<int> rowsOf;
     for (int r = 1; r < csv.rows.size(); ++r) {
         const QStringList& cells = csv.rows[r];
         if (IsEmptyRow(cells))
             continue; // the empty rows a spreadsheet leaves at the end
-        ++plan.rowsRead;
         const int fileRow = r + 1;
         store::Entry entry;
         bool fits = true;
-        bool extra = false;
-        for (int column = 0; column < cells.size(); ++column) {
+        bool anything = false;
+        int number = 0;
+        QStringList intoNotes;   // times kept as note lines
+        bool timeUnread = false; // then no duration is computed from the other
+        const auto problem = [&](ImportIssue::Kind kind, const QString& caption,
+                                 const QString& detail, int limit = 0) {
+            plan.problems.push_back({kind, fileRow, caption, detail, limit, {}});
+            fits = false;
+        };
+        const auto warn = [&](ImportIssue::Kind kind, const QString& caption, const QString& detail,
+                              int limit = 0, const QString& extra = {}) {
+            plan.warnings.push_back({kind, fileRow, caption, detail, limit, extra});
+        };
+        if (std::any_of(cells.begin() + std::min<qsizetype>(columns, cells.size()), cells.end(),
+                        [](const QString& cell) { return !cell.trimmed().isEmpty(); }))
+            warn(ImportIssue::Kind::ExtraCells, {}, {});
+        QString fileDuration;
+        for (int column = 0; column < std::min<int>(columns, cells.size()); ++column) {
+            const int role = plan.roles[static_cast<std::size_t>(column)];
             const QString& text = cells[column];
-            if (column >= fileHeader.size()) {
-                extra = extra || !text.trimmed().isEmpty();
+            const QString& caption = plan.fileHeader[column];
+            if (role == LeftOut || text.trimmed().isEmpty())
+                continue;
+            if (role == NumberRole) {
+                bool ok = false;
+                number = text.trimmed().toInt(&ok);
+                if (!ok || number < 1 || number > store::EntryCapacity)
+                    number = -1;
                 continue;
             }
-            const int role = roleOf[static_cast<std::size_t>(column)];
-            const QString& caption = fileHeader[column];
-            if (role == NumberColumn || role < 0)
-                continue;
-            if (role == FlagColumn) {
+            if (role == FlagRole) {
                 const QString flag = text.trimmed();
                 if (flag == QLatin1String("1"))
                     entry.printFlag = 1;
-                else if (!flag.isEmpty() && flag != QLatin1String("0"))
-                    plan.warnings.push_back(
-                        {ImportIssue::Kind::NotAFlag, fileRow, caption, text, 0});
+                else if (flag != QLatin1String("0"))
+                    warn(ImportIssue::Kind::NotAFlag, caption, text);
+                continue;
+            }
+            anything = true;
+            if (const auto bad = FindBadCharacter(text)) {
+                plan.problems.push_back({bad->control ? ImportIssue::Kind::ControlCharacter
+                                                      : ImportIssue::Kind::Unencodable,
+                                         fileRow, caption, bad->character, 0, bad->code});
+                fits = false;
                 continue;
             }
             const int k = role;
-            entry.Field(k) = text;
-            const auto unencodable = std::find_if(text.begin(), text.end(),
-                                                  [](QChar c) { return !files::IsWindows1252(c); });
-            if (unencodable != text.end()) {
-                plan.problems.push_back(
-                    {ImportIssue::Kind::Unencodable, fileRow, caption, QString(*unencodable), 0});
-                fits = false;
-            } else if (text.size() > store::FieldWidth) {
-                plan.problems.push_back({ImportIssue::Kind::TooLong, fileRow, caption,
-                                         QString::number(text.size()), store::FieldWidth});
-                fits = false;
-            } else if (text.size() > store::EditLimit(k)) {
-                plan.warnings.push_back({ImportIssue::Kind::LongerThanBox, fileRow, caption,
-                                         QString::number(text.size()), store::EditLimit(k)});
+            if (IsNoteLine(k)) {
+                const int end = flowEnd[static_cast<std::size_t>(k)];
+                const QStringList lines = FlowText(text, store::EditLimit(k));
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (k + i >= end) {
+                        problem(ImportIssue::Kind::NotesOverflow, caption,
+                                lines.mid(i).join(QLatin1Char(' ')));
+                        break;
+                    }
+                    entry.Field(k + i) = lines[i];
+                }
+                continue;
             }
-            const bool time = k == 2 || k == 3 || k == store::DurationField;
-            if (time && !text.trimmed().isEmpty() && !totals::ReadTypedTime(text))
-                plan.warnings.push_back({ImportIssue::Kind::NotATime, fileRow, caption, text, 0});
+            if (IsTimeField(k) || k == store::DurationField) {
+                const auto minutes = k == store::DurationField
+                                         ? ReadDuration(text, plan.durationUnit)
+                                         : ReadClockTime(text);
+                if (minutes && (k == store::DurationField || *minutes < 24 * 60)) {
+                    (k == store::DurationField ? fileDuration : entry.Field(k)) =
+                        WriteMinutes(*minutes);
+                } else if (choices.unreadTimesIntoNotes) {
+                    timeUnread = true;
+                    intoNotes.append(caption.simplified() + QStringLiteral(": ") +
+                                     JoinedLines(text).simplified());
+                    warn(ImportIssue::Kind::TimeIntoNotes, caption, text);
+                } else {
+                    problem(k == store::DurationField ? ImportIssue::Kind::NotADuration
+                                                      : ImportIssue::Kind::NotATime,
+                            caption, text);
+                }
+                continue;
+            }
+            QString value = text;
+            if (HasLineBreak(value)) {
+                value = JoinedLines(value);
+                warn(ImportIssue::Kind::LineBreakJoined, caption, {});
+            }
+            if (k == 1) {
+                if (const auto date = ReadDateInOrder(value, plan.dateOrder))
+                    value = WriteDate(*date, dateForm);
+                else
+                    warn(ImportIssue::Kind::NotADate, caption, value);
+            }
+            if (value.size() > store::FieldWidth) {
+                problem(ImportIssue::Kind::TooLong, caption, QString::number(value.size()),
+                        store::FieldWidth);
+                continue;
+            }
+            if (value.size() > store::EditLimit(k))
+                warn(ImportIssue::Kind::LongerThanBox, caption, QString::number(value.size()),
+                     store::EditLimit(k));
+            entry.Field(k) = value;
         }
-        if (extra)
-            plan.warnings.push_back({ImportIssue::Kind::ExtraCells, fileRow, QString(), {}, 0});
+        if (!anything) {
+            warn(ImportIssue::Kind::NothingToImport, {}, {});
+            continue;
+        }
+        ++plan.rowsRead;
+        // Times kept as text go into the first empty note lines.
+        for (const QString& note : intoNotes) {
+            int k = NotesField;
+            while (k < NotesField + 7 && !entry.Field(k).isEmpty())
+                ++k;
+            if (k == NotesField + 7 || note.size() > store::FieldWidth) {
+                problem(ImportIssue::Kind::NotesOverflow, {}, note);
+                break;
+            }
+            entry.Field(k) = note;
+        }
+        // The duration: as a leave computes it from the times, or the file's.
+        const bool bothTimes = !entry.Field(2).isEmpty() && !entry.Field(3).isEmpty();
+        if (!fileDuration.isEmpty()) {
+            const QString fromTimes =
+                bothTimes ? totals::ComputeDuration(entry.Field(2), entry.Field(3)) : QString();
+            const bool disagree =
+                bothTimes && ReadDuration(fromTimes, DurationUnit::HoursMinutes).value_or(0) !=
+                                 ReadDuration(fileDuration, DurationUnit::HoursMinutes);
+            if (disagree) {
+                ++plan.disagreements;
+                warn(ImportIssue::Kind::DurationDisagrees,
+                     plan.fileHeader[columnOf[store::DurationField]], fileDuration,
+                     choices.durationFromFile ? 1 : 0,
+                     fromTimes.isEmpty() ? QStringLiteral("00:00") : fromTimes);
+            }
+            entry.Field(store::DurationField) =
+                disagree && !choices.durationFromFile ? fromTimes : fileDuration;
+        } else if (!timeUnread) {
+            entry = totals::WithTypedTimes(std::move(entry), true, true);
+        }
         if (!fits)
             continue;
-        // Without a duration column, as a leave computes it from times typed.
-        if (!plan.hasDuration)
-            entry = totals::WithTypedTimes(std::move(entry), true, true);
+        const KnownEntry* repeated = known.value(DuplicateKey(entry, compared));
+        if (!repeated && bySameDay && totals::ReadDate(entry.Field(1)))
+            repeated = knownDays.value(DuplicateKey(entry, sameDay));
+        if (repeated) {
+            ++plan.duplicates;
+            if (!choices.keepDuplicates) {
+                problem(ImportIssue::Kind::Duplicate, {}, repeated->logbook,
+                        repeated->position + 1);
+                continue;
+            }
+            warn(ImportIssue::Kind::DuplicateKept, {}, repeated->logbook, repeated->position + 1);
+        }
         entries.push_back(std::move(entry));
+        numbers.push_back(number);
+        rowsOf.push_back(fileRow);
     }
     if (plan.rowsRead == 0) {
         plan.refusal = ImportPlan::Refusal::NoRows;
         return plan;
     }
     plan.rowsGoingIn = static_cast<int>(entries.size());
-    if (entries.size() > blankPositions.size()) {
+
+    // To their own numbers when the file has them and those entries are blank.
+    if (columnOf[NumberRole] >= 0) {
+        std::vector<bool> seen(store::EntryCapacity, false);
+        plan.ownNumbers = true;
+        for (std::size_t i = 0; i < entries.size() && plan.ownNumbers; ++i) {
+            const int n = numbers[i];
+            plan.ownNumbers = false;
+            if (n <= 0) {
+                plan.numbersUnused = ImportPlan::NumbersUnused::Unreadable;
+                plan.numbersRow = rowsOf[i];
+            } else if (seen[static_cast<std::size_t>(n - 1)]) {
+                plan.numbersUnused = ImportPlan::NumbersUnused::Repeated;
+                plan.numbersRow = rowsOf[i];
+            } else if (!target.blank.at(static_cast<std::size_t>(n - 1))) {
+                plan.numbersUnused = ImportPlan::NumbersUnused::NotBlank;
+                plan.numbersEntry = n;
+            } else {
+                seen[static_cast<std::size_t>(n - 1)] = true;
+                plan.ownNumbers = true;
+            }
+        }
+    }
+    if (plan.ownNumbers) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            plan.placed.emplace_back(numbers[i] - 1, std::move(entries[i]));
+        std::sort(plan.placed.begin(), plan.placed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        return plan;
+    }
+    if (entries.size() > static_cast<std::size_t>(plan.blankCount)) {
         plan.refusal = ImportPlan::Refusal::DoesNotFit;
         return plan;
     }
     plan.placed.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        plan.placed.emplace_back(blankPositions[i], std::move(entries[i]));
+    std::size_t next = 0;
+    for (int p = 0; p < static_cast<int>(target.blank.size()) && next < entries.size(); ++p) {
+        if (target.blank[static_cast<std::size_t>(p)])
+            plan.placed.emplace_back(p, std::move(entries[next++]));
+    }
     return plan;
+}
+
+ImportPlan PlanImport(const QByteArray& bytes, const QList<QStringList>& headers,
+                      const std::vector<int>& blankPositions)
+{
+    if (bytes.size() > MaxImportBytes) {
+        ImportPlan plan;
+        plan.refusal = ImportPlan::Refusal::TooLarge;
+        return plan;
+    }
+    ImportTarget target;
+    target.headers = headers;
+    target.blank.assign(store::EntryCapacity, false);
+    for (const int p : blankPositions)
+        target.blank.at(static_cast<std::size_t>(p)) = true;
+    return PlanImport(ReadCsv(bytes), target);
+}
+
+QString DescribeReading(const ImportPlan& plan, const QString& languageCode)
+{
+    using M = labels::Message;
+    const auto text = [&](M message, const QStringList& args = {}) {
+        return labels::MessageText(message, languageCode, args);
+    };
+    QStringList lines;
+    if (!plan.dateExample.isEmpty()) {
+        const M order = plan.dateOrder == DateOrder::DayFirst     ? M::ImportDayFirst
+                        : plan.dateOrder == DateOrder::MonthFirst ? M::ImportMonthFirst
+                                                                  : M::ImportYearFirst;
+        const QLocale locale(languageCode == QLatin1String("F") ? QLocale::French
+                                                                : QLocale::English);
+        lines.append(text(M::ImportDatesRead,
+                          {text(order), plan.dateExample,
+                           locale.toString(plan.dateExampleRead, QStringLiteral("d MMMM yyyy"))}));
+        if (plan.dateOrderConflict)
+            lines.append(text(M::ImportDatesConflict));
+        else if (!plan.dateOrderCertain)
+            lines.append(text(M::ImportDatesUncertain));
+    }
+    if (plan.hasDuration) {
+        const M unit = plan.durationUnit == DurationUnit::HoursMinutes ? M::ImportUnitHoursMinutes
+                       : plan.durationUnit == DurationUnit::MinutesSeconds
+                           ? M::ImportUnitMinutesSeconds
+                       : plan.durationUnit == DurationUnit::Minutes ? M::ImportUnitMinutes
+                                                                    : M::ImportUnitDecimalHours;
+        lines.append(text(M::ImportDurationsRead, {text(unit)}));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
@@ -359,25 +837,70 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
         break;
     case ImportPlan::Refusal::None:
         report.refused = plan.placed.empty();
-        report.text = report.refused ? text(M::ImportNothingFits)
-                                     : text(M::ImportSummary, {QString::number(plan.placed.size()),
-                                                               EntryRanges(plan.placed)});
+        if (report.refused)
+            report.text = text(M::ImportNothingFits);
+        else
+            report.text = text(plan.ownNumbers ? M::ImportSummaryOwnNumbers : M::ImportSummary,
+                               {QString::number(plan.placed.size()), EntryRanges(plan.placed)});
         break;
     }
+    if (!plan.ownNumbers && plan.numbersUnused != ImportPlan::NumbersUnused::NoColumn) {
+        switch (plan.numbersUnused) {
+        case ImportPlan::NumbersUnused::NoColumn:
+            break;
+        case ImportPlan::NumbersUnused::Unreadable:
+            report.text += QLatin1Char('\n') +
+                           text(M::ImportNumbersUnreadable, {QString::number(plan.numbersRow)});
+            break;
+        case ImportPlan::NumbersUnused::Repeated:
+            report.text += QLatin1Char('\n') +
+                           text(M::ImportNumbersRepeated, {QString::number(plan.numbersRow)});
+            break;
+        case ImportPlan::NumbersUnused::NotBlank:
+            report.text += QLatin1Char('\n') +
+                           text(M::ImportNumbersNotBlank, {QString::number(plan.numbersEntry)});
+            break;
+        }
+    }
+    if (const QString reading = DescribeReading(plan, languageCode); !reading.isEmpty())
+        report.text += QLatin1Char('\n') + reading;
+    const auto shown = [](const QString& detail) { return labels::Shortened(detail, 40); };
     const auto why = [&](const ImportIssue& issue) {
         switch (issue.kind) {
         case ImportIssue::Kind::TooLong:
             return text(M::ImportTooLongWhy, {issue.detail, QString::number(issue.limit)});
         case ImportIssue::Kind::Unencodable:
-            return text(M::ImportUnencodableWhy, {issue.detail});
+            return text(M::ImportUnencodableWhy, {issue.detail, issue.extra});
+        case ImportIssue::Kind::ControlCharacter:
+            return text(M::ImportControlWhy, {issue.extra});
+        case ImportIssue::Kind::NotATime:
+            return text(M::ImportNotATimeWhy, {shown(issue.detail)});
+        case ImportIssue::Kind::NotADuration:
+            return text(M::ImportNotADurationWhy, {shown(issue.detail)});
+        case ImportIssue::Kind::NotesOverflow:
+            return text(M::ImportNotesOverflowWhy, {shown(issue.detail)});
+        case ImportIssue::Kind::Duplicate:
+            return text(M::ImportDuplicateWhy, {issue.detail, QString::number(issue.limit)});
         case ImportIssue::Kind::LongerThanBox:
             return text(M::ImportLongerThanBoxWhy, {issue.detail, QString::number(issue.limit)});
-        case ImportIssue::Kind::NotATime:
-            return text(M::ImportNotATimeWhy, {labels::Shortened(issue.detail, 40)});
+        case ImportIssue::Kind::NotADate:
+            return text(M::ImportNotADateWhy, {shown(issue.detail)});
         case ImportIssue::Kind::NotAFlag:
-            return text(M::ImportNotAFlagWhy, {labels::Shortened(issue.detail, 40)});
+            return text(M::ImportNotAFlagWhy, {shown(issue.detail)});
+        case ImportIssue::Kind::LineBreakJoined:
+            return text(M::ImportLineBreakWhy);
+        case ImportIssue::Kind::TimeIntoNotes:
+            return text(M::ImportTimeIntoNotesWhy, {shown(issue.detail)});
+        case ImportIssue::Kind::DurationDisagrees:
+            return text(issue.limit ? M::ImportDisagreesKeptFileWhy
+                                    : M::ImportDisagreesKeptTimesWhy,
+                        {issue.detail, issue.extra});
+        case ImportIssue::Kind::DuplicateKept:
+            return text(M::ImportDuplicateKeptWhy, {issue.detail, QString::number(issue.limit)});
         case ImportIssue::Kind::ExtraCells:
             return text(M::ImportExtraCellsWhy);
+        case ImportIssue::Kind::NothingToImport:
+            return text(M::ImportNothingToImportWhy);
         case ImportIssue::Kind::UnknownColumn:
             return text(M::ImportUnknownColumnWhy);
         case ImportIssue::Kind::DuplicateColumn:
@@ -389,9 +912,9 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
         if (issues.empty())
             return;
         report.text += QStringLiteral("\n\n") + text(heading);
-        const std::size_t shown =
+        const std::size_t count =
             listed < 0 ? issues.size() : std::min(issues.size(), static_cast<std::size_t>(listed));
-        for (std::size_t i = 0; i < shown; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const ImportIssue& issue = issues[i];
             const QString row = QString::number(issue.row);
             report.text += QLatin1Char('\n') +
@@ -400,33 +923,13 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
                                 : text(M::ImportCellLine,
                                        {row, labels::Shortened(issue.column, 40), why(issue)}));
         }
-        if (shown < issues.size())
+        if (count < issues.size())
             report.text +=
-                QLatin1Char('\n') + text(M::ImportMore, {QString::number(issues.size() - shown)});
+                QLatin1Char('\n') + text(M::ImportMore, {QString::number(issues.size() - count)});
     };
     list(M::ImportProblems, plan.problems);
     list(M::ImportWarnings, plan.warnings);
     return report;
-}
-
-ImportPlan PlanLogbookImport(const QByteArray& bytes, bool tooLarge,
-                             const store::EntrySpan& logbook, const labels::LabelSet& labels)
-{
-    if (tooLarge) {
-        ImportPlan plan;
-        plan.refusal = ImportPlan::Refusal::TooLarge;
-        return plan;
-    }
-    std::vector<int> blanks;
-    for (int p = logbook.First();
-         p < std::min(logbook.First() + logbook.Count(), store::EntryCapacity); ++p) {
-        if (logbook.IsBlank(p))
-            blanks.push_back(p);
-    }
-    return PlanImport(bytes,
-                      {Header(labels), Header(labels::BuiltInLabels(QStringLiteral("F"))),
-                       Header(labels::BuiltInLabels(QStringLiteral("E")))},
-                      blanks);
 }
 
 QString EntryRanges(const std::vector<std::pair<int, store::Entry>>& placed)

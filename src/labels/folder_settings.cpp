@@ -8,9 +8,14 @@
 namespace labels {
 namespace {
 
-QString SectionOf(const QString& logbookName)
+QString LogbookSection(const QString& logbookName)
 {
-    return QStringLiteral("[Logbook ") + logbookName + QLatin1Char(']');
+    return QStringLiteral("Logbook ") + logbookName;
+}
+
+QString SectionOf(const QString& name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 bool IsSection(const QString& line)
@@ -38,10 +43,10 @@ files::Status ReadSettings(const QString& appDir, QString& path, QStringList& li
     return files::ReadTextLines(path, lines, files::TextReading::ByContent);
 }
 
-// The lines of a logbook's section: [first, end); first is -1 when it has none.
-std::pair<qsizetype, qsizetype> SectionLines(const QStringList& lines, const QString& logbookName)
+// The lines of a section: [first, end); first is -1 when there is none.
+std::pair<qsizetype, qsizetype> SectionLines(const QStringList& lines, const QString& name)
 {
-    const QString section = SectionOf(logbookName);
+    const QString section = SectionOf(name);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].trimmed().compare(section, Qt::CaseInsensitive) != 0)
             continue;
@@ -58,11 +63,23 @@ std::pair<qsizetype, qsizetype> SectionLines(const QStringList& lines, const QSt
 std::optional<QString> LogbookSetting(const QString& appDir, const QString& logbookName,
                                       const QString& key)
 {
+    return FolderSetting(appDir, LogbookSection(logbookName), key);
+}
+
+files::Status KeepLogbookSetting(const QString& appDir, const QString& logbookName,
+                                 const QString& key, const QString& value)
+{
+    return KeepFolderSetting(appDir, LogbookSection(logbookName), key, value);
+}
+
+std::optional<QString> FolderSetting(const QString& appDir, const QString& section,
+                                     const QString& key)
+{
     QString path;
     QStringList lines;
     if (!ReadSettings(appDir, path, lines).Succeeded())
         return std::nullopt;
-    const auto [first, end] = SectionLines(lines, logbookName);
+    const auto [first, end] = SectionLines(lines, section);
     for (qsizetype i = first; first >= 0 && i < end; ++i) {
         if (KeyOf(lines[i]).compare(key, Qt::CaseInsensitive) == 0)
             return lines[i].section(QLatin1Char('='), 1).trimmed();
@@ -70,8 +87,8 @@ std::optional<QString> LogbookSetting(const QString& appDir, const QString& logb
     return std::nullopt;
 }
 
-files::Status KeepLogbookSetting(const QString& appDir, const QString& logbookName,
-                                 const QString& key, const QString& value)
+files::Status KeepFolderSetting(const QString& appDir, const QString& section, const QString& key,
+                                const QString& value)
 {
     QString path;
     QStringList lines;
@@ -79,11 +96,11 @@ files::Status KeepLogbookSetting(const QString& appDir, const QString& logbookNa
     if (files::Status read = ReadSettings(appDir, path, lines); !read.Succeeded())
         return read;
     const QString line = key + QLatin1Char('=') + value;
-    auto [first, end] = SectionLines(lines, logbookName);
+    auto [first, end] = SectionLines(lines, section);
     if (first < 0) {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
             lines.append(QString());
-        lines.append(SectionOf(logbookName));
+        lines.append(SectionOf(section));
         lines.append(line);
         return files::WriteTextLines(path, lines);
     }

@@ -29,6 +29,13 @@ std::optional<QString> LogbookSetting(const QString& appDir, const QString& logb
 files::Status KeepLogbookSetting(const QString& appDir, const QString& logbookName,
                                  const QString& key, const QString& value);
 
+// The same for any section of the file ("Logbook NAME", "Import"), its
+// name matched without regard to case.
+std::optional<QString> FolderSetting(const QString& appDir, const QString& section,
+                                     const QString& key);
+files::Status KeepFolderSetting(const QString& appDir, const QString& section, const QString& key,
+                                const QString& value);
+
 // The carried total kept for a logbook when the folder moved on to another.
 inline std::optional<QString> KeptCarriedTotal(const QString& appDir, const QString& logbookName)
 {

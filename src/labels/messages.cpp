@@ -784,8 +784,8 @@ Texts TextsOf(Message message)
         return {u"%1 caractères, un champ en contient au plus %2",
                 u"%1 characters, a field holds at most %2"};
     case Message::ImportUnencodableWhy:
-        return {u"le caractère « %1 » ne peut pas être enregistré",
-                u"the character \"%1\" cannot be stored"};
+        return {u"le caractère « %1 » (%2) ne peut pas être enregistré",
+                u"the character \"%1\" (%2) cannot be stored"};
     case Message::ImportLongerThanBoxWhy:
         return {u"%1 caractères, plus que les %2 de sa case",
                 u"%1 characters, more than the %2 of its box"};
@@ -801,6 +801,119 @@ Texts TextsOf(Message message)
         return {u"colonne inconnue, laissée de côté", u"unknown column, left out"};
     case Message::ImportDuplicateColumnWhy:
         return {u"colonne en double, laissée de côté", u"column given twice, left out"};
+    case Message::ImportSummaryOwnNumbers:
+        return {u"%1 ligne(s) retournent à leurs propres numéros de page %2.",
+                u"%1 row(s) go back to their own entry numbers %2."};
+    case Message::ImportNumbersUnreadable:
+        return {u"Les numéros de page du fichier ne sont pas repris : celui de la ligne %1 "
+                u"n'est pas un numéro de 1 à 400.",
+                u"The file's entry numbers are not used: the one of row %1 is not a number "
+                u"from 1 to 400."};
+    case Message::ImportNumbersRepeated:
+        return {u"Les numéros de page du fichier ne sont pas repris : celui de la ligne %1 "
+                u"est déjà pris par une ligne précédente.",
+                u"The file's entry numbers are not used: the one of row %1 is taken by an "
+                u"earlier row."};
+    case Message::ImportNumbersNotBlank:
+        return {u"Les numéros de page du fichier ne sont pas repris : la page %1 n'est pas vide.",
+                u"The file's entry numbers are not used: entry %1 is not blank."};
+    case Message::ImportDayFirst:
+        return {u"jour en premier", u"day first"};
+    case Message::ImportMonthFirst:
+        return {u"mois en premier", u"month first"};
+    case Message::ImportYearFirst:
+        return {u"année en premier", u"year first"};
+    case Message::ImportDatesRead:
+        return {u"Dates lues %1 : %2 → %3.", u"Dates read %1: %2 → %3."};
+    case Message::ImportDatesConflict:
+        return {u"Certaines dates du fichier sont écrites jour en premier, d'autres mois en "
+                u"premier : celles qui ne se lisent pas dans l'ordre choisi restent du texte.",
+                u"Some dates of the file are written day first, others month first: those "
+                u"that do not read in the order chosen stay text."};
+    case Message::ImportDatesUncertain:
+        return {u"Chaque date du fichier se lit dans les deux ordres : vérifiez l'ordre choisi.",
+                u"Every date of the file reads both ways: check the order chosen."};
+    case Message::ImportUnitHoursMinutes:
+        return {u"heures:minutes", u"hours:minutes"};
+    case Message::ImportUnitMinutesSeconds:
+        return {u"minutes:secondes", u"minutes:seconds"};
+    case Message::ImportUnitMinutes:
+        return {u"minutes", u"minutes"};
+    case Message::ImportUnitDecimalHours:
+        return {u"heures décimales (1,5 = 1:30)", u"decimal hours (1.5 = 1:30)"};
+    case Message::ImportDurationsRead:
+        return {u"Durées lues en %1.", u"Durations read as %1."};
+    case Message::ImportControlWhy:
+        return {u"caractère de contrôle %1 (le fichier vient sans doute d'une autre page de "
+                u"codes)",
+                u"control character %1 (the file was probably written in another code page)"};
+    case Message::ImportNotADurationWhy:
+        return {u"« %1 » n'est pas une durée dans l'unité choisie",
+                u"\"%1\" is not a duration in the unit chosen"};
+    case Message::ImportNotesOverflowWhy:
+        return {u"les lignes de notes ne suffisent pas : « %1 » n'y tient pas",
+                u"the note lines are not enough: \"%1\" does not fit"};
+    case Message::ImportDuplicateWhy:
+        return {u"répète la page %2 du journal %1", u"repeats entry %2 of the logbook %1"};
+    case Message::ImportNotADateWhy:
+        return {u"« %1 » n'est pas une date : gardé tel quel",
+                u"\"%1\" is not a date: kept as written"};
+    case Message::ImportLineBreakWhy:
+        return {u"les retours à la ligne deviennent des espaces (une seule ligne)",
+                u"line breaks become spaces (one line)"};
+    case Message::ImportTimeIntoNotesWhy:
+        return {u"« %1 » n'est pas une heure : gardé dans une ligne de notes",
+                u"\"%1\" is not a time: kept in a note line"};
+    case Message::ImportDisagreesKeptTimesWhy:
+        return {u"la durée %1 ne correspond pas aux heures (%2) : celle des heures est gardée",
+                u"the duration %1 disagrees with the times (%2): the times' is kept"};
+    case Message::ImportDisagreesKeptFileWhy:
+        return {u"la durée %1 ne correspond pas aux heures (%2) : celle du fichier est gardée",
+                u"the duration %1 disagrees with the times (%2): the file's is kept"};
+    case Message::ImportDuplicateKeptWhy:
+        return {u"répète la page %2 du journal %1 : importée quand même",
+                u"repeats entry %2 of the logbook %1: imported all the same"};
+    case Message::ImportNothingToImportWhy:
+        return {u"rien à mettre dans une page : la ligne n'est pas comptée",
+                u"nothing to put into an entry: the row is not counted"};
+    case Message::ImportDialogTitle:
+        return {u"Importer %1", u"Import %1"};
+    case Message::ImportDialogExplanation:
+        return {u"Choisissez au-dessus de chaque colonne le champ où elle va. Rien n'est écrit "
+                u"avant Importer.",
+                u"Choose above each column the field it goes into. Nothing is written before "
+                u"Import."};
+    case Message::ImportLeaveOut:
+        return {u"(laissée de côté)", u"(left out)"};
+    case Message::ImportDateOrderCaption:
+        return {u"Ordre des dates :", u"Date order:"};
+    case Message::ImportDurationUnitCaption:
+        return {u"Durées en :", u"Durations in:"};
+    case Message::ImportKeepFileDurations:
+        return {u"Garder la durée du fichier quand elle ne correspond pas aux heures",
+                u"Keep the file's duration where it disagrees with the times"};
+    case Message::ImportKeepDuplicates:
+        return {u"Importer aussi les lignes déjà dans les journaux",
+                u"Import the rows already in the logbooks too"};
+    case Message::ImportTimesIntoNotes:
+        return {u"Garder dans une ligne de notes les heures qui ne se lisent pas",
+                u"Keep times that do not read in a note line"};
+    case Message::ImportButton:
+        return {u"Importer", u"Import"};
+    case Message::ImportColumnNotPlaced:
+        return {u"La colonne « %1 » ne va dans aucun champ : placez-la avec --columns ou "
+                u"laissez-la de côté avec --leave-out.",
+                u"The column \"%1\" goes into no field: place it with --columns or leave it "
+                u"out with --leave-out."};
+    case Message::ImportDateOrderNeeded:
+        return {u"Chaque date se lit dans les deux ordres (%1) : dites lequel avec --date-order "
+                u"dmy, mdy ou ymd.",
+                u"Every date reads both ways (%1): say which with --date-order dmy, mdy or ymd."};
+    case Message::ImportDisagreementsNeed:
+        return {u"%1 ligne(s) ont une durée qui ne correspond pas à leurs heures : dites "
+                u"laquelle garder avec --keep-duration times ou file.",
+                u"%1 row(s) have a duration that disagrees with their times: say which to keep "
+                u"with --keep-duration times or file."};
     case Message::ImportQuestion:
         return {u"Importer ? Une copie du journal est d'abord faite dans BACKUP, et Édition > "
                 u"Annuler reprend l'importation en entier.",

@@ -230,13 +230,51 @@ enum class Message
     ImportRowLine,          // %1 the row, %2 what is wrong
     ImportMore,             // %1 the lines not listed
     ImportTooLongWhy,       // %1 the length, %2 the characters a field holds
-    ImportUnencodableWhy,   // %1 the character
+    ImportUnencodableWhy,   // %1 the character, %2 its code point
     ImportLongerThanBoxWhy, // %1 the length, %2 the box's
     ImportNotATimeWhy,      // %1 the text
     ImportNotAFlagWhy,      // %1 the text
     ImportExtraCellsWhy,
     ImportUnknownColumnWhy,
     ImportDuplicateColumnWhy,
+    ImportSummaryOwnNumbers, // %1 the rows, %2 the entries' numbers
+    ImportNumbersUnreadable, // %1 the row
+    ImportNumbersRepeated,   // %1 the row
+    ImportNumbersNotBlank,   // %1 the entry
+    ImportDayFirst,
+    ImportMonthFirst,
+    ImportYearFirst,
+    ImportDatesRead, // %1 the order, %2 a date of the file, %3 how it reads
+    ImportDatesConflict,
+    ImportDatesUncertain,
+    ImportUnitHoursMinutes,
+    ImportUnitMinutesSeconds,
+    ImportUnitMinutes,
+    ImportUnitDecimalHours,
+    ImportDurationsRead,    // %1 the unit
+    ImportControlWhy,       // %1 the code point
+    ImportNotADurationWhy,  // %1 the text
+    ImportNotesOverflowWhy, // %1 what does not fit
+    ImportDuplicateWhy,     // %1 the logbook, %2 the entry
+    ImportNotADateWhy,      // %1 the text
+    ImportLineBreakWhy,
+    ImportTimeIntoNotesWhy,      // %1 the text
+    ImportDisagreesKeptTimesWhy, // %1 the file's duration, %2 the times'
+    ImportDisagreesKeptFileWhy,  // %1 the file's duration, %2 the times'
+    ImportDuplicateKeptWhy,      // %1 the logbook, %2 the entry
+    ImportNothingToImportWhy,
+    ImportDialogTitle, // %1 the file
+    ImportDialogExplanation,
+    ImportLeaveOut,
+    ImportDateOrderCaption,
+    ImportDurationUnitCaption,
+    ImportKeepFileDurations,
+    ImportKeepDuplicates,
+    ImportTimesIntoNotes,
+    ImportButton,
+    ImportColumnNotPlaced,   // %1 the column's header
+    ImportDateOrderNeeded,   // %1 a date of the file
+    ImportDisagreementsNeed, // %1 the rows
     ImportQuestion,
     ImportFailed,               // %1 what went wrong
     ImportStopped,              // %1 what went wrong

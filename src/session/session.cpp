@@ -3,6 +3,8 @@
 #include "csv/csv_export.h"
 #include "files/file_names.h"
 #include "files/text_file.h"
+#include "files/windows1252.h"
+#include "labels/folder_settings.h"
 #include "xlsx/xlsx_export.h"
 
 #include <QDir>
@@ -12,6 +14,9 @@ namespace session {
 namespace {
 
 using M = labels::Message;
+
+// The section of the folder settings that remembers the import's columns.
+const QString ImportSection = QStringLiteral("Import");
 
 QString Native(const QString& path)
 {
@@ -406,20 +411,71 @@ Outcome Session::Statistics(const stats::By& by, bool allLogbooks, stats::Table&
 
 Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int listed)
 {
+    planned = {};
     planned.source = source;
     QByteArray bytes;
     bool tooLarge = false;
     if (const files::Status read = csv::ReadImportFile(source, bytes, &tooLarge); !read.Succeeded())
         return Outcome::Failed(M::ImportFailed, {Describe(read)});
+    if (tooLarge) {
+        planned.plan.refusal = csv::ImportPlan::Refusal::TooLarge;
+        planned.report = csv::DescribePlan(planned.plan, Native(source),
+                                           csv::Header(m_labels.values), m_language, listed);
+        return {false, {}, files::Status::Success()};
+    }
+    planned.rows = csv::ReadCsv(bytes);
     // The displayed entry was saved before: the blank entries are the files'.
     store::EntrySpan span;
     if (const files::Status read = m_book.Store().ReadSpan(0, store::EntryCapacity, span);
         !read.Succeeded())
         return Outcome::Failed(M::ImportFailed, {Describe(read)});
-    planned.plan = csv::PlanLogbookImport(bytes, tooLarge, span, m_labels.values);
-    planned.report = csv::DescribePlan(planned.plan, Native(source), csv::Header(m_labels.values),
-                                       m_language, listed);
-    return {!planned.report.refused, {}};
+    csv::ImportTarget& target = planned.target;
+    target.headers = csv::KnownHeaders(m_labels.values);
+    target.localeOrder = csv::LocaleDateOrder();
+    target.blank.resize(store::EntryCapacity);
+    QStringList firstFields;
+    const auto entryAt = [](const store::EntrySpan& from, int p) {
+        store::Entry entry;
+        for (int k = 1; k <= store::FieldsPerEntry; ++k)
+            entry.Field(k) = files::DecodeWindows1252(from.FieldBytes(p, k).toByteArray());
+        return entry;
+    };
+    for (int p = 0; p < store::EntryCapacity; ++p) {
+        target.blank[static_cast<std::size_t>(p)] = span.IsBlank(p);
+        if (span.IsBlank(p))
+            continue;
+        target.existing.push_back({m_labels.logbookName, p, entryAt(span, p)});
+        firstFields.append(target.existing.back().entry.Field(1));
+    }
+    target.dateForm = csv::LogbookDateForm(firstFields);
+    // The other logbooks of the folder, read only, for the duplicates; one
+    // that cannot be read holds none.
+    for (const ChainLink& link : Chain()) {
+        if (link.name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0)
+            continue;
+        store::EntrySpan other;
+        if (!ReadLogbook(link.entryFile, other).Succeeded())
+            continue;
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            if (!other.IsBlank(p))
+                target.existing.push_back({link.name, p, entryAt(other, p)});
+        }
+    }
+    if (const auto kept = labels::FolderSetting(m_files.Folder(), ImportSection,
+                                                csv::HeaderKey(planned.rows.rows.value(0))))
+        planned.choices.roles =
+            csv::ReadRoles(*kept, static_cast<int>(planned.rows.rows.value(0).size()));
+    Replan(planned, listed);
+    return {!planned.report.refused, {}, files::Status::Success()};
+}
+
+void Session::Replan(PlannedImport& planned, int listed) const
+{
+    if (planned.plan.refusal == csv::ImportPlan::Refusal::TooLarge)
+        return;
+    planned.plan = csv::PlanImport(planned.rows, planned.target, planned.choices);
+    planned.report = csv::DescribePlan(planned.plan, Native(planned.source),
+                                       csv::Header(m_labels.values), m_language, listed);
 }
 
 Outcome Session::RunImport(const PlannedImport& planned)
@@ -451,6 +507,11 @@ Outcome Session::RunImport(const PlannedImport& planned)
     result.told.append(
         {M::ImportDone,
          {QString::number(planned.plan.placed.size()), csv::EntryRanges(planned.plan.placed)}});
+    // The columns as chosen, for the next file with this header; a settings
+    // file that cannot be written costs only that.
+    (void)labels::KeepFolderSetting(m_files.Folder(), ImportSection,
+                                    csv::HeaderKey(planned.plan.fileHeader),
+                                    csv::WriteRoles(planned.plan.roles));
     return result;
 }
 

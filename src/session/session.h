@@ -47,7 +47,10 @@ struct Outcome
 // A CSV file read and planned into the logbook's blank entries, nothing written yet.
 struct PlannedImport
 {
-    QString source; // the file, as the user named it
+    QString source;           // the file, as the user named it
+    csv::CsvRows rows;        // its rows, read once
+    csv::ImportTarget target; // the logbook and the folder it goes into
+    csv::ImportChoices choices;
     csv::ImportPlan plan;
     csv::ImportReport report; // what the user is told before anything is written
 };
@@ -238,9 +241,15 @@ public:
     Outcome Statistics(const stats::By& by, bool allLogbooks, stats::Table& table);
 
     // The import of a CSV file into the open logbook's blank entries: read
-    // and planned first (nothing written), then run. listed: lines of each
-    // list the report shows (-1: all).
+    // and planned first (nothing written), then run. The file is read with
+    // what the folder holds (the open logbook's blank entries and date form,
+    // every logbook's entries for the duplicates) and planned with the
+    // columns chosen last time for its header, else as its header proposes.
+    // listed: lines of each list the report shows (-1: all).
     Outcome PlanImport(const QString& source, PlannedImport& planned, int listed = -1);
+    // Plans again after planned.choices changed; nothing is read.
+    void Replan(PlannedImport& planned, int listed = -1) const;
+    // Runs the plan and remembers its choice of columns for the file's header.
     Outcome RunImport(const PlannedImport& planned);
 
 private:

@@ -229,7 +229,7 @@ private slots:
                              "Date,Place\n01/02/2024,Gen\xC3\xA8ve\n02/02/2024,\xE2\x86\x92\n"));
         test::ProgramRun run = Vantorix(work.path(), {"--import-csv", "bad.csv"});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains("row 3, Place: the character \"→\" cannot be stored"),
+        QVERIFY2(run.errors.contains("row 3, Place: the character \"→\" (U+2192) cannot be stored"),
                  qPrintable(run.errors));
         QVERIFY(run.errors.contains("every row must be able to go in"));
         QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), before);

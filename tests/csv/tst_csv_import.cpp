@@ -7,6 +7,7 @@
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,8 @@ using Rows = QList<QStringList>;
 using Failure = csv::CsvRows::Failure;
 using Refusal = csv::ImportPlan::Refusal;
 using Kind = csv::ImportIssue::Kind;
+using Order = csv::DateOrder;
+using Unit = csv::DurationUnit;
 
 namespace {
 
@@ -39,10 +42,43 @@ QString Issues(const std::vector<csv::ImportIssue>& issues)
     return texts.join(QLatin1Char(' '));
 }
 
+QByteArray Fixture(const QString& name)
+{
+    QFile file(QStringLiteral(CSV_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A logbook with every entry blank, the known headers of both languages.
+csv::ImportTarget BlankTarget()
+{
+    csv::ImportTarget target;
+    target.headers = KnownHeaders();
+    target.blank.assign(store::EntryCapacity, true);
+    target.dateForm = "dd/MM/yyyy";
+    return target;
+}
+
+csv::ImportPlan Plan(const QByteArray& bytes, const csv::ImportTarget& target = BlankTarget(),
+                     const csv::ImportChoices& choices = {})
+{
+    return csv::PlanImport(csv::ReadCsv(bytes), target, choices);
+}
+
+// Fields 1 to 4, 13 and 5 of an entry, as the tests compare them.
+QString Fields(const store::Entry& entry, std::initializer_list<int> fields)
+{
+    QStringList texts;
+    for (const int k : fields)
+        texts.append(entry.Field(k));
+    return texts.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(Refusal)
+Q_DECLARE_METATYPE(Order)
+Q_DECLARE_METATYPE(Unit)
 
 class CsvImportTest : public QObject
 {
@@ -95,7 +131,7 @@ private slots:
         QTest::addColumn<Refusal>("refusal");
         QTest::addColumn<int>("blanks");
         // clang-format off
-        QTest::newRow("a header in a third language") << QByteArray("Datum,Ort\n01.02.2024,Wien\n") << Refusal::NoHeader << 400;
+        QTest::newRow("a header in a third language") << QByteArray("Fecha,Lugar\n01.02.2024,Viena\n") << Refusal::NoHeader << 400;
         QTest::newRow("only the entry number and the flag") << QByteArray("Entry #,Print Yes/No\n1,1\n") << Refusal::NoHeader << 400;
         QTest::newRow("a header alone") << QByteArray("Date,Place\r\n,\r\n") << Refusal::NoRows << 400;
         QTest::newRow("empty file") << QByteArray() << Refusal::NoHeader << 400;
@@ -136,10 +172,9 @@ private slots:
         const csv::ImportPlan plan = csv::PlanImport(file, KnownHeaders(), {0, 2, 3, 7});
         QVERIFY(!plan.IsRefused());
         QCOMPARE(plan.rowsRead, 3);
-        QCOMPARE(plan.placed.size(), std::size_t(3));
+        QCOMPARE(plan.placed.size(), std::size_t(2));
         QCOMPARE(plan.placed[0].first, 0);
         QCOMPARE(plan.placed[1].first, 2);
-        QCOMPARE(plan.placed[2].first, 3);
         const store::Entry& lyon = plan.placed[0].second;
         QCOMPARE(lyon.Field(4), QString("Lyon"));
         QCOMPARE(lyon.Field(1), QString("05/04/2024"));
@@ -148,14 +183,13 @@ private slots:
         QCOMPARE(lyon.Field(3), QString("09:30"));
         QCOMPARE(lyon.Field(13), QString("01:25"));
         QCOMPARE(lyon.printFlag, 1);
-        // A time that is not one stays as written, without a duration, and is told.
-        QCOMPARE(plan.placed[1].second.Field(2), QString("ab"));
-        QCOMPARE(plan.placed[1].second.Field(13), QString());
-        QCOMPARE(Issues(plan.warnings), QStringLiteral("%1:4:Start").arg(int(Kind::NotATime)));
-        QCOMPARE(csv::EntryRanges(plan.placed), QString("1, 3–4"));
+        // A time that is not one is never stored as one: the row is left out, with its reason.
+        QCOMPARE(plan.placed[1].second.Field(4), QString("Paris"));
+        QCOMPARE(Issues(plan.problems), QStringLiteral("%1:4:Start").arg(int(Kind::NotATime)));
+        QCOMPARE(csv::EntryRanges(plan.placed), QString("1, 3"));
         const QString told =
             csv::DescribePlan(plan, "in.csv", csv::Header(labels::BuiltInLabels("E")), "E").text;
-        QVERIFY(told.startsWith("3 row(s) go into the blank entries 1, 3–4."));
+        QVERIFY(told.startsWith("2 row(s) go into the blank entries 1, 3."));
         QVERIFY(told.contains("row 4, Start: \"ab\" is not a time"));
     }
 
@@ -163,36 +197,37 @@ private slots:
     // allow goes in with a warning.
     void problemsAndWarnings()
     {
-        const QByteArray file = "Date,Duration,Notes,Whatever,Date\n" + QByteArray("ok,01:00,") +
-                                QByteArray(108, 'x') + ",,\n" +
-                                "ok,25:99,\xE2\x86\x92,,\n" // an arrow: not Windows-1252
-                                + "ok,,a,,,extra\n" + "12345678901,,,,\n"; // longer than the box
+        const QByteArray file = "Date,Duration,Remarks,Whatever,Date\n" +
+                                QByteArray("1/2/2024,01:00,") + QByteArray(108, 'x') + ",,\n" +
+                                "1/2/2024,25:99,\xE2\x86\x92,,\n" // an arrow: not Windows-1252
+                                + "1/2/2024,,a,,,extra\n" +
+                                "12345678901,,,,\n"; // longer than the box
         const csv::ImportPlan plan = csv::PlanImport(file, KnownHeaders(), AllBlank());
         QVERIFY(!plan.IsRefused());
         QVERIFY(plan.hasDuration);
         QCOMPARE(plan.rowsRead, 4);
         QCOMPARE(plan.placed.size(), std::size_t(2));
-        QCOMPARE(Issues(plan.problems), QStringLiteral("%1:2:Notes %2:3:Notes")
+        QCOMPARE(Issues(plan.problems), QStringLiteral("%1:2:Remarks %2:3:Duration %3:3:Remarks")
                                             .arg(int(Kind::TooLong))
+                                            .arg(int(Kind::NotADuration))
                                             .arg(int(Kind::Unencodable)));
         QCOMPARE(Issues(plan.warnings),
-                 QStringLiteral("%1:1:Whatever %2:1:Date %3:3:Duration %4:4: %5:5:Date")
+                 QStringLiteral("%1:1:Whatever %2:1:Date %3:4: %4:5:Date %5:5:Date")
                      .arg(int(Kind::UnknownColumn))
                      .arg(int(Kind::DuplicateColumn))
-                     .arg(int(Kind::NotATime))
                      .arg(int(Kind::ExtraCells))
+                     .arg(int(Kind::NotADate))
                      .arg(int(Kind::LongerThanBox)));
-        // The bare notes caption names the first note line; the duration stands as written.
-        QCOMPARE(plan.placed[0].second.Field(5), QString("a"));
+        QCOMPARE(plan.placed[0].second.Field(12), QString("a"));
         QCOMPARE(plan.placed[0].second.Field(13), QString());
         const csv::ImportReport report = csv::DescribePlan(plan, "in.csv", {}, "F", 2);
         QVERIFY(!report.refused);
-        QVERIFY(report.text.contains("ligne 2, Notes : 108 caractères"));
+        QVERIFY(report.text.contains("ligne 2, Remarks : 108 caractères"));
         QVERIFY(report.text.contains("… et 3 de plus"));
     }
 
-    // Our own export of an old logbook, with what older versions let in,
-    // comes back whole, in either language's header.
+    // Our own export comes back whole, in either language's header, each
+    // entry at its own number.
     void ownExportComesBackWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -205,11 +240,9 @@ private slots:
         QFETCH(QString, language);
         QTemporaryDir dir;
         QStringList odd(15);
-        odd[0] = QString(107, 'd'); // a field as long as the file allows
-        odd[1] = "7";               // a start time as older versions kept it
-        odd[2] = "ab";
+        odd[0] = QString(107, 'd');      // a field as long as the file allows
         odd[3] = "Caf\xE9 \"le, coin\""; // Latin-1 bytes: Windows-1252 in the file
-        odd[4] = "line\r\nbreak";
+        odd[4] = "a note, \"quoted\"";
         odd[12] = "07:07"; // a duration as the file holds it
         odd[14] = "a.jpg,b.jpg";
         QVERIFY(test::WriteBytes(dir.filePath("Old.DON"),
@@ -227,16 +260,317 @@ private slots:
         const csv::ImportPlan plan = csv::PlanImport(exported, KnownHeaders(), AllBlank());
         QVERIFY(!plan.IsRefused());
         QVERIFY(plan.problems.empty());
+        QVERIFY(plan.ownNumbers);
         QVERIFY(fresh.WriteEntries(plan.placed).Succeeded());
         QByteArray again;
         QVERIFY(csv::LogbookCsv(fresh, header, again).Succeeded());
-        // Entry numbers are those of the new logbook; everything else is the same.
-        const auto withoutNumbers = [](const QByteArray& text) {
-            return QString::fromUtf8(text).replace(QRegularExpression("\r\n\\d+,"), "\r\n#,");
-        };
-        QCOMPARE(withoutNumbers(again), withoutNumbers(exported));
-        QCOMPARE(fresh.ReadEntry(1).Field(1), QString("second"));
+        QCOMPARE(again, exported);
+        QCOMPARE(fresh.ReadEntry(5).Field(1), QString("second"));
         QCOMPARE(fresh.ReadEntry(0).Field(1), QString(107, 'd'));
+    }
+
+    // Times of day and durations as other programs write them.
+    void clockTimes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minutes"); // -1: not a time
+        // clang-format off
+        QTest::newRow("HH:MM") << "08:05" << 485;
+        QTest::newRow("H:MM") << "8:05" << 485;
+        QTest::newRow("HHMM") << "0805" << 485;
+        QTest::newRow("seconds dropped") << "08:05:59" << 485;
+        QTest::newRow("AM") << "08:00:00 AM" << 480;
+        QTest::newRow("PM") << "1:15 pm" << 795;
+        QTest::newRow("12 AM is midnight") << "12:20:00 AM" << 20;
+        QTest::newRow("12 PM is noon") << "12:20 PM" << 740;
+        QTest::newRow("French") << "8h30" << 510;
+        QTest::newRow("13 PM") << "13:00 PM" << -1;
+        QTest::newRow("24:00") << "24:00" << -1;
+        QTest::newRow("one-digit minutes") << "7:5" << -1;
+        QTest::newRow("text") << "ab" << -1;
+        // clang-format on
+    }
+
+    void clockTimes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, minutes);
+        QCOMPARE(csv::ReadClockTime(text).value_or(-1), minutes);
+    }
+
+    void durations_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Unit>("unit");
+        QTest::addColumn<int>("minutes"); // -1: not a duration in that unit
+        // clang-format off
+        QTest::newRow("hours:minutes") << "1:30" << Unit::HoursMinutes << 90;
+        QTest::newRow("many hours") << "135:30" << Unit::HoursMinutes << 8130;
+        QTest::newRow("seconds rounded") << "1:30:30" << Unit::HoursMinutes << 91;
+        QTest::newRow("a spreadsheet's time-formatted duration") << "12:20:00 AM" << Unit::HoursMinutes << 20;
+        QTest::newRow("minutes:seconds") << "45:00" << Unit::MinutesSeconds << 45;
+        QTest::newRow("minutes:seconds rounded") << "52:30" << Unit::MinutesSeconds << 53;
+        QTest::newRow("a long dive") << "1:05:10" << Unit::MinutesSeconds << 65;
+        QTest::newRow("minutes") << "45" << Unit::Minutes << 45;
+        QTest::newRow("decimal hours") << "1.58" << Unit::DecimalHours << 95;
+        QTest::newRow("decimal hours with a comma") << "1,5" << Unit::DecimalHours << 90;
+        QTest::newRow("decimal hours are not minutes:seconds") << "1.5" << Unit::MinutesSeconds << -1;
+        QTest::newRow("minutes past 59") << "1:75" << Unit::HoursMinutes << -1;
+        QTest::newRow("text") << "long" << Unit::Minutes << -1;
+        // clang-format on
+    }
+
+    void durations()
+    {
+        QFETCH(QString, text);
+        QFETCH(Unit, unit);
+        QFETCH(int, minutes);
+        QCOMPARE(csv::ReadDuration(text, unit).value_or(-1), minutes);
+    }
+
+    // The unit a duration column's values show, and the order its dates show.
+    void whatValuesShow()
+    {
+        QCOMPARE(csv::GuessDurationUnit({"45:00", "38:10"}), Unit::MinutesSeconds);
+        QCOMPARE(csv::GuessDurationUnit({"1:30", "0:45"}), Unit::HoursMinutes);
+        QCOMPARE(csv::GuessDurationUnit({"12:20:00 AM"}), Unit::HoursMinutes);
+        QCOMPARE(csv::GuessDurationUnit({"1.5", "2"}), Unit::DecimalHours);
+        QCOMPARE(csv::GuessDurationUnit({"45", "", "50"}), Unit::Minutes);
+        QVERIFY(!csv::GuessDurationUnit({"", " "}));
+
+        QCOMPARE(csv::WeighDateOrder({"1/3/2025", "1/27/2025"}).Certain(), Order::MonthFirst);
+        QCOMPARE(csv::WeighDateOrder({"3/1/2025", "27/1/2025"}).Certain(), Order::DayFirst);
+        QVERIFY(
+            !csv::WeighDateOrder({"1/3/2025", "4/3/2025"}).Certain()); // every one reads both ways
+        QCOMPARE(csv::WeighDateOrder({"5/5/2025", "2025-01-27"}).Certain(),
+                 Order::DayFirst); // nothing to decide
+        const csv::DateOrderEvidence mixed = csv::WeighDateOrder({"27/1/2025", "1/27/2025"});
+        QVERIFY(mixed.Conflicting());
+        QVERIFY(!mixed.Certain());
+        QCOMPARE(csv::ReadDateInOrder(u"1/27/2025 0:00:00", Order::MonthFirst), QDate(2025, 1, 27));
+        QCOMPARE(csv::ReadDateInOrder(u"2025-01-27", Order::MonthFirst), QDate(2025, 1, 27));
+        QVERIFY(!csv::ReadDateInOrder(u"1/27/2025", Order::DayFirst));
+    }
+
+    // Dates are written in the form the logbook's own entries use.
+    void logbookDateForm_data()
+    {
+        QTest::addColumn<QStringList>("firstFields");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("written"); // 27 January 2025, then 3 March 1950
+        // clang-format off
+        QTest::newRow("no dates") << QStringList{"", "Dive 1"} << "dd/MM/yyyy" << "27/01/2025 03/03/1950";
+        QTest::newRow("dots, unpadded") << QStringList{"5.3.2024", "12.4.2024", "x"} << "d.M.yyyy" << "27.1.2025 3.3.1950";
+        QTest::newRow("two-digit years keep their century") << QStringList{"05/03/24", "06/03/24"} << "dd/MM/yy" << "27/01/25 03/03/1950";
+        QTest::newRow("year first") << QStringList{"2024-03-05", "2024-03-06", "05/03/2024"} << "yyyy-MM-dd" << "2025-01-27 1950-03-03";
+        // clang-format on
+    }
+
+    void logbookDateForm()
+    {
+        QFETCH(QStringList, firstFields);
+        QFETCH(QString, form);
+        QFETCH(QString, written);
+        QCOMPARE(csv::LogbookDateForm(firstFields), form);
+        QCOMPARE(csv::WriteDate(QDate(2025, 1, 27), form) + " " +
+                     csv::WriteDate(QDate(1950, 3, 3), form),
+                 written);
+    }
+
+    // Files from the real producers, each field compared with what the user meant.
+    void filesFromOtherPrograms()
+    {
+        // A spreadsheet in English settings: month-first dates, 12-hour times,
+        // durations formatted as times of day.
+        csv::ImportPlan plan = Plan(Fixture("calc_english.csv"));
+        QVERIFY(plan.problems.empty());
+        QVERIFY(plan.dateOrderCertain);
+        QCOMPARE(plan.dateOrder, Order::MonthFirst);
+        QCOMPARE(plan.placed.size(), std::size_t(3));
+        QCOMPARE(Fields(plan.placed[0].second, {1, 2, 3, 13, 4, 5}),
+                 QString("27/01/2025|08:00|09:30|01:30|Dahab|Blue hole, calm"));
+        QCOMPARE(Fields(plan.placed[1].second, {1, 2, 3, 13}),
+                 QString("03/01/2025|13:15|14:05|00:50"));
+        QCOMPARE(Fields(plan.placed[2].second, {1, 2, 3, 13}),
+                 QString("14/02/2025|23:40|00:20|00:40"));
+        QVERIFY(csv::DescribeReading(plan, "E").contains(
+            "Dates read month first: 1/27/2025 → 27 January 2025."));
+
+        // The same in French settings: semicolons, Windows-1252, notes holding
+        // more commas than the file has semicolons.
+        plan = Plan(Fixture("calc_french.csv"));
+        QVERIFY(plan.problems.empty());
+        QCOMPARE(plan.placed.size(), std::size_t(2));
+        QCOMPARE(Fields(plan.placed[0].second, {1, 2, 3, 13, 4, 5}),
+                 QString("27/01/2025|08:00|09:30|01:30|Plage du Prophète|un, deux, trois, quatre, "
+                         "cinq, six, sept"));
+        QCOMPARE(Fields(plan.placed[1].second, {4, 13}), QString("Café|00:50"));
+
+        // A dive program: dates year first, dive times in minutes:seconds, a
+        // long note over several lines, a column no field takes.
+        plan = Plan(Fixture("dive_program.csv"));
+        QVERIFY(plan.problems.empty());
+        QCOMPARE(plan.durationUnit, Unit::MinutesSeconds);
+        QCOMPARE(Fields(plan.placed[0].second, {1, 2, 13, 4, 14}),
+                 QString("03/07/2024|09:12|00:45|Shark Reef|Ana"));
+        QCOMPARE(Fields(plan.placed[0].second, {5, 6, 7, 8}),
+                 QString("Strong current at the start of the dive, then calm|"
+                         "water along the wall with many turtles and a napoleon|"
+                         "fish near the end.|Safety stop 3 min."));
+        QCOMPARE(plan.placed[1].second.Field(13), QString("00:53"));
+        QCOMPARE(Fields(plan.placed[2].second, {2, 13, 14}), QString("|00:38|Ben, Ana"));
+        QCOMPARE(Issues(plan.warnings),
+                 QString("%1:1:Dive Number %1:1:Max Depth").arg(int(Kind::UnknownColumn)));
+
+        // A pilot's log: decimal block times, and a column placed by the user.
+        plan = Plan(Fixture("pilot_log.csv"));
+        QCOMPARE(plan.roles, (std::vector<int>{1, -1, -1, -1, -1, 2, 3, 13, -1, 12}));
+        csv::ImportChoices choices;
+        choices.roles = {1, 14, -1, 4, -1, 2, 3, 13, -1, 12};
+        plan = Plan(Fixture("pilot_log.csv"), BlankTarget(), choices);
+        QCOMPARE(plan.durationUnit, Unit::DecimalHours);
+        QCOMPARE(Fields(plan.placed[0].second, {1, 2, 3, 13, 4, 12, 14}),
+                 QString("05/03/2024|08:00|09:30|01:30|LFPN|Circuit training|C172"));
+        // 0.8 hours is 48 minutes; the times say 50: listed, the times' kept.
+        QCOMPARE(plan.disagreements, 1);
+        QCOMPARE(plan.placed[1].second.Field(13), QString("00:50"));
+        QVERIFY(csv::DescribePlan(plan, "log.csv", {}, "E")
+                    .text.contains("row 3, Block Time: the duration 00:48 disagrees with the times "
+                                   "(00:50): the times' is kept"));
+        choices.durationFromFile = true;
+        QCOMPARE(Plan(Fixture("pilot_log.csv"), BlankTarget(), choices).placed[1].second.Field(13),
+                 QString("00:48"));
+    }
+
+    // Dates that read both ways are read in the order chosen, else the
+    // locale's, and the plan says it is not certain.
+    void ambiguousDates()
+    {
+        const QByteArray file = "Date,Place\n1/3/2025,a\n4/3/2025,b\n";
+        csv::ImportTarget target = BlankTarget();
+        target.localeOrder = Order::MonthFirst;
+        csv::ImportPlan plan = Plan(file, target);
+        QVERIFY(!plan.dateOrderCertain);
+        QCOMPARE(plan.placed[0].second.Field(1), QString("03/01/2025"));
+        QVERIFY(csv::DescribeReading(plan, "E").contains("Every date of the file reads both ways"));
+        csv::ImportChoices choices;
+        choices.dateOrder = Order::DayFirst;
+        plan = Plan(file, target, choices);
+        QVERIFY(plan.dateOrderCertain);
+        QCOMPARE(plan.placed[0].second.Field(1), QString("01/03/2025"));
+    }
+
+    // Rows that repeat an entry of the folder are left out, naming it, unless kept.
+    void duplicates()
+    {
+        csv::ImportTarget target = BlankTarget();
+        store::Entry known;
+        known.Field(1) = "27/01/2025";
+        known.Field(2) = "08:00";
+        known.Field(3) = "09:30";
+        known.Field(4) = "Dahab";
+        known.Field(5) = "an older note";
+        target.existing.push_back({"Plongées 1", 11, known});
+        target.blank[11] = false;
+        const QByteArray file =
+            "Date,Start,End,Place,Notes\n"
+            "2025-01-27,8:00,9:30,dahab,corrected note\n" // same day, times and place
+            "2025-01-27,10:00,11:00,Dahab,\n";
+        csv::ImportPlan plan = Plan(file, target);
+        QCOMPARE(plan.duplicates, 1);
+        QCOMPARE(plan.placed.size(), std::size_t(1));
+        QCOMPARE(plan.placed[0].second.Field(2), QString("10:00"));
+        QVERIFY(csv::DescribePlan(plan, "in.csv", {}, "E")
+                    .text.contains("row 2: repeats entry 12 of the logbook Plongées 1"));
+        csv::ImportChoices choices;
+        choices.keepDuplicates = true;
+        plan = Plan(file, target, choices);
+        QCOMPARE(plan.placed.size(), std::size_t(2));
+        QCOMPARE(Issues(plan.warnings), QString("%1:2:").arg(int(Kind::DuplicateKept)));
+    }
+
+    // Entry numbers are kept when those entries are blank; otherwise the
+    // rows go into the blank entries in order, and the plan says why.
+    void entryNumbers()
+    {
+        const QByteArray file = "Entry #,Date,Place\n3,,a\n7,,b\n";
+        csv::ImportTarget target = BlankTarget();
+        csv::ImportPlan plan = Plan(file, target);
+        QVERIFY(plan.ownNumbers);
+        QCOMPARE(csv::EntryRanges(plan.placed), QString("3, 7"));
+        QVERIFY(csv::DescribePlan(plan, "in.csv", {}, "E")
+                    .text.startsWith("2 row(s) go back to their own entry numbers 3, 7."));
+        target.blank[6] = false;
+        plan = Plan(file, target);
+        QVERIFY(!plan.ownNumbers);
+        QCOMPARE(csv::EntryRanges(plan.placed), QString("1–2"));
+        QVERIFY(csv::DescribePlan(plan, "in.csv", {}, "E")
+                    .text.contains("The file's entry numbers are not used: entry 7 is not blank."));
+        QCOMPARE(Plan("Entry #,Place\n3,a\n3,b\n").numbersUnused,
+                 csv::ImportPlan::NumbersUnused::Repeated);
+    }
+
+    // What a report says is true: characters named whole, control
+    // characters refused, a row with nothing for an entry not counted.
+    void trueReports()
+    {
+        const QByteArray file = "Entry #,Place,Notes,Print Yes/No\n"
+                                "1,turtle \xF0\x9F\x90\xA2,,\n"
+                                "2,Lyon,from a wrong code page \x14,\n"
+                                "3,,,1\n"
+                                "4,Nice,a note long enough for a text file,\n";
+        const csv::ImportPlan plan = Plan(file);
+        QCOMPARE(plan.refusal, Refusal::None);
+        QCOMPARE(plan.rowsRead, 3);
+        QCOMPARE(plan.placed.size(), std::size_t(1));
+        const QString told = csv::DescribePlan(plan, "in.csv", {}, "E").text;
+        QVERIFY2(
+            told.contains("row 2, Place: the character \"\U0001F422\" (U+1F422) cannot be stored"),
+            qPrintable(told));
+        QVERIFY(told.contains("row 3, Notes: control character U+0014"));
+        QVERIFY(told.contains("row 4: nothing to put into an entry"));
+    }
+
+    // A time that does not read is left out with its row, or kept as a note line when chosen.
+    void unreadTimesIntoNotes()
+    {
+        const QByteArray file = "Date,Start,End,Notes\n05/03/2024,morning,09:00,first\n";
+        QCOMPARE(Plan(file).problems.size(), std::size_t(1));
+        csv::ImportChoices choices;
+        choices.unreadTimesIntoNotes = true;
+        const csv::ImportPlan plan = Plan(file, BlankTarget(), choices);
+        QCOMPARE(Fields(plan.placed[0].second, {2, 3, 13, 5, 6}),
+                 QString("|09:00||first|Start: morning"));
+    }
+
+    // Two rules of the reading: the separator is the header line's, and a
+    // file with as many rows as blank entries fits.
+    void separatorAndExactFit()
+    {
+        const QByteArray file = "Date;Notes\n05/03/2024;a, b, c, d\n06/03/2024;e, f, g\n";
+        std::vector<int> two{4, 9};
+        const csv::ImportPlan plan = csv::PlanImport(file, KnownHeaders(), two);
+        QVERIFY(!plan.IsRefused());
+        QCOMPARE(plan.placed[1].first, 9);
+        QCOMPARE(plan.placed[0].second.Field(5), QString("a, b, c, d"));
+        // UTF-16 with its mark, tab-separated, as spreadsheets save "Unicode text".
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = "Date\tPlace\r\n05/03/2024\tCafé\r\n";
+        QByteArray utf16("\xFF\xFE", 2);
+        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        const csv::ImportPlan unicode = Plan(utf16);
+        QCOMPARE(Fields(unicode.placed.at(0).second, {1, 4}), QString("05/03/2024|Café"));
+    }
+
+    // The columns chosen for a header are remembered as text and read back only when they fit.
+    void rolesAsText()
+    {
+        QCOMPARE(csv::WriteRoles({1, -1, 13}), QString("1,-1,13"));
+        QCOMPARE(csv::ReadRoles("1,-1,13", 3), (std::vector<int>{1, -1, 13}));
+        QVERIFY(!csv::ReadRoles("1,-1,13", 4));
+        QVERIFY(!csv::ReadRoles("1,1", 2));
+        QVERIFY(!csv::ReadRoles("1,x", 2));
+        QCOMPARE(csv::HeaderKey({"Date", " place "}), csv::HeaderKey({"DATE", "Place"}));
     }
 
     // A file of 1 GB is refused after reading a little past the limit.

@@ -50,7 +50,7 @@ private slots:
         QVERIFY2(question.contains("3 ligne(s) vont dans les pages vides 1, 3–4."),
                  qPrintable(question));
         QVERIFY(
-            question.contains("ligne 4, Lieu : le caractère « → » ne peut pas être enregistré"));
+            question.contains("ligne 4, Lieu : le caractère « → » (U+2192) ne peut pas être enregistré"));
         QCOMPARE(Files(f), before); // declined: nothing written
 
         f.dialogs.confirmAnswer = true;
@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("told");
         QTest::newRow("third language")
-            << QByteArray("Datum,Ort\n1,2\n") << "ne nomme aucune colonne";
+            << QByteArray("Fecha,Lugar\n1,2\n") << "ne nomme aucune colonne";
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0", 10)
                                 << "n'est pas un fichier texte";
         QTest::newRow("unbalanced quotes") << QByteArray("Date\n\"x\n") << "jamais fermé";
