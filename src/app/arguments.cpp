@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -86,6 +87,15 @@ Arguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption search(QStringLiteral("search"), QString(), QStringLiteral("TEXT"));
     const QCommandLineOption printAll(QStringLiteral("all"));
     const QCommandLineOption printTotals(QStringLiteral("totals"));
+    const QCommandLineOption columns(QStringLiteral("columns"), QString(), QStringLiteral("LIST"));
+    const QCommandLineOption leaveOut(QStringLiteral("leave-out"), QString(),
+                                      QStringLiteral("LIST"));
+    const QCommandLineOption dateOrder(QStringLiteral("date-order"), QString(),
+                                       QStringLiteral("ORDER"));
+    const QCommandLineOption durationUnit(QStringLiteral("duration-unit"), QString(),
+                                          QStringLiteral("UNIT"));
+    const QCommandLineOption keepDuration(QStringLiteral("keep-duration"), QString(),
+                                          QStringLiteral("WHICH"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(exportCsv);
@@ -99,6 +109,9 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(search);
     parser.addOption(printAll);
     parser.addOption(printTotals);
+    for (const QCommandLineOption* option :
+         {&columns, &leaveOut, &dateOrder, &durationUnit, &keepDuration})
+        parser.addOption(*option);
     for (const char* name : QtOptionsWithValue)
         parser.addOption(
             QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
@@ -115,8 +128,10 @@ Arguments ParseArguments(const QStringList& arguments)
         } else {
             result.mistake = Arguments::Mistake::MissingValue;
             result.what = QStringLiteral("--export-csv FILE");
-            for (const char* option : {"print-pdf FILE", "export-xlsx FILE", "import-csv FILE",
-                                       "by GROUP", "search TEXT"}) {
+            for (const char* option :
+                 {"print-pdf FILE", "export-xlsx FILE", "import-csv FILE", "by GROUP",
+                  "search TEXT", "columns LIST", "leave-out LIST", "date-order ORDER",
+                  "duration-unit UNIT", "keep-duration WHICH"}) {
                 const QString text = QLatin1String(option);
                 if (parser.errorText().contains(text.section(QLatin1Char(' '), 0, 0)))
                     result.what = QStringLiteral("--") + text;
@@ -174,8 +189,11 @@ Arguments ParseArguments(const QStringList& arguments)
         result.what = QStringLiteral("--all-logbooks (--statistics, --list, --search)");
         return result;
     }
-    for (auto [option, task] : {std::pair{&printAll, &printPdf}, std::pair{&printTotals, &printPdf},
-                                std::pair{&by, &statistics}}) {
+    for (auto [option, task] :
+         {std::pair{&printAll, &printPdf}, std::pair{&printTotals, &printPdf},
+          std::pair{&by, &statistics}, std::pair{&columns, &importCsv},
+          std::pair{&leaveOut, &importCsv}, std::pair{&dateOrder, &importCsv},
+          std::pair{&durationUnit, &importCsv}, std::pair{&keepDuration, &importCsv}}) {
         if (parser.isSet(*option) && !parser.isSet(*task) && !result.help && !result.version) {
             result.mistake = Arguments::Mistake::WithoutTask;
             result.what = QStringLiteral("--%1 (--%2)")
@@ -192,6 +210,41 @@ Arguments ParseArguments(const QStringList& arguments)
             return result;
         }
     }
+    // The import's choices, each value checked here.
+    const auto oneOf = [&](const QCommandLineOption& option, QString& value,
+                           std::initializer_list<const char*> allowed) {
+        if (!parser.isSet(option) || result.mistake != Arguments::Mistake::None)
+            return;
+        value = parser.value(option);
+        if (std::none_of(allowed.begin(), allowed.end(),
+                         [&](const char* word) { return value == QLatin1String(word); })) {
+            result.mistake = Arguments::Mistake::BadValue;
+            result.what =
+                QStringLiteral("--") + option.names().constFirst() + QLatin1Char(' ') + value;
+        }
+    };
+    oneOf(dateOrder, result.dateOrder, {"dmy", "mdy", "ymd"});
+    oneOf(durationUnit, result.durationUnit, {"hm", "ms", "min", "h"});
+    oneOf(keepDuration, result.keepDuration, {"times", "file"});
+    if (parser.isSet(leaveOut)) {
+        for (const QString& value : parser.values(leaveOut))
+            result.leaveOut += value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    for (const QString& value : parser.values(columns)) {
+        for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const qsizetype equals = item.lastIndexOf(QLatin1Char('='));
+            bool number = false;
+            const int field = equals > 0 ? item.sliced(equals + 1).trimmed().toInt(&number) : 0;
+            if (!number || field < 1 || field > 15) {
+                result.mistake = Arguments::Mistake::BadValue;
+                result.what = QStringLiteral("--columns ") + item;
+                return result;
+            }
+            result.importColumns.append({item.first(equals).trimmed(), field});
+        }
+    }
+    if (result.mistake != Arguments::Mistake::None)
+        return result;
     if (parser.isSet(by)) {
         const std::optional<StatisticsBy> grouping = ReadGrouping(parser.value(by));
         if (!grouping) {

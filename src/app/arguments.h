@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // How --statistics groups the entries: "--by year", "--by month", "--by field N".
 struct StatisticsBy
 {
@@ -50,6 +52,16 @@ struct Arguments
     QString searchText;
     bool importCsv = false;
     QString importSource;
+    // How the import reads the file: columns placed by their header ("HEADER=N",
+    // N a field from 1 to 15; "#K" names the K-th column), columns left out,
+    // the dates' order ("dmy", "mdy", "ymd"), the durations' unit ("hm", "ms",
+    // "min", "h") and which duration wins where it disagrees with the times
+    // ("times", "file"); empty: as the file shows.
+    QList<std::pair<QString, int>> importColumns;
+    QStringList leaveOut;
+    QString dateOrder;
+    QString durationUnit;
+    QString keepDuration;
     QString folder; // as given; empty: none
 };
 

@@ -157,11 +157,80 @@ int ListEntries(session::Session& session, bool allLogbooks, bool search, const 
     return search && listed == 0 ? 1 : 0;
 }
 
-// Imports a CSV file into the blank entries of the folder's logbook, only
-// when every row can go in; the folder's lock is held meanwhile.
-int ImportCsv(session::Session& session, const QString& source)
+// The import's choices from the command line: the columns as their header
+// places them, then as --columns and --leave-out say; the problems found
+// (a column named that the file does not have, a column placed nowhere), each
+// a line.
+QStringList ChooseImport(const session::Session& session, const Arguments& parsed,
+                         session::PlannedImport& planned)
 {
     using M = labels::Message;
+    QStringList problems;
+    const QStringList& header = planned.plan.fileHeader;
+    std::vector<int> roles = csv::ProposeRoles(header, planned.target.headers);
+    std::vector<bool> leftOut(roles.size(), false);
+    const auto column = [&](const QString& name) {
+        const int found = csv::FindColumn(header, name);
+        if (found < 0)
+            problems.append(session.Text({M::ImportNoSuchColumn, {name}}));
+        return found;
+    };
+    for (const auto& [name, field] : parsed.importColumns) {
+        const int c = column(name);
+        if (c < 0)
+            continue;
+        // The field placed here leaves the column that had it.
+        std::replace(roles.begin(), roles.end(), field, csv::LeftOut);
+        roles[static_cast<std::size_t>(c)] = field;
+    }
+    for (const QString& name : parsed.leaveOut) {
+        if (const int c = column(name); c >= 0) {
+            roles[static_cast<std::size_t>(c)] = csv::LeftOut;
+            leftOut[static_cast<std::size_t>(c)] = true;
+        }
+    }
+    planned.choices.roles = roles;
+    if (!parsed.dateOrder.isEmpty())
+        planned.choices.dateOrder =
+            parsed.dateOrder == QLatin1String("mdy")   ? csv::DateOrder::MonthFirst
+            : parsed.dateOrder == QLatin1String("ymd") ? csv::DateOrder::YearFirst
+                                                       : csv::DateOrder::DayFirst;
+    if (!parsed.durationUnit.isEmpty())
+        planned.choices.durationUnit =
+            parsed.durationUnit == QLatin1String("ms")    ? csv::DurationUnit::MinutesSeconds
+            : parsed.durationUnit == QLatin1String("min") ? csv::DurationUnit::Minutes
+            : parsed.durationUnit == QLatin1String("h")   ? csv::DurationUnit::DecimalHours
+                                                          : csv::DurationUnit::HoursMinutes;
+    planned.choices.durationFromFile = parsed.keepDuration == QLatin1String("file");
+    session.Replan(planned);
+    const csv::ImportPlan& plan = planned.plan;
+    for (std::size_t c = 0; c < plan.roles.size(); ++c) {
+        const bool holdsSomething =
+            !header[static_cast<qsizetype>(c)].trimmed().isEmpty() || plan.hasValues[c];
+        if (plan.roles[c] == csv::LeftOut && holdsSomething && !leftOut[c])
+            problems.append(session.Text({M::ImportColumnNotPlaced,
+                                          {header[static_cast<qsizetype>(c)].trimmed().isEmpty()
+                                               ? QStringLiteral("#%1").arg(c + 1)
+                                               : header[static_cast<qsizetype>(c)]}}));
+    }
+    if (plan.IsRefused())
+        return problems;
+    if (!plan.dateOrderCertain || (plan.dateOrderConflict && !planned.choices.dateOrder))
+        problems.append(session.Text({M::ImportDateOrderNeeded, {plan.dateExample}}));
+    if (plan.disagreements > 0 && parsed.keepDuration.isEmpty())
+        problems.append(
+            session.Text({M::ImportDisagreementsNeed, {QString::number(plan.disagreements)}}));
+    return problems;
+}
+
+// Imports a CSV file into the blank entries of the folder's logbook, only
+// when every column is placed, every value reads and every row can go in
+// (rows that repeat an entry of the folder are left out and listed); the
+// folder's lock is held meanwhile.
+int ImportCsv(session::Session& session, const Arguments& parsed)
+{
+    using M = labels::Message;
+    const QString source = QFileInfo(parsed.importSource).absoluteFilePath();
     if (const session::Outcome found = session.FindLogbook(); !found.done)
         return Report(session, found);
     // A window on this folder writes the logbook too: never both at once.
@@ -178,14 +247,36 @@ int ImportCsv(session::Session& session, const QString& source)
                                    {QDir::toNativeSeparators(session.Files().Folder())}));
     session::PlannedImport planned;
     if (const session::Outcome read = session.PlanImport(source, planned);
-        !read.done && read.told.isEmpty()) {
+        !read.done && !read.told.isEmpty())
+        return Report(session, read);
+    if (planned.plan.refusal == csv::ImportPlan::Refusal::TooLarge) {
         Print(stderr, planned.report.text + QLatin1Char('\n'));
         return 1;
-    } else if (!read.done) {
-        return Report(session, read);
     }
-    // Every row or none: a task cannot ask about the rows left out.
-    if (!planned.plan.problems.empty()) {
+    const QStringList choiceProblems = ChooseImport(session, parsed, planned);
+    const csv::ImportPlan& plan = planned.plan;
+    if (plan.IsRefused() || !choiceProblems.isEmpty()) {
+        Print(stderr,
+              (choiceProblems.isEmpty() ? planned.report.text
+                                        : choiceProblems.join(QLatin1Char('\n')) +
+                                              QStringLiteral("\n\n") + planned.report.text) +
+                  QLatin1Char('\n'));
+        return 1;
+    }
+    // Every row or none: a task cannot ask about the rows left out. Rows that
+    // repeat an entry of the folder are left out all the same, and listed.
+    const bool onlyDuplicates =
+        std::all_of(plan.problems.begin(), plan.problems.end(), [](const csv::ImportIssue& issue) {
+            return issue.kind == csv::ImportIssue::Kind::Duplicate;
+        });
+    if (onlyDuplicates && plan.placed.empty()) {
+        Print(stderr,
+              planned.report.text.mid(planned.report.text.indexOf(QStringLiteral("\n\n")) + 2) +
+                  QLatin1Char('\n'));
+        Print(stdout, session.Text(M::ImportAllDuplicates) + QLatin1Char('\n'));
+        return 0;
+    }
+    if (!onlyDuplicates) {
         Print(stderr, planned.report.text + QStringLiteral("\n\n") +
                           session.Text(M::ImportRefusedAll) + QLatin1Char('\n'));
         return 1;
@@ -193,12 +284,14 @@ int ImportCsv(session::Session& session, const QString& source)
     const session::Outcome imported = session.RunImport(planned);
     if (!imported.done)
         return Report(session, imported);
-    // What was done, then the values that went in as the files allow.
+    // What was done, then the rows left out and the values that went in as the files allow.
     QString text;
     for (const session::Told& told : imported.told)
         text += session.Text(told);
     const qsizetype lists = planned.report.text.indexOf(QStringLiteral("\n\n"));
-    if (lists >= 0)
+    if (!plan.problems.empty())
+        Print(stderr, planned.report.text.mid(lists + 2) + QLatin1Char('\n'));
+    else if (lists >= 0)
         text += planned.report.text.mid(lists);
     Print(stdout, text + QLatin1Char('\n'));
     return 0;
@@ -288,7 +381,7 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         result.exitCode =
             ListEntries(session, parsed.allLogbooks, parsed.search, parsed.searchText);
     else if (parsed.importCsv)
-        result.exitCode = ImportCsv(session, QFileInfo(parsed.importSource).absoluteFilePath());
+        result.exitCode = ImportCsv(session, parsed);
     else if (parsed.exportXlsx)
         result.exitCode = Export(session, parsed.xlsxTarget, Format::Xlsx);
     else

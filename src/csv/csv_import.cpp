@@ -355,6 +355,21 @@ std::vector<int> ProposeRoles(const QStringList& fileHeader, const QList<QString
     return result;
 }
 
+int FindColumn(const QStringList& fileHeader, const QString& name)
+{
+    if (name.startsWith(u'#')) {
+        bool number = false;
+        const int k = name.sliced(1).toInt(&number);
+        return number && k >= 1 && k <= fileHeader.size() ? k - 1 : -1;
+    }
+    const QString folded = Folded(name);
+    for (int c = 0; c < fileHeader.size(); ++c) {
+        if (Folded(fileHeader[c]) == folded)
+            return c;
+    }
+    return -1;
+}
+
 QString HeaderKey(const QStringList& fileHeader)
 {
     QStringList folded;

@@ -60,6 +60,9 @@ inline constexpr int FlagRole = store::FieldsPerEntry + 1;
 // marked in repeated, when given, sized as the header).
 std::vector<int> ProposeRoles(const QStringList& fileHeader, const QList<QStringList>& headers,
                               std::vector<bool>* repeated = nullptr);
+// The column of the header a name gives: its caption (without regard to
+// case and spaces), or "#K" for the K-th column; -1 when none.
+int FindColumn(const QStringList& fileHeader, const QString& name);
 // The name under which a choice of columns is remembered for files with this header.
 QString HeaderKey(const QStringList& fileHeader);
 // Roles written for the settings file ("1,2,3,-1,13") and read back: nothing

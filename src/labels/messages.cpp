@@ -656,6 +656,20 @@ Texts TextsOf(Message message)
             u"seulement si toutes\n"
             u"                        peuvent entrer ; une copie du journal est faite dans "
             u"BACKUP d'abord\n"
+            u"    --columns \"EN-TÊTE=N,…\"  met la colonne de cet en-tête dans le champ N (1 à "
+            u"15) ;\n"
+            u"                        #K nomme la K-ième colonne\n"
+            u"    --leave-out EN-TÊTE,…  laisse ces colonnes de côté (chaque colonne doit être "
+            u"placée\n"
+            u"                        par son en-tête ou laissée de côté)\n"
+            u"    --date-order dmy|mdy|ymd  l'ordre des dates quand elles se lisent dans les "
+            u"deux sens\n"
+            u"    --duration-unit hm|ms|min|h  durées en heures:minutes, minutes:secondes, "
+            u"minutes\n"
+            u"                        ou heures décimales\n"
+            u"    --keep-duration times|file  la durée gardée quand celle du fichier ne "
+            u"correspond pas\n"
+            u"                        aux heures\n"
             u"  --version             affiche la version\n"
             u"  --help                affiche cette aide\n",
             u"Usage: %1 [FOLDER] [TASK]\n"
@@ -685,6 +699,19 @@ Texts TextsOf(Message message)
             u"  --import-csv FILE   adds the rows of FILE into the blank entries, only when "
             u"every row\n"
             u"                      can go in; a copy of the logbook is made in BACKUP first\n"
+            u"    --columns \"HEADER=N,…\"  puts the column of that header into field N (1 to "
+            u"15);\n"
+            u"                      #K names the K-th column\n"
+            u"    --leave-out HEADER,…  leaves those columns out (every column must be placed "
+            u"by\n"
+            u"                      its header or left out)\n"
+            u"    --date-order dmy|mdy|ymd  the dates' order when they read both ways\n"
+            u"    --duration-unit hm|ms|min|h  durations in hours:minutes, minutes:seconds, "
+            u"minutes\n"
+            u"                      or decimal hours\n"
+            u"    --keep-duration times|file  the duration kept where the file's disagrees "
+            u"with\n"
+            u"                      the times\n"
             u"  --version           shows the version\n"
             u"  --help              shows this help\n"};
     case Message::CommandLineUnknownOption:
@@ -692,8 +719,8 @@ Texts TextsOf(Message message)
     case Message::CommandLineMissingValue:
         return {u"il manque la valeur de l'option (%1)", u"the option lacks its value (%1)"};
     case Message::CommandLineBadValue:
-        return {u"valeur impossible pour l'option (%1) ; --by prend year, month ou field 1 à 15",
-                u"the option cannot take that value (%1); --by takes year, month or field 1 to 15"};
+        return {u"valeur impossible pour l'option (%1) ; --help dit celles qu'elle prend",
+                u"the option cannot take that value (%1); --help says the ones it takes"};
     case Message::CommandLineStandardOutput:
         return {u"Pour écrire sur la sortie standard, donnez - comme fichier.",
                 u"To write to standard output, give - as the file."};
@@ -905,6 +932,11 @@ Texts TextsOf(Message message)
                 u"laissez-la de côté avec --leave-out.",
                 u"The column \"%1\" goes into no field: place it with --columns or leave it "
                 u"out with --leave-out."};
+    case Message::ImportNoSuchColumn:
+        return {u"Le fichier n'a pas de colonne « %1 ».", u"The file has no column \"%1\"."};
+    case Message::ImportAllDuplicates:
+        return {u"Chaque ligne du fichier est déjà dans les journaux du dossier : rien à importer.",
+                u"Every row of the file is already in the folder's logbooks: nothing to import."};
     case Message::ImportDateOrderNeeded:
         return {u"Chaque date se lit dans les deux ordres (%1) : dites lequel avec --date-order "
                 u"dmy, mdy ou ymd.",

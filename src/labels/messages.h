@@ -272,7 +272,9 @@ enum class Message
     ImportKeepDuplicates,
     ImportTimesIntoNotes,
     ImportButton,
-    ImportColumnNotPlaced,   // %1 the column's header
+    ImportColumnNotPlaced, // %1 the column's header
+    ImportNoSuchColumn,    // %1 the name given
+    ImportAllDuplicates,
     ImportDateOrderNeeded,   // %1 a date of the file
     ImportDisagreementsNeed, // %1 the rows
     ImportQuestion,

@@ -227,7 +227,8 @@ private slots:
         QVERIFY(
             test::WriteBytes(work.filePath("bad.csv"),
                              "Date,Place\n01/02/2024,Gen\xC3\xA8ve\n02/02/2024,\xE2\x86\x92\n"));
-        test::ProgramRun run = Vantorix(work.path(), {"--import-csv", "bad.csv"});
+        test::ProgramRun run =
+            Vantorix(work.path(), {"--import-csv", "bad.csv", "--date-order", "dmy"});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains("row 3, Place: the character \"→\" (U+2192) cannot be stored"),
                  qPrintable(run.errors));
@@ -245,7 +246,7 @@ private slots:
             QVERIFY(run.errors.contains("open in a Vantorix window"));
             QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), before);
         }
-        run = Vantorix(work.path(), {"--import-csv", "good.csv"});
+        run = Vantorix(work.path(), {"--import-csv", "good.csv", "--date-order", "dmy"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.contains("2 row(s) imported into entries 2, 5."),
                  qPrintable(run.output));
@@ -255,6 +256,54 @@ private slots:
         QVERIFY2(table.output.contains(QString::fromUtf8("Genève\t1\t1:15")),
                  qPrintable(table.output));
         QVERIFY(!QFileInfo::exists(work.filePath("Vantorix.LCK")));
+    }
+
+    // A file whose columns are not ours imports only when each is placed or
+    // left out by name, its dates' order certain; then the same rows again are left out.
+    void importChoices()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        const QByteArray before = test::ReadBytes(work.filePath("Journal.DON"));
+        QVERIFY(test::WriteBytes(work.filePath("log.csv"),
+                                 "Date,Aircraft,From,Off Block,On Block,Block Time,Landings\n"
+                                 "3/5/2024,C172,LFPN,08:00,09:30,1.5,1\n"
+                                 "3/6/2024,C172,LFOB,10:00,10:45,0.75,2\n"));
+        test::ProgramRun run = Vantorix(work.path(), {"--import-csv", "log.csv"});
+        QCOMPARE(run.exitCode, 1);
+        for (const char* said : {"The column \"Aircraft\" goes into no field",
+                                 "The column \"Landings\" goes into no field",
+                                 "Every date reads both ways (3/5/2024)"})
+            QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
+        QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), before);
+
+        const QStringList choices{"--import-csv", "log.csv",  "--columns",    "From=4,#2=14",
+                                  "--leave-out",  "Landings", "--date-order", "mdy"};
+        run = Vantorix(work.path(), choices);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("2 row(s) imported"), qPrintable(run.output));
+        run = Vantorix(work.path(), {"--list"});
+        QVERIFY2(run.output.contains("\n2\tJournal\t05/03/2024\t08:00\t09:30\tLFPN\t"),
+                 qPrintable(run.output));
+        QVERIFY(run.output.contains("\t01:30\tC172\t"));
+
+        // The same rows again: left out, named, and nothing else to do.
+        run = Vantorix(work.path(), choices);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.output.contains("nothing to import"));
+        QVERIFY2(run.errors.contains("row 2: repeats entry 2 of the logbook Journal"),
+                 qPrintable(run.errors));
+        QVERIFY(
+            test::WriteBytes(work.filePath("log.csv"), test::ReadBytes(work.filePath("log.csv")) +
+                                                           "3/7/2024,C172,LFRN,14:00,15:00,1,1\n"));
+        run = Vantorix(work.path(), choices);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("1 row(s) imported into entries 6."), qPrintable(run.output));
+        QVERIFY(run.errors.contains("row 3: repeats entry 5 of the logbook Journal"));
+
+        QCOMPARE(Vantorix(work.path(), {"--import-csv", "log.csv", "--date-order", "dym"}).exitCode,
+                 2);
+        QCOMPARE(Vantorix(work.path(), {"--list", "--leave-out", "x"}).exitCode, 2);
     }
 
     // The entries a line each, of one logbook or of the chain; a search as Find searches.
@@ -333,7 +382,7 @@ private slots:
         QTemporaryDir work;
         MakeFolder(work.path());
         const QByteArray before = test::ReadBytes(work.filePath("Journal.DON"));
-        QVERIFY(test::WriteBytes(work.filePath("rows.csv"), "Date;Place\n01/02/2024;Bern\n"));
+        QVERIFY(test::WriteBytes(work.filePath("rows.csv"), "Date;Place\n21/02/2024;Bern\n"));
         QVERIFY(test::WriteBytes(work.filePath("Vantorix.LCK"), lock));
         QFile file(work.filePath("Vantorix.LCK"));
         QVERIFY(file.open(QIODevice::ReadWrite));

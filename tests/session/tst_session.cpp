@@ -390,6 +390,46 @@ private slots:
         QCOMPARE(chain.front().name, QString("Older"));
     }
 
+    // An import planned with what the folder holds: the logbook's date form,
+    // the other logbooks' entries for the duplicates, the columns chosen last
+    // time for the same header.
+    void importKnowsTheFolder()
+    {
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        QVERIFY(test::WriteBytes(
+            dir.filePath("Older.DON"),
+            test::LogbookBytes({{9, test::DatedEntry("01/03/2020", "Brest", "")}})));
+        QVERIFY(test::WriteBytes(dir.filePath("rows.csv"), "Day,Site,Dive time\n"
+                                                           "2024-07-03,Shark Reef,45:00\n"
+                                                           "2020-03-01,brest,\n"));
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.Lock().Holds());
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        QVERIFY(session.OpenLogbook(0, true).done);
+        session::PlannedImport planned;
+        QVERIFY(session.PlanImport(dir.filePath("rows.csv"), planned).done);
+        QCOMPARE(planned.plan.roles, (std::vector<int>{1, 4, 13}));
+        QCOMPARE(planned.plan.duplicates, 1);
+        QVERIFY(planned.report.text.contains("repeats entry 10 of the logbook Older"));
+        QCOMPARE(planned.plan.placed.size(), std::size_t(1));
+        QCOMPARE(planned.plan.placed[0].first, 1); // the first blank entry
+        QCOMPARE(planned.plan.placed[0].second.Field(1), QString("03/07/2024"));
+        QCOMPARE(planned.plan.placed[0].second.Field(13), QString("00:45"));
+
+        planned.choices.roles = std::vector<int>{1, 12, 13};
+        session.Replan(planned);
+        QCOMPARE(planned.plan.placed[0].second.Field(12), QString("Shark Reef"));
+        QVERIFY(session.RunImport(planned).done);
+        QCOMPARE(session.Book().Store().ReadEntry(1).Field(12), QString("Shark Reef"));
+
+        session::PlannedImport again;
+        (void)session.PlanImport(dir.filePath("rows.csv"), again);
+        QCOMPARE(again.plan.roles, (std::vector<int>{1, 12, 13}));
+        QCOMPARE(again.plan.duplicates, 2); // the row imported is in the logbook now
+    }
+
     // Each use case in each state: what it does and what it tells.
     void useCases_data()
     {
