@@ -907,9 +907,11 @@ Texts TextsOf(Message message)
         return {u"Importer %1", u"Import %1"};
     case Message::ImportDialogExplanation:
         return {u"Choisissez au-dessus de chaque colonne le champ où elle va. Rien n'est écrit "
-                u"avant Importer.",
+                u"avant Importer ; une copie du journal est d'abord faite dans BACKUP, et "
+                u"Édition > Annuler reprend l'importation en entier.",
                 u"Choose above each column the field it goes into. Nothing is written before "
-                u"Import."};
+                u"Import; a copy of the logbook is made in BACKUP first, and Edit > Undo takes "
+                u"the whole import back."};
     case Message::ImportLeaveOut:
         return {u"(laissée de côté)", u"(left out)"};
     case Message::ImportDateOrderCaption:
@@ -946,11 +948,6 @@ Texts TextsOf(Message message)
                 u"laquelle garder avec --keep-duration times ou file.",
                 u"%1 row(s) have a duration that disagrees with their times: say which to keep "
                 u"with --keep-duration times or file."};
-    case Message::ImportQuestion:
-        return {u"Importer ? Une copie du journal est d'abord faite dans BACKUP, et Édition > "
-                u"Annuler reprend l'importation en entier.",
-                u"Import? A copy of the logbook is made in BACKUP first, and Edit > Undo takes "
-                u"the whole import back."};
     case Message::ImportFailed:
         return {u"L'importation n'a pas été faite : %1. Le journal est tel qu'il était.",
                 u"The import was not made: %1. The logbook is as it was."};

@@ -275,9 +275,8 @@ enum class Message
     ImportColumnNotPlaced, // %1 the column's header
     ImportNoSuchColumn,    // %1 the name given
     ImportAllDuplicates,
-    ImportDateOrderNeeded,   // %1 a date of the file
-    ImportDisagreementsNeed, // %1 the rows
-    ImportQuestion,
+    ImportDateOrderNeeded,      // %1 a date of the file
+    ImportDisagreementsNeed,    // %1 the rows
     ImportFailed,               // %1 what went wrong
     ImportStopped,              // %1 what went wrong
     ImportNotBlank,             // %1 the entry

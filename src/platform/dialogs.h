@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QPrinter;
 
 namespace platform {
@@ -95,6 +96,8 @@ public:
     // and the pages are painted again.
     virtual void ShowPrintPreview(QPrinter& printer, PrintOptions& options,
                                   const std::function<void(QPrinter&)>& paint) = 0;
+    // Shows a dialog of the program's own and waits for the user; true when accepted.
+    virtual bool Run(QDialog& dialog) = 0;
     virtual std::unique_ptr<Progress> StartProgress(const QString& label, const QString& cancelText,
                                                     int maximum) = 0;
 };

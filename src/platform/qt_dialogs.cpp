@@ -167,6 +167,11 @@ int QtDialogs::ChooseRow(const Table& table)
     return rows->currentRow();
 }
 
+bool QtDialogs::Run(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
 std::optional<QStringList> QtDialogs::AskValues(const Form& form)
 {
     QDialog dialog(m_parent);

@@ -23,6 +23,7 @@ public:
     void Beep() override;
     void ShowAbout(const QString& title, const QString& text) override;
     int ChooseRow(const Table& table) override;
+    bool Run(QDialog& dialog) override;
     std::optional<QStringList> AskValues(const Form& form) override;
     bool ChoosePrinter(QPrinter& printer, PrintOptions& options) override;
     void ShowPrintPreview(QPrinter& printer, PrintOptions& options,

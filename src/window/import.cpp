@@ -2,20 +2,14 @@
 #include "window/main_window.h"
 
 #include "platform/dialogs.h"
+#include "window/import_dialog.h"
 
 #include <QScrollBar>
 
 namespace window {
 
-namespace {
-// Lines of each list the question shows; the rest are counted.
-constexpr int ListedLines = 20;
-} // namespace
-
 void MainWindow::OnImportCsv()
 {
-    using M = labels::Message;
-    const QString& language = m_state.LanguageCode;
     // CSV files, whatever the case of their suffix; any other file on asking.
     const QString path =
         m_dialogs.OpenFile(m_state.AppDir, QStringLiteral("CSV (*.csv *.CSV);;* (*)"));
@@ -23,18 +17,22 @@ void MainWindow::OnImportCsv()
         return;
     // The displayed entry was saved by the command: the blank entries are the files'.
     session::PlannedImport planned;
-    const session::Outcome read = m_session.PlanImport(path, planned, ListedLines);
+    const session::Outcome read = m_session.PlanImport(path, planned, ImportDialog::ListedLines);
     if (!read.told.isEmpty()) {
         (void)Tell(read);
         return;
     }
-    if (planned.report.refused) {
+    // A file that cannot be read as a table is refused at once; any other
+    // goes to the dialog, where the user places its columns.
+    using Refusal = csv::ImportPlan::Refusal;
+    const Refusal refusal = planned.plan.refusal;
+    if (refusal != Refusal::None && refusal != Refusal::NoHeader &&
+        refusal != Refusal::DoesNotFit) {
         m_dialogs.ShowMessage(planned.report.text);
         return;
     }
-    if (!m_dialogs.Confirm(planned.report.text + QStringLiteral("\n\n") +
-                           labels::MessageText(M::ImportQuestion, language)) ||
-        m_ended)
+    ImportDialog dialog(m_session, planned, this);
+    if (!m_dialogs.Run(dialog) || m_ended || planned.report.refused)
         return;
     HideNotice();
     HScroll2->hide();

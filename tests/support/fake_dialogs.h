@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 
+#include <QDialog>
 #include <QPrinter>
 #include <QStringList>
 
@@ -104,6 +105,16 @@ public:
         paint(printer);
     }
 
+    // A dialog of the program's own: duringDialog acts on it as the user
+    // would, then it is accepted as a question is answered (confirmAnswer).
+    bool Run(QDialog& dialog) override
+    {
+        dialogsRun.append(dialog.objectName());
+        if (duringDialog)
+            duringDialog(dialog);
+        return confirmAnswer;
+    }
+
     class ScriptedProgress final : public platform::Progress
     {
     public:
@@ -150,6 +161,8 @@ public:
     QList<PrintOptions> printOptions;     // as each printer dialog or preview showed them
     std::optional<bool> pageTotalsAnswer; // the option as the user leaves it; none: untouched
     QString previewPath;
+    QStringList dialogsRun;                     // the objectName of each dialog shown
+    std::function<void(QDialog&)> duringDialog; // what the user does in it
     QStringList progressLabels;
     int progressMaximum = 0;
     QList<int> progressSteps;

@@ -3,7 +3,10 @@
 #include "support/window_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using test::WindowFixture;
@@ -44,13 +47,16 @@ private slots:
                                  "07/04/2024;\xE2\x86\x92;;;0\r\n" // cannot be stored
                                  "08/04/2024;Paris;;;\r\n"));
         f.dialogs.confirmAnswer = false;
+        QString question;
+        f.dialogs.duringDialog = [&](QDialog& dialog) {
+            question = dialog.findChild<QPlainTextEdit*>("ImportReport")->toPlainText();
+        };
         Import(f, f.Folder() + "in.csv");
-        QCOMPARE(f.dialogs.questions.size(), 1);
-        const QString question = f.dialogs.questions.first();
+        QCOMPARE(f.dialogs.dialogsRun, QStringList{"ImportDialog"});
         QVERIFY2(question.contains("3 ligne(s) vont dans les pages vides 1, 3–4."),
                  qPrintable(question));
-        QVERIFY(
-            question.contains("ligne 4, Lieu : le caractère « → » (U+2192) ne peut pas être enregistré"));
+        QVERIFY(question.contains(
+            "ligne 4, Lieu : le caractère « → » (U+2192) ne peut pas être enregistré"));
         QCOMPARE(Files(f), before); // declined: nothing written
 
         f.dialogs.confirmAnswer = true;
@@ -80,13 +86,70 @@ private slots:
         QCOMPARE(test::StoredField(f.Folder(), 3, 4), QString("Paris"));
     }
 
+    // A file in a language no header knows: every column shown as left out
+    // and nothing to import until the user places them; the choice is
+    // remembered for the next file with that header.
+    void columnsChosenInTheDialog()
+    {
+        WindowFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(test::WriteBytes(f.Folder() + "in.csv",
+                                 "Fecha,Lugar,Profundidad\n3/4/2024,Viena,12\n4/5/2024,Roma,9\n"));
+        QStringList reports;
+        bool importable = true;
+        f.dialogs.duringDialog = [&](QDialog& dialog) {
+            const auto report = [&] {
+                return dialog.findChild<QPlainTextEdit*>("ImportReport")->toPlainText();
+            };
+            auto* const import = dialog.findChild<QPushButton*>("ImportButton");
+            importable = import->isEnabled();
+            reports.append(report());
+            auto* const date = dialog.findChild<QComboBox*>("ImportColumn1");
+            auto* const place = dialog.findChild<QComboBox*>("ImportColumn2");
+            date->setCurrentIndex(date->findText("Date"));
+            place->setCurrentIndex(place->findText("Lieu"));
+            reports.append(report());
+            // A field chosen for a second column leaves the first.
+            auto* const depth = dialog.findChild<QComboBox*>("ImportColumn3");
+            depth->setCurrentIndex(depth->findText("Lieu"));
+            QCOMPARE(place->currentData().toInt(), -1);
+            depth->setCurrentIndex(0);
+            place->setCurrentIndex(place->findText("Lieu"));
+            // Every date reads both ways: the order is the user's to say.
+            auto* const order = dialog.findChild<QComboBox*>("ImportDateOrder");
+            order->setCurrentIndex(1);
+            emit order->activated(1);
+            reports.append(report());
+            QVERIFY(import->isEnabled());
+        };
+        f.dialogs.confirmAnswer = true;
+        Import(f, f.Folder() + "in.csv");
+        QVERIFY(!importable);
+        QVERIFY2(reports[0].contains("ne nomme aucune colonne"), qPrintable(reports[0]));
+        QVERIFY2(reports[1].contains("2 ligne(s) vont dans les pages vides 1–2."),
+                 qPrintable(reports[1]));
+        QVERIFY(reports[1].contains("ligne 1, Profundidad : colonne inconnue, laissée de côté"));
+        QVERIFY(reports[1].contains("Chaque date du fichier se lit dans les deux ordres"));
+        QVERIFY2(reports[2].contains("Dates lues mois en premier : 3/4/2024 → 4 mars 2024."),
+                 qPrintable(reports[2]));
+        QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("04/03/2024"));
+        QCOMPARE(test::StoredField(f.Folder(), 1, 4), QString("Roma"));
+
+        // The next file with that header: the columns as chosen.
+        f.dialogs.duringDialog = [&](QDialog& dialog) {
+            QCOMPARE(dialog.findChild<QComboBox*>("ImportColumn2")->currentText(), QString("Lieu"));
+        };
+        f.dialogs.confirmAnswer = false;
+        Import(f, f.Folder() + "in.csv");
+        QCOMPARE(f.dialogs.dialogsRun.size(), 2);
+    }
+
     // A file that is not a logbook's CSV is refused with one message, and nothing changes.
     void refusedFilesChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("told");
-        QTest::newRow("third language")
-            << QByteArray("Fecha,Lugar\n1,2\n") << "ne nomme aucune colonne";
+        QTest::newRow("a header alone") << QByteArray("Date,Lieu\n") << "aucune ligne";
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0", 10)
                                 << "n'est pas un fichier texte";
         QTest::newRow("unbalanced quotes") << QByteArray("Date\n\"x\n") << "jamais fermé";
@@ -104,7 +167,7 @@ private slots:
         Import(f, f.Folder() + "in.csv");
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages.first().contains(told), qPrintable(f.dialogs.messages.first()));
-        QVERIFY(f.dialogs.questions.isEmpty());
+        QVERIFY(f.dialogs.dialogsRun.isEmpty());
         QCOMPARE(Files(f), before);
         QVERIFY(!QFileInfo::exists(f.Folder() + "BACKUP/Journal-before-import.DON"));
     }
