@@ -18,6 +18,7 @@
 #include "store/entry_store.h"
 #include "support/fake_dialogs.h"
 #include "totals/totals.h"
+#include "window/import_dialog.h"
 #include "window/main_window.h"
 #include "xlsx/xlsx_export.h"
 
@@ -652,6 +653,48 @@ void Import400Rows(benchmark::State& state)
     }
 }
 BENCHMARK(Import400Rows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// What the user waits for between choosing a 400-row file and seeing the
+// import dialog: the file read and planned with what the folder holds (a
+// blank logbook and an older full one, whose 400 entries the duplicates are
+// checked against), the dialog built and painted once.
+void ImportDialogFirstView(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.path() + QLatin1Char('/');
+    (void)labels::InstallDefaults(path, nullptr);
+    QFile::remove(path + "Older.DON");
+    QFile::copy(Folder().filePath("Journal.DON"), path + "Older.DON");
+    {
+        QFile blank(path + "Journal.DON");
+        (void)blank.open(QIODevice::WriteOnly);
+        blank.write(QByteArray(store::EntryFileSize, '\0'));
+    }
+    {
+        store::EntryStore full;
+        (void)full.OpenForReading(Folder().filePath("Journal.DON"), QString());
+        QByteArray csvText;
+        (void)csv::LogbookCsv(full, csv::Header(labels::BuiltInLabels(QStringLiteral("E"))),
+                              csvText);
+        QFile file(path + "rows.csv");
+        (void)file.open(QIODevice::WriteOnly);
+        file.write(csvText);
+    }
+    session::Session session(path, QStringLiteral("E"));
+    (void)session.Lock();
+    session.ReadLabels();
+    if (!session.OpenPrintFlags().done || !session.OpenLogbook(0, true).done) {
+        state.SkipWithError("the logbook did not open");
+        return;
+    }
+    for (auto _ : state) {
+        session::PlannedImport planned;
+        (void)session.PlanImport(path + "rows.csv", planned, window::ImportDialog::ListedLines);
+        window::ImportDialog dialog(session, planned, nullptr);
+        benchmark::DoNotOptimize(dialog.grab());
+    }
+}
+BENCHMARK(ImportDialogFirstView)->Unit(benchmark::kMillisecond);
 
 // The import's own work in the store, as DeleteEntryInStore is the delete's:
 // the 400 positions read once and checked blank, the 400 entries (the full

@@ -69,7 +69,7 @@ QChar Separator(const QString& text)
 bool IsEmptyRow(const QStringList& row)
 {
     return std::all_of(row.begin(), row.end(),
-                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
+                       [](const QString& cell) { return QStringView(cell).trimmed().isEmpty(); });
 }
 
 } // namespace
@@ -261,12 +261,20 @@ struct BadCharacter
 };
 std::optional<BadCharacter> FindBadCharacter(QStringView text)
 {
-    for (const char32_t c : QStringView(text).toUcs4()) {
-        if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7f ||
-            (c >= 0x80 && c < 0xa0))
-            return BadCharacter{true, {}, CodePoint(c)};
-        if (c > 0xffff || !files::IsWindows1252(QChar(static_cast<char16_t>(c))))
-            return BadCharacter{false, QString::fromUcs4(&c, 1), CodePoint(c)};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7f)
+            continue; // the common case, checked first
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || u == 0x7f ||
+            (u >= 0x80 && u < 0xa0))
+            return BadCharacter{true, {}, CodePoint(u)};
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t whole = QChar::surrogateToUcs4(c, text[i + 1]);
+            return BadCharacter{false, QString::fromUcs4(&whole, 1), CodePoint(whole)};
+        }
+        if (c.isSurrogate() || !files::IsWindows1252(c))
+            return BadCharacter{false, QString(c), CodePoint(u)};
     }
     return std::nullopt;
 }
@@ -446,7 +454,7 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
     plan.hasValues.assign(static_cast<std::size_t>(columns), false);
     for (int r = 1; r < csv.rows.size(); ++r) {
         for (int column = 0; column < std::min<int>(columns, csv.rows[r].size()); ++column) {
-            if (!csv.rows[r][column].trimmed().isEmpty())
+            if (!QStringView(csv.rows[r][column]).trimmed().isEmpty())
                 plan.hasValues[static_cast<std::size_t>(column)] = true;
         }
     }
@@ -579,18 +587,18 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
             plan.warnings.push_back({kind, fileRow, caption, detail, limit, extra});
         };
         if (std::any_of(cells.begin() + std::min<qsizetype>(columns, cells.size()), cells.end(),
-                        [](const QString& cell) { return !cell.trimmed().isEmpty(); }))
+                        [](const QString& cell) { return !QStringView(cell).trimmed().isEmpty(); }))
             warn(ImportIssue::Kind::ExtraCells, {}, {});
         QString fileDuration;
         for (int column = 0; column < std::min<int>(columns, cells.size()); ++column) {
             const int role = plan.roles[static_cast<std::size_t>(column)];
             const QString& text = cells[column];
             const QString& caption = plan.fileHeader[column];
-            if (role == LeftOut || text.trimmed().isEmpty())
+            if (role == LeftOut || QStringView(text).trimmed().isEmpty())
                 continue;
             if (role == NumberRole) {
                 bool ok = false;
-                number = text.trimmed().toInt(&ok);
+                number = QStringView(text).trimmed().toInt(&ok);
                 if (!ok || number < 1 || number > store::EntryCapacity)
                     number = -1;
                 continue;
@@ -703,8 +711,9 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
         }
         if (!fits)
             continue;
-        const KnownEntry* repeated = known.value(DuplicateKey(entry, compared));
-        if (!repeated && bySameDay && totals::ReadDate(entry.Field(1)))
+        const KnownEntry* repeated =
+            known.isEmpty() ? nullptr : known.value(DuplicateKey(entry, compared));
+        if (!repeated && !knownDays.isEmpty() && totals::ReadDate(entry.Field(1)))
             repeated = knownDays.value(DuplicateKey(entry, sameDay));
         if (repeated) {
             ++plan.duplicates;

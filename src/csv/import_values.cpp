@@ -289,10 +289,33 @@ QString LogbookDateForm(const QStringList& firstFields)
 
 QString WriteDate(QDate date, const QString& form)
 {
-    QString used = form;
-    if (!form.contains(QStringLiteral("yyyy")) && (date.year() < 1970 || date.year() > 2069))
-        used.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return date.toString(used);
+    // By hand, not QDate::toString: an import writes a date for every row.
+    const bool fourDigits =
+        form.contains(QStringLiteral("yyyy")) || date.year() < 1970 || date.year() > 2069;
+    QString written;
+    written.reserve(10);
+    const auto number = [&written](int n, int width) {
+        QString digits = QString::number(n);
+        if (digits.size() < width)
+            written += QString(width - digits.size(), u'0');
+        written += digits;
+    };
+    for (qsizetype i = 0; i < form.size();) {
+        const QChar c = form[i];
+        qsizetype run = 1;
+        while (i + run < form.size() && form[i + run] == c)
+            ++run;
+        if (c == u'd')
+            number(date.day(), static_cast<int>(run));
+        else if (c == u'M')
+            number(date.month(), static_cast<int>(run));
+        else if (c == u'y')
+            number(fourDigits ? date.year() : date.year() % 100, fourDigits ? 4 : 2);
+        else
+            written += QString(run, c);
+        i += run;
+    }
+    return written;
 }
 
 std::optional<int> ReadClockTime(QStringView text)
@@ -404,14 +427,24 @@ std::optional<DurationUnit> GuessDurationUnit(const QStringList& values)
 
 QString WriteMinutes(int minutes)
 {
-    return QStringLiteral("%1:%2")
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    QString written = QString::number(minutes / 60);
+    if (written.size() < 2)
+        written.prepend(u'0');
+    const int rest = minutes % 60;
+    written += u':';
+    written += QChar(u'0' + rest / 10);
+    written += QChar(u'0' + rest % 10);
+    return written;
 }
 
 QStringList FlowText(QStringView text, int width)
 {
     QStringList lines;
+    if (text.size() <= width && !text.contains(u'\n') && !text.contains(u'\r')) {
+        if (!text.trimmed().isEmpty())
+            lines.append(text.trimmed().toString());
+        return lines;
+    }
     QString normalised = text.toString();
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
