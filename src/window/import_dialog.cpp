@@ -185,8 +185,17 @@ void ImportDialog::ShowPlan()
     m_durationUnit->setEnabled(plan.hasDuration);
     m_keepFileDurations->setEnabled(plan.disagreements > 0 || m_keepFileDurations->isChecked());
     m_keepDuplicates->setEnabled(plan.duplicates > 0 || m_keepDuplicates->isChecked());
+    // The reading of the dates, and whether the order is the user's to say.
+    const QStringList reading = csv::DescribeReading(plan, m_session.Language()).split(u'\n');
     m_dateExample->setText(
-        csv::DescribeReading(plan, m_session.Language()).section(QLatin1Char('\n'), 0, 0));
+        plan.dateExample.isEmpty()
+            ? QString()
+            : reading.mid(0, plan.dateOrderCertain && !plan.dateOrderConflict ? 1 : 2)
+                  .join(QLatin1Char(' ')));
+    m_dateExample->setWordWrap(true);
+    QFont font = m_dateExample->font();
+    font.setBold(!plan.dateOrderCertain || plan.dateOrderConflict);
+    m_dateExample->setFont(font);
     // Columns that go nowhere are shown as left out, greyed.
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         const bool leftOut = plan.roles.at(c) == csv::LeftOut;
