@@ -371,6 +371,18 @@ Texts TextsOf(Message message)
         return {u"Rechercher le &précédent", u"Find &previous"};
     case Message::ListCount:
         return {u"%1 sur %2 pages", u"%1 of %2 entries"};
+    case Message::ListCountFiltered:
+        return {u"%1 sur %2 pages contiennent « %3 »", u"%1 of %2 entries hold \"%3\""};
+    case Message::ListThisLogbook:
+        return {u"Ce journal", u"This logbook"};
+    case Message::ListAllLogbooks:
+        return {u"Tous les journaux du dossier", u"All logbooks of the folder"};
+    case Message::ListLogbookUnread:
+        return {u"(ce journal n'a pas pu être lu)", u"(this logbook could not be read)"};
+    case Message::ListLogbookColumn:
+        return {u"Journal", u"Logbook"};
+    case Message::NameListScope:
+        return {u"Pages listées", u"Entries listed"};
     case Message::LogbookNotListed:
         return {u"Le journal %1 n'a pas pu être lu : %2. Les autres sont listés.",
                 u"The logbook %1 could not be read: %2. The others are listed."};

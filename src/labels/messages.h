@@ -101,10 +101,16 @@ enum class Message
     DateOrderStopped, // %1 why
     MenuInsertBlank,
     LogbookNotListed, // %1 the logbook, %2 why
-    ListCount,        // %1 rows shown, %2 all
-    FoundEarlier,     // %1 the entry
-    FoundLater,       // %1 the entry
-    FoundInLogbook,   // %1 the logbook, %2 the entry
+    ListCount,
+    ListCountFiltered, // %1 the rows shown, %2 all, %3 the filter
+    ListThisLogbook,
+    ListAllLogbooks,
+    ListLogbookUnread,
+    ListLogbookColumn,
+    NameListScope,  // %1 rows shown, %2 all
+    FoundEarlier,   // %1 the entry
+    FoundLater,     // %1 the entry
+    FoundInLogbook, // %1 the logbook, %2 the entry
     GoThereButton,
     MenuFindPrevious,
     InsertBlankRefused,

@@ -10,8 +10,8 @@ namespace logbook {
 
 namespace {
 
-// The label-file line whose caption heads each column.
-constexpr int CaptionLines[EntryTableModel::ColumnCount] = {16, 4, 5, 6, 8, 7, 9, 10, 12, 24};
+// The label-file line whose caption heads each column; the logbook's column has its own.
+constexpr int CaptionLines[EntryTableModel::ColumnCount] = {0, 16, 4, 5, 6, 8, 7, 9, 10, 12, 24};
 constexpr int NotesFirst = 5, NotesLast = 11;
 
 // Minutes since midnight of an H:MM or HH:MM text; -1 when it is not a time.
@@ -51,21 +51,24 @@ EntryTableModel::EntryTableModel(store::EntryStore& store, QObject* parent)
 {
 }
 
-void EntryTableModel::SetCaptions(const labels::LabelSet& labels, const QString& unreadText)
+void EntryTableModel::SetCaptions(const labels::LabelSet& labels, const QString& unreadText,
+                                  const QString& unreadLogbookText, const QString& logbookCaption)
 {
     m_captions.clear();
     for (const int line : CaptionLines)
-        m_captions.append(labels.Line(line));
+        m_captions.append(line == 0 ? logbookCaption : labels.Line(line));
     m_unreadText = unreadText;
+    m_unreadLogbookText = unreadLogbookText;
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (!m_rows.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
-EntryTableModel::Row EntryTableModel::MakeRow(int position, const store::Entry& entry)
+EntryTableModel::Row EntryTableModel::MakeRow(int position, const store::Entry& entry, int part)
 {
     Row row;
     row.position = position;
+    row.part = part;
     row.entry = entry;
     QStringList shown;
     for (int k = 1; k < store::FieldsPerEntry; ++k) // every field but the photo list
@@ -77,29 +80,89 @@ EntryTableModel::Row EntryTableModel::MakeRow(int position, const store::Entry& 
     return row;
 }
 
-void EntryTableModel::Reload()
+void EntryTableModel::SetChain(ChainSource source)
 {
-    beginResetModel();
-    m_rows.clear();
+    m_chainSource = std::move(source);
+    Reload();
+}
+
+int EntryTableModel::OpenPart() const
+{
+    const auto open = std::find_if(m_chain.begin(), m_chain.end(),
+                                   [](const ChainPart& part) { return part.open; });
+    return open == m_chain.end() ? -1 : static_cast<int>(open - m_chain.begin());
+}
+
+QString EntryTableModel::LogbookOfRow(int row) const
+{
+    const Row& r = RowAt(row);
+    if (m_chain.empty() || m_chain.at(static_cast<std::size_t>(r.part)).open)
+        return {};
+    return m_chain.at(static_cast<std::size_t>(r.part)).name;
+}
+
+void EntryTableModel::AppendOpen(int part)
+{
     std::vector<store::Entry> entries;
     if (m_store.ReadEntries(0, store::EntryCapacity, entries).Succeeded()) {
         for (int p = 0; p < static_cast<int>(entries.size()); ++p) {
             const store::Entry& entry = entries[static_cast<std::size_t>(p)];
             if (entry.fields != store::Entry().fields)
-                m_rows.push_back(MakeRow(p, entry));
+                m_rows.push_back(MakeRow(p, entry, part));
         }
+        return;
+    }
+    // Read one by one: an entry that cannot be read shows as a row saying so.
+    for (int p = 0; p < store::EntryCapacity; ++p) {
+        store::Entry entry;
+        if (!m_store.ReadEntry(p, entry).Succeeded()) {
+            Row row;
+            row.position = p;
+            row.unread = true;
+            row.part = part;
+            m_rows.push_back(row);
+        } else if (entry.fields != store::Entry().fields) {
+            m_rows.push_back(MakeRow(p, entry, part));
+        }
+    }
+}
+
+void EntryTableModel::AppendOther(int part)
+{
+    // Read only: another logbook is never locked nor written.
+    store::EntryStore other;
+    std::vector<store::Entry> entries;
+    const ChainPart& logbook = m_chain.at(static_cast<std::size_t>(part));
+    if (!other.OpenForReading(logbook.entryFile, QString()).Succeeded() ||
+        !other.ReadEntries(0, store::EntryCapacity, entries).Succeeded()) {
+        Row row;
+        row.position = -1;
+        row.unread = true;
+        row.part = part;
+        m_rows.push_back(row);
+        return;
+    }
+    for (int p = 0; p < static_cast<int>(entries.size()); ++p) {
+        store::Entry& entry = entries[static_cast<std::size_t>(p)];
+        entry.printFlag = 0; // the print flags are the open logbook's
+        if (entry.fields != store::Entry().fields)
+            m_rows.push_back(MakeRow(p, entry, part));
+    }
+}
+
+void EntryTableModel::Reload()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_chain = m_chainSource ? m_chainSource() : std::vector<ChainPart>{};
+    if (m_chain.empty()) {
+        AppendOpen(0);
     } else {
-        // Read one by one: an entry that cannot be read shows as a row saying so.
-        for (int p = 0; p < store::EntryCapacity; ++p) {
-            store::Entry entry;
-            if (!m_store.ReadEntry(p, entry).Succeeded()) {
-                Row row;
-                row.position = p;
-                row.unread = true;
-                m_rows.push_back(row);
-            } else if (entry.fields != store::Entry().fields) {
-                m_rows.push_back(MakeRow(p, entry));
-            }
+        for (int part = 0; part < static_cast<int>(m_chain.size()); ++part) {
+            if (m_chain[static_cast<std::size_t>(part)].open)
+                AppendOpen(part);
+            else
+                AppendOther(part);
         }
     }
     endResetModel();
@@ -107,7 +170,8 @@ void EntryTableModel::Reload()
 
 void EntryTableModel::Update(int first, int last)
 {
-    if (first != last) {
+    const int part = m_chain.empty() ? 0 : OpenPart();
+    if (first != last || part < 0) {
         Reload();
         return;
     }
@@ -115,11 +179,14 @@ void EntryTableModel::Update(int first, int last)
     store::Entry entry;
     const bool read = m_store.ReadEntry(first, entry).Succeeded();
     const bool blank = read && entry.fields == store::Entry().fields;
-    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), first,
-                                     [](const Row& row, int p) { return row.position < p; });
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), std::pair{part, first},
+                                     [](const Row& row, std::pair<int, int> key) {
+                                         return std::pair{row.part, row.position} < key;
+                                     });
     const int row = static_cast<int>(at - m_rows.begin());
-    const bool present = at != m_rows.end() && at->position == first;
-    Row made = read ? MakeRow(first, entry) : Row{first, true, {}, {}, {}, {-1, -1, -1}};
+    const bool present = at != m_rows.end() && at->part == part && at->position == first;
+    Row made =
+        read ? MakeRow(first, entry, part) : Row{first, true, {}, {}, {}, {-1, -1, -1}, part};
     if (present && blank) {
         beginRemoveRows({}, row, row);
         m_rows.erase(at);
@@ -146,6 +213,10 @@ int EntryTableModel::columnCount(const QModelIndex& parent) const
 
 QString EntryTableModel::Text(const Row& row, int column) const
 {
+    if (column == Logbook)
+        return m_chain.empty() ? QString() : m_chain.at(static_cast<std::size_t>(row.part)).name;
+    if (row.position < 0)
+        return column == Date ? m_unreadLogbookText : QString();
     if (column == Number)
         return QString::number(row.position + 1);
     if (row.unread)
@@ -232,10 +303,14 @@ bool EntryListProxy::lessThan(const QModelIndex& left, const QModelIndex& right)
     const EntryTableModel::Row& a = model->RowAt(left.row());
     const EntryTableModel::Row& b = model->RowAt(right.row());
     const int column = left.column();
+    // The chain's order, then the entries' order: ties keep it.
+    const auto before = [&] {
+        return std::pair{a.part, a.position} < std::pair{b.part, b.position};
+    };
     const auto byText = [&] {
         const int order = m_collator.compare(model->data(left, Qt::DisplayRole).toString(),
                                              model->data(right, Qt::DisplayRole).toString());
-        return order != 0 ? order < 0 : a.position < b.position;
+        return order != 0 ? order < 0 : before();
     };
     // Values first, in their order; what reads as none comes after, in text order.
     const auto byValue = [&](auto valueA, auto valueB, bool hasA, bool hasB) {
@@ -243,11 +318,12 @@ bool EntryListProxy::lessThan(const QModelIndex& left, const QModelIndex& right)
             return hasA;
         if (!hasA)
             return byText();
-        return valueA != valueB ? valueA < valueB : a.position < b.position;
+        return valueA != valueB ? valueA < valueB : before();
     };
     switch (column) {
+    case EntryTableModel::Logbook:
     case EntryTableModel::Number:
-        return a.position < b.position;
+        return before();
     case EntryTableModel::Date:
         return byValue(a.date.value_or(QDate()), b.date.value_or(QDate()), a.date.has_value(),
                        b.date.has_value());

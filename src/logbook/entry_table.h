@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QSortFilterProxyModel>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,13 +23,17 @@ namespace logbook {
 
 // One row per entry that is not blank, in entry order, read from the store:
 // the whole file when the list opens or another logbook opens, one entry
-// when one changed.
+// when one changed. Over the whole chain of the folder's logbooks, the rows
+// of each logbook in the chain's order; the others are read from their files
+// (read only, never locked), a logbook that cannot be read being one row
+// that says so.
 class EntryTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     enum Column
     {
+        Logbook, // shown over the whole chain only
         Number,
         Date,
         Start,
@@ -44,13 +49,32 @@ public:
     // The text a search compares, folded, of a row: every field shown.
     static constexpr int FoldedRole = Qt::UserRole + 1;
 
+    // A logbook of the chain: its name, its entry file, and whether it is
+    // the open one (whose entries the store reads).
+    struct ChainPart
+    {
+        QString name;
+        QString entryFile;
+        bool open = false;
+    };
+    using ChainSource = std::function<std::vector<ChainPart>()>;
+
     EntryTableModel(store::EntryStore& store, QObject* parent = nullptr);
 
-    void SetCaptions(const labels::LabelSet& labels, const QString& unreadText);
-    // Entries first to last changed on disk.
+    // unreadText: the row of an entry that cannot be read; unreadLogbookText:
+    // the row of a logbook that cannot be read; logbookCaption: the first column's.
+    void SetCaptions(const labels::LabelSet& labels, const QString& unreadText,
+                     const QString& unreadLogbookText = {}, const QString& logbookCaption = {});
+    // Over the chain that source gives, asked again at every reload; none:
+    // the open logbook alone. Reloads.
+    void SetChain(ChainSource source);
+    bool IsOverChain() const { return static_cast<bool>(m_chainSource); }
+    // Entries first to last of the open logbook changed on disk.
     void Update(int first, int last);
     void Reload();
     int PositionOfRow(int row) const { return m_rows.at(static_cast<std::size_t>(row)).position; }
+    // The logbook of a row, empty for the open one.
+    QString LogbookOfRow(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -59,23 +83,30 @@ public:
 
     struct Row
     {
-        int position = 0;
+        int position = 0;    // -1: the row of a logbook that cannot be read
         bool unread = false; // shown as a row that says so, never as blank
         store::Entry entry;
         QString folded;
         std::optional<QDate> date;
         std::array<int, 3> minutes{-1, -1, -1}; // start, end, duration; -1: not a time
+        int part = 0; // the logbook's place in the chain (0 for the open one alone)
     };
     const Row& RowAt(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
 
 private:
-    static Row MakeRow(int position, const store::Entry& entry);
+    static Row MakeRow(int position, const store::Entry& entry, int part);
     QString Text(const Row& row, int column) const;
+    void AppendOpen(int part);
+    void AppendOther(int part);
+    int OpenPart() const;
 
     store::EntryStore& m_store;
-    std::vector<Row> m_rows;
+    std::vector<Row> m_rows; // by part, then by position
+    ChainSource m_chainSource;
+    std::vector<ChainPart> m_chain;
     QStringList m_captions;
     QString m_unreadText;
+    QString m_unreadLogbookText;
 };
 
 // Sorts by the values the columns hold (dates, times, numbers, text in the

@@ -6,6 +6,7 @@
 #include "labels/messages.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,10 +20,12 @@
 #include <utility>
 
 namespace window {
-EntryList::EntryList(store::EntryStore& store, std::function<void(int)> show, QWidget* parent)
+EntryList::EntryList(store::EntryStore& store, Show show,
+                     logbook::EntryTableModel::ChainSource chain, QWidget* parent)
     : QWidget(parent, Qt::Window), m_model(new logbook::EntryTableModel(store, this)),
       m_proxy(new logbook::EntryListProxy(this)), m_filter(new QLineEdit(this)),
-      m_table(new QTableView(this)), m_count(new QLabel(this)), m_show(std::move(show))
+      m_table(new QTableView(this)), m_count(new QLabel(this)), m_scope(new QComboBox(this)),
+      m_show(std::move(show)), m_chain(std::move(chain))
 {
     setObjectName(QStringLiteral("EntryList"));
     // Closing it never ends the program; it closes with the logbook window.
@@ -41,8 +44,13 @@ EntryList::EntryList(store::EntryStore& store, std::function<void(int)> show, QW
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->installEventFilter(this);
+    m_scope->setObjectName(QStringLiteral("EntryScope"));
+    m_scope->addItems({QString(), QString()}); // named by the language
     auto* const layout = new QVBoxLayout(this);
-    layout->addWidget(m_filter);
+    auto* const above = new QHBoxLayout;
+    above->addWidget(m_scope);
+    above->addWidget(m_filter, 1);
+    layout->addLayout(above);
     layout->addWidget(m_table);
     m_count->setObjectName(QStringLiteral("EntryCount"));
     layout->addWidget(m_count);
@@ -55,13 +63,37 @@ EntryList::EntryList(store::EntryStore& store, std::function<void(int)> show, QW
         connect(model, &QAbstractItemModel::modelReset, this, &EntryList::ShowCount);
         connect(model, &QAbstractItemModel::layoutChanged, this, &EntryList::ShowCount);
     }
+    connect(m_filter, &QLineEdit::textChanged, this, &EntryList::ShowCount);
     connect(m_table, &QTableView::doubleClicked, this, &EntryList::ShowRow);
+    connect(m_scope, &QComboBox::activated, this, [this](int index) {
+        SetScope(index == 1);
+        ProgramSettings().setValue(QStringLiteral("EntryList/allLogbooks"), index == 1);
+    });
 
     resize(900, 480);
     QSettings settings = ProgramSettings();
     restoreGeometry(settings.value(QStringLiteral("EntryList/geometry")).toByteArray());
     m_columnsSized = m_table->horizontalHeader()->restoreState(
         settings.value(QStringLiteral("EntryList/columns")).toByteArray());
+    const bool all = settings.value(QStringLiteral("EntryList/allLogbooks"), false).toBool();
+    m_scope->setCurrentIndex(all ? 1 : 0);
+    m_table->setColumnHidden(logbook::EntryTableModel::Logbook, !all);
+}
+
+void EntryList::SetScope(bool allLogbooks)
+{
+    m_table->setColumnHidden(logbook::EntryTableModel::Logbook, !allLogbooks);
+    m_model->SetChain(allLogbooks ? m_chain : logbook::EntryTableModel::ChainSource{});
+    if (allLogbooks)
+        m_table->resizeColumnToContents(logbook::EntryTableModel::Logbook);
+}
+
+void EntryList::Reload()
+{
+    if ((m_scope->currentIndex() == 1) != m_model->IsOverChain())
+        SetScope(m_scope->currentIndex() == 1);
+    else
+        m_model->Reload();
 }
 
 void EntryList::showEvent(QShowEvent* event)
@@ -92,16 +124,24 @@ void EntryList::ShowCount()
 {
     const QLocale figures(m_languageCode == QLatin1String("F") ? QLocale::French
                                                                : QLocale::English);
+    // With a filter, the count says which: it stays when another logbook opens.
+    const QString filter = m_filter->text();
     m_count->setText(labels::MessageText(
-        labels::Message::ListCount, m_languageCode,
-        {figures.toString(m_proxy->rowCount()), figures.toString(m_model->rowCount())}));
+        filter.isEmpty() ? labels::Message::ListCount : labels::Message::ListCountFiltered,
+        m_languageCode,
+        {figures.toString(m_proxy->rowCount()), figures.toString(m_model->rowCount()),
+         labels::Shortened(filter, 40)}));
 }
 
 void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& languageCode,
-                            const QString& unreadText, const QString& title,
-                            const QString& filterHint)
+                            const QString& title)
 {
+    using M = labels::Message;
+    const QString filterHint = labels::MessageText(M::EntryListFilter, languageCode);
     setWindowTitle(title);
+    m_scope->setItemText(0, labels::MessageText(M::ListThisLogbook, languageCode));
+    m_scope->setItemText(1, labels::MessageText(M::ListAllLogbooks, languageCode));
+    m_scope->setAccessibleName(labels::MessageText(M::NameListScope, languageCode));
     m_languageCode = languageCode;
     ShowCount();
     m_filter->setPlaceholderText(filterHint);
@@ -117,7 +157,9 @@ void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& langu
         button->setToolTip(clear);
     }
     m_table->setAccessibleName(labels::MessageText(labels::Message::NameEntryTable, languageCode));
-    m_model->SetCaptions(labels, unreadText);
+    m_model->SetCaptions(labels, labels::MessageText(M::EntryListUnread, languageCode),
+                         labels::MessageText(M::ListLogbookUnread, languageCode),
+                         labels::MessageText(M::ListLogbookColumn, languageCode));
     m_proxy->SetLanguage(languageCode);
 }
 
@@ -151,7 +193,9 @@ void EntryList::ShowRow(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    m_show(m_model->PositionOfRow(m_proxy->mapToSource(index).row()));
+    const int row = m_proxy->mapToSource(index).row();
+    if (m_model->PositionOfRow(row) >= 0)
+        m_show(m_model->LogbookOfRow(row), m_model->PositionOfRow(row));
 }
 
 } // namespace window

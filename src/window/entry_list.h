@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -19,18 +20,25 @@ class EntryStore;
 
 namespace window {
 
-// The window: the filter box above the table. Return or a double-click on a
-// row asks the logbook window to show that entry.
+// The window: the scope (this logbook, or every logbook of the folder) and
+// the filter box above the table. Return or a double-click on a row asks the
+// logbook window to show that entry, of its logbook.
 class EntryList : public QWidget
 {
     Q_OBJECT
 public:
-    EntryList(store::EntryStore& store, std::function<void(int position)> show, QWidget* parent);
+    // show: the logbook (empty for the open one) and the entry chosen; chain:
+    // the folder's logbooks in the chain's order, for the scope over all.
+    using Show = std::function<void(const QString& logbook, int position)>;
+    EntryList(store::EntryStore& store, Show show, logbook::EntryTableModel::ChainSource chain,
+              QWidget* parent);
     ~EntryList() override;
 
     logbook::EntryTableModel& Model() { return *m_model; }
+    // Every row read again, over the scope chosen.
+    void Reload();
     void SetLanguage(const labels::LabelSet& labels, const QString& languageCode,
-                     const QString& unreadText, const QString& title, const QString& filterHint);
+                     const QString& title);
     // Keeps the window's size and the columns' widths for the next time.
     void SaveLayout() const;
 
@@ -41,6 +49,8 @@ protected:
 
 private:
     void ShowRow(const QModelIndex& index);
+    // The scope chosen: the open logbook, or the chain (remembered).
+    void SetScope(bool allLogbooks);
     // "112 of 1,100": the rows shown against all, in the language's figures.
     void ShowCount();
 
@@ -49,8 +59,10 @@ private:
     QLineEdit* m_filter;
     QTableView* m_table;
     QLabel* m_count;
+    QComboBox* m_scope;
     QString m_languageCode = QStringLiteral("E");
-    std::function<void(int)> m_show;
+    Show m_show;
+    logbook::EntryTableModel::ChainSource m_chain;
     bool m_columnsSized = false; // by the user's last layout, or to their content once
 };
 

@@ -1,6 +1,8 @@
 // Switching the language, handing the label file to a text editor, and the help.
 #include "window/main_window.h"
 
+#include <QFileInfo>
+
 #include "files/folder_files.h"
 #include "window/placement.h"
 
@@ -160,12 +162,31 @@ void MainWindow::OnShowEntryList()
 {
     if (!m_entryList) {
         m_entryList = new EntryList(
-            m_logbook.Store(), [this](int position) { MoveTo(position); }, this);
+            m_logbook.Store(),
+            [this](const QString& logbook, int position) {
+                if (logbook.isEmpty())
+                    MoveTo(position);
+                else
+                    OpenLogbookAt(logbook, position);
+            },
+            [this] {
+                std::vector<logbook::EntryTableModel::ChainPart> chain;
+                // The open one is the file the store reads, whatever the
+                // labels say while another logbook opens.
+                const QString open = QFileInfo(m_logbook.Store().EntryFilePath()).fileName();
+                for (const session::Session::ChainLink& link : m_session.Chain())
+                    chain.push_back(
+                        {link.name, link.entryFile,
+                         QFileInfo(link.entryFile).fileName().compare(open, Qt::CaseInsensitive) ==
+                             0});
+                return chain;
+            },
+            this);
         ApplyEntryListLanguage();
         PlaceBeside(*m_entryList, *this);
     }
     // Read whole when shown; while it is shown, only the entries that change.
-    m_entryList->Model().Reload();
+    m_entryList->Reload();
     m_entryList->show();
     m_entryList->raise();
     m_entryList->activateWindow();
@@ -177,9 +198,8 @@ void MainWindow::ApplyEntryListLanguage()
         return;
     const QString& language = m_state.LanguageCode;
     m_entryList->SetLanguage(
-        m_labels, language, labels::MessageText(labels::Message::EntryListUnread, language),
-        labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}),
-        labels::MessageText(labels::Message::EntryListFilter, language));
+        m_labels, language,
+        labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}));
 }
 
 void MainWindow::OnShowStatistics()

@@ -337,6 +337,9 @@ private:
 
     // entry_list.cpp's window, shown by View > Entries
     void OnShowEntryList();
+    // Opens another logbook of the folder as Open logbook does (its kept
+    // carried total stands) and shows the entry at position.
+    void OpenLogbookAt(const QString& logbook, int position);
     void ApplyEntryListLanguage();
     void OnShowStatistics();
     void OnExportXlsx();

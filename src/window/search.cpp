@@ -88,16 +88,20 @@ void MainWindow::OnGoToFound()
     const session::Session::Elsewhere target = m_foundTarget;
     if (target.position < 0)
         return;
-    if (!target.logbook.isEmpty() &&
-        target.logbook.compare(m_state.LogbookName, Qt::CaseInsensitive) != 0) {
+    OpenLogbookAt(target.logbook, target.position);
+}
+
+void MainWindow::OpenLogbookAt(const QString& logbook, int position)
+{
+    if (!logbook.isEmpty() && logbook.compare(m_state.LogbookName, Qt::CaseInsensitive) != 0) {
         // As Open logbook opens it; the carried total kept for it stands.
-        const QString carried = labels::KeptCarriedTotal(m_state.AppDir, target.logbook)
+        const QString carried = labels::KeptCarriedTotal(m_state.AppDir, logbook)
                                     .value_or(m_logbook.CarriedTotal())
                                     .trimmed();
-        if (!SwitchLogbook(target.logbook, carried))
+        if (!SwitchLogbook(logbook, carried))
             return;
     }
-    GoTo(target.position);
+    GoTo(position);
     HScroll1->setSliderPosition(m_logbook.CurrentEntry());
 }
 

@@ -1,18 +1,23 @@
 // The list of entries: its rows follow the logbook, its filter ignores case
 // and accents, its columns sort by value, and a row shows its entry.
 #include "files/test_seams.h"
+#include "labels/messages.h"
 #include "support/window_fixture.h"
 #include "window/entry_list.h"
 #include "window/folders.h"
 #include "window/placement.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDialog>
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using test::WindowFixture;
 
@@ -25,6 +30,21 @@ QStringList Column(QTableView* table, int column)
     for (int row = 0; row < model->rowCount(); ++row)
         texts.append(model->index(row, column).data().toString());
     return texts;
+}
+
+// The numbers of the entries the file holds that are not blank, as the list shows them.
+QStringList FileRows(const WindowFixture& f)
+{
+    QStringList numbers;
+    for (int p = 0; p < store::EntryCapacity; ++p) {
+        for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+            if (!test::StoredField(f.Folder(), p, k).isEmpty()) {
+                numbers.append(QString::number(p + 1));
+                break;
+            }
+        }
+    }
+    return numbers;
 }
 
 void StartWithEntries(WindowFixture& f)
@@ -58,6 +78,8 @@ private slots:
     void opensBesideTheLogbookWindow_data();
     void opensBesideTheLogbookWindow();
     void keepsItsSizeForTheNextTime();
+    void rowsMatchTheFileAfterManyChanges();
+    void listsTheWholeChain();
 };
 
 void EntryListTest::listsEntriesThatAreNotBlank()
@@ -67,13 +89,13 @@ void EntryListTest::listsEntriesThatAreNotBlank()
     QWidget* const list = f.Find("EntryList");
     QVERIFY(list->isVisible());
     auto* const table = f.Find<QTableView>("EntryTable");
-    QCOMPARE(Column(table, 0), QStringList({"1", "3", "6", "8"}));
-    QCOMPARE(Column(table, 5),
+    QCOMPARE(Column(table, 1), QStringList({"1", "3", "6", "8"}));
+    QCOMPARE(Column(table, 6),
              QStringList({"Lyon", QString::fromLatin1("\xC9pave"), "Paris", "Nice"}));
     // The captions of the current language head the columns.
-    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QString("Date"));
+    QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), QString("Date"));
     f.Find<QPushButton>("Command2")->click();
-    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QString("Date"));
+    QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), QString("Date"));
     QVERIFY(list->windowTitle().contains("Entries"));
 }
 
@@ -86,13 +108,13 @@ void EntryListTest::followsTheLogbook()
     test::ScrollTo(f.Bar("HScroll1"), 1);
     QTest::keyClicks(f.Box("Text4"), "Lille");
     test::ScrollTo(f.Bar("HScroll1"), 0);
-    QCOMPARE(Column(table, 0), QStringList({"1", "2", "3", "6", "8"}));
-    QCOMPARE(Column(table, 5).at(1), QString("Lille"));
+    QCOMPARE(Column(table, 1), QStringList({"1", "2", "3", "6", "8"}));
+    QCOMPARE(Column(table, 6).at(1), QString("Lille"));
     f.Find<QPushButton>("Efface")->click(); // erase entry 1
-    QCOMPARE(Column(table, 0), QStringList({"2", "3", "6", "8"}));
+    QCOMPARE(Column(table, 1), QStringList({"2", "3", "6", "8"}));
     f.Check("Efface1")->click();
     f.Find<QPushButton>("Efface")->click(); // delete entry 1: the others move up
-    QCOMPARE(Column(table, 0), QStringList({"1", "2", "5", "7"}));
+    QCOMPARE(Column(table, 1), QStringList({"1", "2", "5", "7"}));
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
@@ -115,9 +137,13 @@ void EntryListTest::filterIgnoresCaseAndAccents()
     WindowFixture f;
     StartWithEntries(f);
     f.Box("EntryFilter")->setText(filter);
-    QCOMPARE(Column(f.Find<QTableView>("EntryTable"), 0), kept);
+    QCOMPARE(Column(f.Find<QTableView>("EntryTable"), 1), kept);
     // The list says what it shows.
-    QCOMPARE(f.Find<QLabel>("EntryCount")->text(), QString("%1 sur 4 pages").arg(kept.size()));
+    QCOMPARE(f.Find<QLabel>("EntryCount")->text(),
+             filter.isEmpty() ? QString("4 sur 4 pages")
+                              : QString("%1 sur 4 pages contiennent « %2 »")
+                                    .arg(kept.size())
+                                    .arg(labels::Shortened(filter, 40)));
 }
 
 void EntryListTest::sortsByValue()
@@ -126,11 +152,11 @@ void EntryListTest::sortsByValue()
     StartWithEntries(f);
     auto* const table = f.Find<QTableView>("EntryTable");
     // Dates by their value, whatever their form; what is no date after, in text order.
-    table->sortByColumn(1, Qt::AscendingOrder);
-    QCOMPARE(Column(table, 0), QStringList({"3", "1", "8", "6"}));
-    // Times by their value: 7:00, 8:15, 9:00; none after.
     table->sortByColumn(2, Qt::AscendingOrder);
-    QCOMPARE(Column(table, 0), QStringList({"8", "3", "1", "6"}));
+    QCOMPARE(Column(table, 1), QStringList({"3", "1", "8", "6"}));
+    // Times by their value: 7:00, 8:15, 9:00; none after.
+    table->sortByColumn(3, Qt::AscendingOrder);
+    QCOMPARE(Column(table, 1), QStringList({"8", "3", "1", "6"}));
 }
 
 void EntryListTest::rowShowsItsEntry()
@@ -160,8 +186,8 @@ void EntryListTest::unreadEntryIsARowSayingSo()
     f.window->findChild<QAction*>("Entries")->trigger();
     files::Seams().failRead = nullptr;
     auto* const table = f.Find<QTableView>("EntryTable");
-    QCOMPARE(Column(table, 0), QStringList({"1", "3"}));
-    QVERIFY(Column(table, 1).at(1).contains("illisible"));
+    QCOMPARE(Column(table, 1), QStringList({"1", "3"}));
+    QVERIFY(Column(table, 2).at(1).contains("illisible"));
 }
 
 void EntryListTest::closesWithTheLogbookWindow()
@@ -240,3 +266,78 @@ void EntryListTest::keepsItsSizeForTheNextTime()
 
 QTEST_MAIN(EntryListTest)
 #include "tst_entry_list.moc"
+
+// The rows follow what the file holds after a change of many entries (an
+// undo, an import), and a print flag ticked on a blank entry adds no row.
+void EntryListTest::rowsMatchTheFileAfterManyChanges()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    auto* const table = f.Find<QTableView>("EntryTable");
+    f.Check("Efface1")->click();
+    f.Find<QPushButton>("Efface")->click(); // delete entry 1: the others move up
+    f.window->findChild<QAction*>("Undo")->trigger();
+    QCOMPARE(Column(table, 1), FileRows(f));
+    QCOMPARE(Column(table, 1), QStringList({"1", "3", "6", "8"}));
+
+    QVERIFY(test::WriteBytes(f.Folder() + "in.csv", "Date;Lieu\r\n21/04/2024;Arles\r\n"
+                                                    "22/04/2024;Nancy\r\n23/04/2024;Brest\r\n"));
+    f.dialogs.openFileAnswers = {f.Folder() + "in.csv"};
+    f.dialogs.confirmAnswer = true;
+    f.window->findChild<QAction*>("ImportCsv")->trigger();
+    QCOMPARE(Column(table, 1), FileRows(f));
+    QCOMPARE(Column(table, 1), QStringList({"1", "2", "3", "4", "5", "6", "8"}));
+    f.window->findChild<QAction*>("Undo")->trigger();
+    QCOMPARE(Column(table, 1), QStringList({"1", "3", "6", "8"}));
+
+    // A blank entry selected for printing is still blank: no row.
+    test::ScrollTo(f.Bar("HScroll1"), 3);
+    f.Check("ImpYN")->click();
+    test::ScrollTo(f.Bar("HScroll1"), 0);
+    QCOMPARE(test::StoredFlag(f.Folder(), 3), 1);
+    QCOMPARE(Column(table, 1), QStringList({"1", "3", "6", "8"}));
+}
+
+// Over every logbook of the folder: the logbook's name first, in the chain's
+// order; a logbook that cannot be read is one row saying so; a row of
+// another logbook opens it, without asking, at that entry.
+void EntryListTest::listsTheWholeChain()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Older.DON",
+                             test::LogbookBytes({{4, {"01/03/2020", "", "", "Brest"}}})));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI",
+                             "[Logbook Older]\r\nCarriedTotal=-1\r\n[Logbook Zz]\r\nCarriedTotal=900:00\r\n"));
+    QCOMPARE(::mkfifo(QFile::encodeName(f.Folder() + "Zz.DON").constData(), 0600), 0);
+    StartWithEntries(f);
+    auto* const table = f.Find<QTableView>("EntryTable");
+    auto* const scope = f.Find<QComboBox>("EntryScope");
+    QVERIFY(table->isColumnHidden(0));
+    scope->setCurrentIndex(1);
+    emit scope->activated(1);
+    QVERIFY(!table->isColumnHidden(0));
+    QCOMPARE(Column(table, 0), QStringList({"Older", "Journal", "Journal", "Journal", "Journal", "Zz"}));
+    QCOMPARE(Column(table, 1), QStringList({"5", "1", "3", "6", "8", ""}));
+    QVERIFY(Column(table, 2).last().contains("n'a pas pu être lu"));
+    QCOMPARE(f.Find<QLabel>("EntryCount")->text(), QString("6 sur 6 pages"));
+    // The filter works over the chain, and stays when another logbook opens.
+    f.Box("EntryFilter")->setText("brest");
+    QCOMPARE(Column(table, 0) + Column(table, 1), QStringList({"Older", "5"}));
+    table->setCurrentIndex(table->model()->index(0, 1));
+    QTest::keyClick(table, Qt::Key_Return);
+    QVERIFY2(f.dialogs.forms.isEmpty(), "no carried total asked");
+    QCOMPARE(f.Box("Text4")->text(), QString("Brest"));
+    QCOMPARE(f.Box("Record")->text().trimmed(), QString("5"));
+    QCOMPARE(f.Box("EntryFilter")->text(), QString("brest"));
+    QCOMPARE(Column(table, 1), QStringList({"5"}));
+    QCOMPARE(f.Find<QLabel>("EntryCount")->text(), QString("1 sur 6 pages contiennent « brest »"));
+    // The scope is remembered.
+    f.Find("EntryList")->close();
+    QVERIFY(f.window->close());
+    WindowFixture again;
+    StartWithEntries(again);
+    QCOMPARE(again.Find<QComboBox>("EntryScope")->currentIndex(), 1);
+    QVERIFY(!again.Find<QTableView>("EntryTable")->isColumnHidden(0));
+    again.Find<QComboBox>("EntryScope")->setCurrentIndex(0);
+    emit again.Find<QComboBox>("EntryScope")->activated(0);
+}
