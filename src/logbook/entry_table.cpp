@@ -215,8 +215,8 @@ QString EntryTableModel::Text(const Row& row, int column) const
 {
     if (column == Logbook)
         return m_chain.empty() ? QString() : m_chain.at(static_cast<std::size_t>(row.part)).name;
-    if (row.position < 0)
-        return column == Date ? m_unreadLogbookText : QString();
+    if (row.position < 0) // in the widest column
+        return column == Notes ? m_unreadLogbookText : QString();
     if (column == Number)
         return QString::number(row.position + 1);
     if (row.unread)

@@ -318,7 +318,7 @@ void EntryListTest::listsTheWholeChain()
     QVERIFY(!table->isColumnHidden(0));
     QCOMPARE(Column(table, 0), QStringList({"Older", "Journal", "Journal", "Journal", "Journal", "Zz"}));
     QCOMPARE(Column(table, 1), QStringList({"5", "1", "3", "6", "8", ""}));
-    QVERIFY(Column(table, 2).last().contains("n'a pas pu être lu"));
+    QVERIFY(Column(table, logbook::EntryTableModel::Notes).last().contains("n'a pas pu être lu"));
     QCOMPARE(f.Find<QLabel>("EntryCount")->text(), QString("6 sur 6 pages"));
     // The filter works over the chain, and stays when another logbook opens.
     f.Box("EntryFilter")->setText("brest");
