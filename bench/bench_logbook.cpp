@@ -18,6 +18,8 @@
 #include "store/entry_store.h"
 #include "support/fake_dialogs.h"
 #include "totals/totals.h"
+#include "window/entry_list.h"
+#include "window/folders.h"
 #include "window/import_dialog.h"
 #include "window/main_window.h"
 #include "xlsx/xlsx_export.h"
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -341,7 +344,8 @@ void SortByDate(benchmark::State& state)
     auto* const table = window.findChild<QTableView*>(QStringLiteral("EntryTable"));
     int step = 0;
     for (auto _ : state)
-        table->sortByColumn(1, ++step % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+        table->sortByColumn(logbook::EntryTableModel::Date,
+                            ++step % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 BENCHMARK(SortByDate)->Unit(benchmark::kMicrosecond);
 
@@ -606,6 +610,127 @@ void ReadTenLogbooksFloor(benchmark::State& state)
     }
 }
 BENCHMARK(ReadTenLogbooksFloor)->Unit(benchmark::kMillisecond);
+
+// The list over a chain of ten full logbooks (4,000 entries), the open one
+// read through its store and the nine others from their files.
+struct ChainList
+{
+    store::EntryStore open;
+    std::unique_ptr<window::EntryList> list;
+
+    ChainList()
+    {
+        const QString folder = TenLogbooks().path() + QLatin1Char('/');
+        (void)open.OpenForReading(folder + "2026.DON", QString());
+        QSettings settings = window::ProgramSettings();
+        settings.setValue(QStringLiteral("EntryList/allLogbooks"), true);
+        list = std::make_unique<window::EntryList>(
+            open, [](const QString&, int) {},
+            [folder] {
+                std::vector<logbook::EntryTableModel::ChainPart> chain;
+                for (int year = 2017; year < 2027; ++year)
+                    chain.push_back({QString::number(year),
+                                     folder + QStringLiteral("%1.DON").arg(year), year == 2026});
+                return chain;
+            },
+            nullptr);
+        list->SetLanguage(labels::BuiltInLabels(QStringLiteral("E")), QStringLiteral("E"),
+                          QStringLiteral("Entries"));
+    }
+};
+
+// Opening it: every row read and the window painted once.
+void OpenChainList(benchmark::State& state)
+{
+    ChainList chain;
+    for (auto _ : state) {
+        chain.list->Reload();
+        chain.list->show();
+        chain.list->repaint();
+        state.PauseTiming();
+        chain.list->hide();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = chain.list->Model().rowCount();
+}
+BENCHMARK(OpenChainList)->Unit(benchmark::kMillisecond);
+
+// A keystroke in its filter, over 4,000 rows (two texts in turn).
+void FilterKeystrokeChain(benchmark::State& state)
+{
+    ChainList chain;
+    chain.list->Reload();
+    chain.list->show();
+    auto* const filter = chain.list->findChild<QLineEdit*>(QStringLiteral("EntryFilter"));
+    int step = 0;
+    for (auto _ : state)
+        filter->setText(++step % 2 == 0 ? QStringLiteral("entry 3") : QStringLiteral("entry 35"));
+}
+BENCHMARK(FilterKeystrokeChain)->Unit(benchmark::kMillisecond);
+
+// Sorting 4,000 rows by date, up and down in turn.
+void SortChainByDate(benchmark::State& state)
+{
+    ChainList chain;
+    chain.list->Reload();
+    chain.list->show();
+    auto* const table = chain.list->findChild<QTableView*>(QStringLiteral("EntryTable"));
+    int step = 0;
+    for (auto _ : state)
+        table->sortByColumn(logbook::EntryTableModel::Date,
+                            ++step % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+BENCHMARK(SortChainByDate)->Unit(benchmark::kMillisecond);
+
+// A full logbook whose entries are in reverse date order (every one moves) put in date order
+// in the model (/0: the copy into BACKUP, the read, the write and the step
+// of the history), and the copy alone (/1). The reversed logbook is put back
+// between runs, untimed.
+void PutInDateOrder(benchmark::State& state)
+{
+    const QString folder = CopyOfLogbook(QStringLiteral("reorder")) + QLatin1Char('/');
+    const store::LogbookFiles files{folder, QStringLiteral("Journal"), folder + "Journal.DON",
+                                    folder + "Vantorix.IMP"};
+    static const QByteArray reversed = [&] {
+        store::EntryStore entries;
+        (void)entries.OpenPrintFlagFile(files.flagFile);
+        (void)entries.OpenEntryFile(files.entryFile);
+        std::vector<store::Entry> read;
+        (void)entries.ReadEntries(0, store::EntryCapacity, read);
+        std::vector<std::pair<int, store::Entry>> placed;
+        // Dates a day apart, the latest first.
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            store::Entry entry = read[static_cast<std::size_t>(p)];
+            entry.Field(1) =
+                QDate(2020, 1, 1).addDays(store::EntryCapacity - p).toString("dd/MM/yyyy");
+            placed.emplace_back(p, std::move(entry));
+        }
+        (void)entries.WriteEntries(placed);
+        QFile file(files.entryFile);
+        (void)file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    std::optional<logbook::Logbook> book;
+    for (auto _ : state) {
+        state.PauseTiming();
+        book.reset();
+        {
+            QFile entries(files.entryFile);
+            (void)entries.open(QIODevice::ReadWrite);
+            entries.write(reversed);
+        }
+        book.emplace();
+        (void)book->OpenPrintFlagFile(files.flagFile);
+        (void)book->OpenEntryFile(files.entryFile, 0);
+        state.ResumeTiming();
+        if (state.range(0) == 1)
+            benchmark::DoNotOptimize(store::MakeBackupBeforeReorder(files));
+        else if (book->PutInDateOrder([&] { return store::MakeBackupBeforeReorder(files); })
+                     .moved == 0)
+            state.SkipWithError("nothing moved");
+    }
+}
+BENCHMARK(PutInDateOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Importing 400 rows (the full logbook's own CSV) into a blank logbook in the
 // model: reading the CSV and the plan (/0 and /1), the copy into BACKUP, the
