@@ -543,7 +543,7 @@ Texts TextsOf(Message message)
     case Message::PrintPrintedTotal:
         return {u"Total des pages imprimées", u"Total of the printed entries"};
     case Message::PrintCarriedTotal:
-        return {u"Total reporté", u"Carried total"};
+        return {u"Journaux précédents", u"Earlier logbooks"};
     case Message::NameNoteLine:
         return {u"%1, ligne %2", u"%1, line %2"};
     case Message::NameEntryOf:

@@ -271,7 +271,7 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     const QFont large = PrintFont(LargePoints);
     const Captions& captions = printout.captions;
     const TotalsCaptions& words = printout.totalsCaptions;
-    QStringList earlier; // the durations of the pages before
+    QStringList earlier = printout.durationsBefore; // the durations before this page
     QStringList thisPage;
     const auto sum = [](const QStringList& durations) {
         return totals::TotalsOf(durations, QString()).total.trimmed();
@@ -329,11 +329,15 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     if (totals) {
         // The printout's own total; with every entry, the carried total and
         // their sum too (a grand total of a selection would be false).
+        // The printed entries' total only where it says something the total
+        // line and the running total do not: each total once on the page.
         page.SetFont(body);
         page.MoveTo(page.Y() + 2);
-        QStringList printed = earlier + thisPage;
-        page.Text(TextLeft, words.printedTotal + QStringLiteral(" : ") + sum(printed));
-        page.EndLine();
+        QStringList printed = earlier.mid(printout.durationsBefore.size()) + thisPage;
+        if (!printout.withTotal && sum(printout.durationsBefore) != sum({})) {
+            page.Text(TextLeft, words.printedTotal + QStringLiteral(" : ") + sum(printed));
+            page.EndLine();
+        }
         if (printout.withTotal) {
             page.Text(TextLeft,
                       words.carriedTotal + QStringLiteral(" : ") + printout.carriedTotal.trimmed());

@@ -4,6 +4,7 @@
 #include "store/entry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -36,7 +37,7 @@ struct TotalsCaptions
     QString broughtForward; // those of the earlier pages
     QString runningTotal;   // both
     QString printedTotal;   // the durations of every printed entry, on the last page
-    QString carriedTotal;   // with every entry printed: the label file's carried total
+    QString carriedTotal;   // with every entry printed: the earlier logbooks' total
     QString grandTotal;     // and their sum (the caption of the window's grand total)
 };
 
@@ -53,6 +54,10 @@ struct Printout
     std::vector<int> numbers; // each entry's number (1 to 400), beside entries
     TotalsCaptions totalsCaptions;
     QString carriedTotal; // the label file's; printed with every entry (withTotal)
+    // The durations of the logbook's entries before the first one printed:
+    // the first page's brought forward (printing the last four entries
+    // brings the 396 before them forward).
+    QStringList durationsBefore;
 };
 
 enum class Outcome

@@ -56,11 +56,14 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
     printout.totalText = totals::TotalsOf(durations, carriedTotal).total;
     printout.entries.clear();
     printout.numbers.clear();
+    printout.durationsBefore.clear();
     for (int p = 0; p < store::EntryCapacity; ++p) {
         store::Entry& entry = read[static_cast<std::size_t>(p)];
         const bool blank = std::all_of(entry.fields.begin(), entry.fields.end(),
                                        [](const QString& field) { return field.isEmpty(); });
         if (!blank && (entry.printFlag != 0 || choice.all)) {
+            if (printout.entries.empty())
+                printout.durationsBefore = durations.mid(0, p);
             printout.entries.push_back(std::move(entry));
             printout.numbers.push_back(p + 1);
         }

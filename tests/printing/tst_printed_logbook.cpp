@@ -297,6 +297,10 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
                                "Running total", "Printed total", "Carried",
                                "Grand"};
     printout.carriedTotal = "100:00";
+    // A selection brings forward the entries before it; every entry, none.
+    const int before = all ? 0 : 600;
+    if (!all)
+        printout.durationsBefore = {"", "09:00", "1:00"};
     QTemporaryDir dir;
     QCOMPARE(PaintPdf(dir.filePath("out.pdf"), printout), Outcome::Printed);
     const auto pages = test::PdfWords(dir.filePath("out.pdf"));
@@ -312,8 +316,8 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
             LineOf(page, footer[0]),
             QStringLiteral("page %1 / 10 Page total : 4:15 Brought forward : %2 Running total : %3")
                 .arg(k)
-                .arg(minutes(255 * (k - 1)))
-                .arg(minutes(255 * k)));
+                .arg(minutes(before + 255 * (k - 1)))
+                .arg(minutes(before + 255 * k)));
         // Under the fourth box.
         QVERIFY2(footer[0].mm.top() > 10 + 3 * 65 + 55,
                  qPrintable(QString::number(footer[0].mm.top())));
@@ -328,13 +332,16 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
         }
     }
     const test::PdfPage& last = pages.back();
-    QCOMPARE(LineOf(last, test::Find(last, "Printed").at(0)), QString("Printed total : 42:30"));
+    // Each total once: the printed entries' own only where it differs from the running total.
+    QCOMPARE(test::Find(last, "Printed").size(), std::size_t(all ? 0 : 1));
+    if (!all)
+        QCOMPARE(LineOf(last, test::Find(last, "Printed").at(0)), QString("Printed total : 42:30"));
     QCOMPARE(test::Find(last, "Carried").size(), std::size_t(all ? 1 : 0));
     if (all) {
         QCOMPARE(LineOf(last, test::Find(last, "Carried").at(0)), QString("Carried : 100:00"));
         QCOMPARE(LineOf(last, test::Find(last, "Grand").at(0)), QString("Grand : 142:30"));
         // The total line keeps its text.
-        QCOMPARE(test::Find(last, "42:30").size(), std::size_t(3)); // and the printed and running totals
+        QCOMPARE(test::Find(last, "42:30").size(), std::size_t(2)); // and the running total
     }
     // An empty note line prints no ":" of its own: the second page's second box has one.
     int colons = 0;

@@ -62,6 +62,7 @@ private slots:
     void previewAndKeysPaintTheSamePages();
     void nothingSelectedIsToldBeforeTheDialog();
     void pageTotalsChosenAndRemembered();
+    void lastEntriesBringTheEarlierOnesForward();
     void pdfHasItsMetadataAndOrdinaryPermissions();
 };
 
@@ -248,3 +249,29 @@ void PrintTest::pdfHasItsMetadataAndOrdinaryPermissions()
 
 QTEST_MAIN(PrintTest)
 #include "tst_print.moc"
+
+// Printing the last entries with their totals: the entries before them are
+// brought forward, and the printed entries' own total is said once.
+void PrintTest::lastEntriesBringTheEarlierOnesForward()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    QByteArray flags(802, '\0');
+    flags[4 * 2] = 1; // entries 5 and 6 of 6, each 0:30
+    flags[5 * 2] = 1;
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.IMP", flags));
+    f.window.reset();
+    QVERIFY(f.Start());
+    f.dialogs.pageTotalsAnswer = true;
+    f.dialogs.printerAnswers = {f.Folder() + "last.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    const auto pages = test::PdfWords(f.Folder() + "last.pdf");
+    QCOMPARE(pages.size(), std::size_t(1));
+    QStringList words;
+    for (const test::PdfWord& word : pages.front())
+        words.append(word.text);
+    const QString text = words.join(' ');
+    QVERIFY2(text.contains("Report : 2:00"), qPrintable(text));
+    QVERIFY2(text.contains("Total cumulé : 3:00"), qPrintable(text));
+    QVERIFY2(text.contains("Total des pages imprimées : 1:00"), qPrintable(text));
+}
