@@ -386,6 +386,37 @@ Texts TextsOf(Message message)
     case Message::LogbookNotListed:
         return {u"Le journal %1 n'a pas pu être lu : %2. Les autres sont listés.",
                 u"The logbook %1 could not be read: %2. The others are listed."};
+    case Message::MenuFields:
+        return {u"&Champs…", u"F&ields…"};
+    case Message::FieldsTitle:
+        return {u"Champs qui comptent", u"Fields that count"};
+    case Message::FieldsExplanation:
+        return {u"Un champ peut contenir un nombre (profondeur, atterrissages) ou une durée "
+                u"H:MM (vol de nuit) : il reste du texte, rien de ce qui est tapé n'est refusé "
+                u"ni changé, et une valeur qui ne se lit pas ne compte pas. Les choix valent "
+                u"pour ce journal.",
+                u"A field may hold a number (depth, landings) or a time H:MM (night time): it "
+                u"stays text, nothing typed is refused or changed, and a value that does not "
+                u"read counts as none. The choices are this logbook's."};
+    case Message::FieldsKind:
+        return {u"Sorte", u"Kind"};
+    case Message::FieldsNameF:
+        return {u"Nom en français", u"Name in French"};
+    case Message::FieldsNameE:
+        return {u"Nom en anglais", u"Name in English"};
+    case Message::FieldsUnit:
+        return {u"Unité", u"Unit"};
+    case Message::FieldsSummed:
+        return {u"Total", u"Total"};
+    case Message::FieldsText:
+        return {u"texte", u"text"};
+    case Message::FieldsNumber:
+        return {u"nombre", u"number"};
+    case Message::FieldsTime:
+        return {u"durée H:MM", u"time H:MM"};
+    case Message::FieldsNotKept:
+        return {u"Les sortes de champs n'ont pas été gardées : %1.",
+                u"The kinds of the fields were not kept: %1."};
     case Message::MenuInsertBlank:
         return {u"&Insérer une page vide ici", u"&Insert a blank entry here"};
     case Message::InsertBlankRefused:

@@ -100,6 +100,18 @@ enum class Message
     DateOrderFailed,  // %1 why
     DateOrderStopped, // %1 why
     MenuInsertBlank,
+    MenuFields,
+    FieldsTitle,
+    FieldsExplanation,
+    FieldsKind,
+    FieldsNameF,
+    FieldsNameE,
+    FieldsUnit,
+    FieldsSummed,
+    FieldsText,
+    FieldsNumber,
+    FieldsTime,
+    FieldsNotKept,    // %1 why
     LogbookNotListed, // %1 the logbook, %2 why
     ListCount,
     ListCountFiltered, // %1 the rows shown, %2 all, %3 the filter

@@ -409,6 +409,20 @@ Outcome Session::Statistics(const stats::By& by, bool allLogbooks, stats::Table&
     return {};
 }
 
+labels::FieldKinds Session::FieldKinds() const
+{
+    return labels::ReadFieldKinds(m_files.Folder(), m_labels.logbookName);
+}
+
+Outcome Session::KeepFieldKinds(const labels::FieldKinds& kinds)
+{
+    if (const files::Status kept =
+            labels::KeepFieldKinds(m_files.Folder(), m_labels.logbookName, kinds);
+        !kept.Succeeded())
+        return Outcome::Failed(M::FieldsNotKept, {Describe(kept)});
+    return {};
+}
+
 Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int listed)
 {
     planned = {};

@@ -7,6 +7,7 @@
 #include "csv/csv_import.h"
 #include "files/folder_files.h"
 #include "files/status.h"
+#include "labels/field_kinds.h"
 #include "labels/folder_labels.h"
 #include "labels/messages.h"
 #include "logbook/logbook.h"
@@ -249,6 +250,11 @@ public:
     Outcome PlanImport(const QString& source, PlannedImport& planned, int listed = -1);
     // Plans again after planned.choices changed; nothing is read.
     void Replan(PlannedImport& planned, int listed = -1) const;
+    // The kinds of the open logbook's fields that count (Vantorix.INI), and
+    // keeping them; a settings file that cannot be written is told.
+    labels::FieldKinds FieldKinds() const;
+    Outcome KeepFieldKinds(const labels::FieldKinds& kinds);
+
     // Runs the plan and remembers its choice of columns for the file's header.
     Outcome RunImport(const PlannedImport& planned);
 

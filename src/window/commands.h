@@ -38,6 +38,7 @@ enum class Command
     Refresh,
     DateOrder,
     InsertBlank,
+    Fields,
     SwitchLanguage,
     Entries,
     Statistics,

@@ -296,6 +296,10 @@ private:
     // Edit > Put entries in date order: how many move asked first.
     void OnDateOrder();
     void OnInsertBlank();
+    // Edit > Fields…: the kinds of the fields that count, kept for the open logbook.
+    void OnFields();
+    // Each box of a field of a kind shows its name and unit while empty.
+    void ApplyFieldKinds();
 
     // search.cpp
     void OnSearch();

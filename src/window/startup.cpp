@@ -185,6 +185,7 @@ bool MainWindow::ApplyLabels()
     NoticeUndo->setText(labels::MessageText(labels::Message::UndoButton, m_state.LanguageCode));
     ApplyAccessibleNames();
     ApplyMenuTexts();
+    ApplyFieldKinds();
     ApplyEntryListLanguage();
     ApplyStatisticsSource();
     return folder.labelRead.Succeeded();

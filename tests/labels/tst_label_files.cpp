@@ -3,12 +3,16 @@
 #include "files/text_file.h"
 #include "files/windows1252.h"
 #include "labels/defaults.h"
+#include "labels/field_kinds.h"
 #include "labels/label_files.h"
 #include "support/file_faults.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 class LabelFilesTest : public QObject
 {
@@ -28,6 +32,9 @@ private slots:
     void builtInLabelsPerLanguage();
     void builtInHelp_data();
     void builtInHelp();
+    void fieldValues_data();
+    void fieldValues();
+    void fieldKindsKeptPerLogbook();
 };
 
 void LabelFilesTest::labelValue_data()
@@ -269,6 +276,73 @@ void LabelFilesTest::builtInHelp()
         QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)), qPrintable(anchor));
     }
     QVERIFY(links >= 11);
+}
+
+// The value of a field that counts: the first number of its text, or H:MM.
+void LabelFilesTest::fieldValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number"); // NaN: none
+    QTest::addColumn<int>("minutes");   // -1: none
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
+    QTest::newRow("a depth with its unit") << "32 m" << 32.0 << -1;
+    QTest::newRow("a decimal comma") << "max 32,5 m" << 32.5 << -1;
+    QTest::newRow("a decimal point") << "18.4" << 18.4 << -1;
+    QTest::newRow("below zero") << "-2 °C" << -2.0 << -1;
+    QTest::newRow("a time") << "1:05" << 1.0 << 65;
+    QTest::newRow("many hours") << " 123:45 " << 123.0 << 7425;
+    QTest::newRow("minutes past 59") << "1:75" << 1.0 << -1;
+    QTest::newRow("text") << "deep" << none << -1;
+    QTest::newRow("empty") << "" << none << -1;
+    // clang-format on
+}
+
+void LabelFilesTest::fieldValues()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(int, minutes);
+    const std::optional<double> read = labels::ReadNumberValue(text);
+    QCOMPARE(read.has_value(), !std::isnan(number));
+    if (read)
+        QCOMPARE(*read, number);
+    QCOMPARE(labels::ReadTimeValue(text).value_or(-1), minutes);
+}
+
+// The kinds are kept in the logbook's section of the folder settings, the
+// other lines as they were; a line that does not read is text.
+void LabelFilesTest::fieldKindsKeptPerLogbook()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    QVERIFY(test::WriteBytes(folder + "Vantorix.INI",
+                             "; mine\r\n[Logbook Journal]\r\nCarriedTotal=12:00\r\nField4=colour;x\r\n"));
+    labels::FieldKinds kinds = labels::ReadFieldKinds(folder, "journal");
+    QVERIFY(std::none_of(kinds.begin(), kinds.end(),
+                         [](const labels::FieldKind& kind) { return kind.IsCounted(); }));
+    kinds[4] = {labels::ValueKind::Number, "Profondeur max", "Max depth", "m", false};
+    kinds[13] = {labels::ValueKind::Time, "Nuit", "Night", "", true};
+    kinds[2] = {labels::ValueKind::Number, "x", "x", "", true}; // the end time never counts
+    QVERIFY(labels::KeepFieldKinds(folder, "Journal", kinds).Succeeded());
+    QCOMPARE(test::ReadBytes(folder + "Vantorix.INI"),
+             QByteArray("; mine\r\n[Logbook Journal]\r\nField14=time;Nuit;Night;;1\r\n"
+                        "Field5=number;Profondeur max;Max depth;m;0\r\nCarriedTotal=12:00\r\n"
+                        "Field4=colour;x\r\n"));
+    const labels::FieldKinds read = labels::ReadFieldKinds(folder, "Journal");
+    QCOMPARE(read[4], kinds[4]);
+    QCOMPARE(read[13], kinds[13]);
+    QVERIFY(!read[2].IsCounted());
+    QCOMPARE(read[4].Placeholder("F"), QString("Profondeur max (m)"));
+    QCOMPARE(read[13].Placeholder("E"), QString("Night (H:MM)"));
+    // Back to text: said once, nothing written again when nothing changes.
+    kinds[4] = {};
+    QVERIFY(labels::KeepFieldKinds(folder, "Journal", kinds).Succeeded());
+    QVERIFY(!labels::ReadFieldKinds(folder, "Journal")[4].IsCounted());
+    const QByteArray kept = test::ReadBytes(folder + "Vantorix.INI");
+    QVERIFY(kept.contains("Field5=text\r\n"));
+    QVERIFY(labels::KeepFieldKinds(folder, "Journal", kinds).Succeeded());
+    QCOMPARE(test::ReadBytes(folder + "Vantorix.INI"), kept);
 }
 
 QTEST_GUILESS_MAIN(LabelFilesTest)

@@ -1,0 +1,148 @@
+// Kinds of fields, kept in the folder settings.
+#include "labels/field_kinds.h"
+
+#include "labels/folder_settings.h"
+
+#include <QStringList>
+
+namespace labels {
+namespace {
+
+QString KeyOf(int k)
+{
+    return QStringLiteral("Field%1").arg(k);
+}
+
+// A name as the settings line holds it: no separator, no line break.
+QString Kept(const QString& text)
+{
+    QString kept = text.simplified();
+    kept.replace(QLatin1Char(';'), QLatin1Char(','));
+    return kept;
+}
+
+} // namespace
+
+QString FieldKind::Name(const QString& languageCode) const
+{
+    const QString& own = languageCode == QLatin1String("F") ? nameF : nameE;
+    const QString& other = languageCode == QLatin1String("F") ? nameE : nameF;
+    return own.isEmpty() ? other : own;
+}
+
+QString FieldKind::Placeholder(const QString& languageCode) const
+{
+    if (!IsCounted())
+        return {};
+    const QString unit = kind == ValueKind::Time ? QStringLiteral("H:MM") : this->unit;
+    return unit.isEmpty() ? Name(languageCode)
+                          : Name(languageCode) + QStringLiteral(" (") + unit + QLatin1Char(')');
+}
+
+bool CanHaveKind(int k)
+{
+    return k == 1 || k == 4 || (k >= 5 && k <= 11) || k == 12 || k == 14;
+}
+
+FieldKinds ReadFieldKinds(const QString& appDir, const QString& logbookName)
+{
+    FieldKinds kinds;
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        if (!CanHaveKind(k))
+            continue;
+        const std::optional<QString> kept = LogbookSetting(appDir, logbookName, KeyOf(k));
+        if (!kept)
+            continue;
+        const QStringList parts = kept->split(QLatin1Char(';'));
+        const QString kind = parts.value(0).trimmed().toLower();
+        FieldKind& field = kinds[static_cast<std::size_t>(k - 1)];
+        if (kind == QLatin1String("number"))
+            field.kind = ValueKind::Number;
+        else if (kind == QLatin1String("time"))
+            field.kind = ValueKind::Time;
+        else
+            continue;
+        field.nameF = parts.value(1).trimmed();
+        field.nameE = parts.value(2).trimmed();
+        field.unit = parts.value(3).trimmed();
+        field.summed = parts.value(4).trimmed() == QLatin1String("1");
+    }
+    return kinds;
+}
+
+files::Status KeepFieldKinds(const QString& appDir, const QString& logbookName,
+                             const FieldKinds& kinds)
+{
+    // Only the fields whose kind changed: a line the program cannot read
+    // stays as it is while its field stays text.
+    const FieldKinds before = ReadFieldKinds(appDir, logbookName);
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        const FieldKind& field = kinds[static_cast<std::size_t>(k - 1)];
+        if (!CanHaveKind(k) || field == before[static_cast<std::size_t>(k - 1)])
+            continue;
+        const QString value =
+            !field.IsCounted()
+                ? QStringLiteral("text")
+                : QStringList{field.kind == ValueKind::Number ? QStringLiteral("number")
+                                                              : QStringLiteral("time"),
+                              Kept(field.nameF), Kept(field.nameE), Kept(field.unit),
+                              field.summed ? QStringLiteral("1") : QStringLiteral("0")}
+                      .join(QLatin1Char(';'));
+        if (files::Status kept = KeepLogbookSetting(appDir, logbookName, KeyOf(k), value);
+            !kept.Succeeded())
+            return kept;
+    }
+    return files::Status::Success();
+}
+
+namespace {
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+} // namespace
+
+std::optional<double> ReadNumberValue(QStringView text)
+{
+    // The first run of digits, with its sign and its decimal part.
+    qsizetype i = 0;
+    while (i < text.size() && !IsDigit(text[i]))
+        ++i;
+    if (i == text.size())
+        return std::nullopt;
+    const bool negative = i > 0 && (text[i - 1] == u'-' || text[i - 1] == u'\u2212');
+    QString number;
+    while (i < text.size() && IsDigit(text[i]))
+        number += text[i++];
+    if (i + 1 < text.size() && (text[i] == u'.' || text[i] == u',') && IsDigit(text[i + 1])) {
+        number += u'.';
+        ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            number += text[i++];
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<int> ReadTimeValue(QStringView text)
+{
+    const QStringView time = text.trimmed();
+    const qsizetype colon = time.indexOf(QLatin1Char(':'));
+    if (colon < 1 || time.size() - colon - 1 != 2 || colon > 6)
+        return std::nullopt;
+    int hours = 0;
+    for (const QChar c : time.first(colon)) {
+        if (!IsDigit(c))
+            return std::nullopt;
+        hours = hours * 10 + (c.unicode() - u'0');
+    }
+    const QStringView minutes = time.sliced(colon + 1);
+    if (!IsDigit(minutes[0]) || !IsDigit(minutes[1]) || minutes[0] > u'5')
+        return std::nullopt;
+    return hours * 60 + (minutes[0].unicode() - u'0') * 10 + (minutes[1].unicode() - u'0');
+}
+
+} // namespace labels

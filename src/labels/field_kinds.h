@@ -1,0 +1,62 @@
+// The kinds of the fields that count: a number (depth, landings) or a time
+// (night time) in a field that is otherwise free text, kept per logbook in the
+// folder settings file. Nothing typed is ever refused or changed by a kind: a
+// value that does not read as its kind counts as none.
+#pragma once
+
+#include "files/status.h"
+#include "store/entry.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace labels {
+
+enum class ValueKind
+{
+    Text, // the default: the field as it always was
+    Number,
+    Time, // H:MM, hours of any number of digits, summed like durations
+};
+
+struct FieldKind
+{
+    ValueKind kind = ValueKind::Text;
+    QString nameF;       // its name in French
+    QString nameE;       // and in English
+    QString unit;        // "m"; none for a time
+    bool summed = false; // whether its total means something (landings yes, depth no)
+
+    bool IsCounted() const { return kind != ValueKind::Text; }
+    // Its name in the language of languageCode (the other's when it has none).
+    QString Name(const QString& languageCode) const;
+    // What an empty box of this kind shows: "Max depth (m)".
+    QString Placeholder(const QString& languageCode) const;
+    bool operator==(const FieldKind&) const = default;
+};
+
+// The kinds of fields 1 to 15 (index k - 1); the times, the duration and the
+// photo list are always what they are.
+using FieldKinds = std::array<FieldKind, store::FieldsPerEntry>;
+// Whether field k may be given a kind: the first field, the place, the seven
+// note lines, the remarks and the participants.
+bool CanHaveKind(int k);
+
+// The kinds kept for a logbook: "Field5=number;Profondeur max;Max depth;m;0"
+// in its section of Vantorix.INI; a line that does not read is text.
+FieldKinds ReadFieldKinds(const QString& appDir, const QString& logbookName);
+// Keeps them, a line for each field of a kind, the rest of the file as it was.
+files::Status KeepFieldKinds(const QString& appDir, const QString& logbookName,
+                             const FieldKinds& kinds);
+
+// A number field's value: the first number of its text ("32 m", "32,5",
+// "-2"), either decimal separator; none when it holds no number.
+std::optional<double> ReadNumberValue(QStringView text);
+// A time field's value in minutes: H:MM, hours of any number of digits
+// ("1:05", "123:45"), blanks around it ignored.
+std::optional<int> ReadTimeValue(QStringView text);
+
+} // namespace labels

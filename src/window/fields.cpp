@@ -1,0 +1,30 @@
+// The kinds of the fields that count: the dialog and the boxes' placeholders.
+#include "window/main_window.h"
+
+#include "platform/dialogs.h"
+#include "window/fields_dialog.h"
+
+#include <QLineEdit>
+
+namespace window {
+
+void MainWindow::OnFields()
+{
+    FieldsDialog dialog(m_labels, m_session.FieldKinds(), m_state.LanguageCode, this);
+    if (!m_dialogs.Run(dialog) || m_ended)
+        return;
+    (void)Tell(m_session.KeepFieldKinds(dialog.Kinds()));
+    ApplyFieldKinds();
+}
+
+void MainWindow::ApplyFieldKinds()
+{
+    const labels::FieldKinds kinds = m_session.FieldKinds();
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        if (labels::CanHaveKind(k))
+            FieldBoxes[static_cast<std::size_t>(k - 1)]->setPlaceholderText(
+                kinds[static_cast<std::size_t>(k - 1)].Placeholder(m_state.LanguageCode));
+    }
+}
+
+} // namespace window
