@@ -6,6 +6,10 @@
 #include "store/entry_store.h"
 #include "totals/date_text.h"
 
+#include <QColor>
+#include <QFont>
+#include <QRegularExpression>
+
 namespace logbook {
 
 namespace {
@@ -34,11 +38,11 @@ int MinutesOf(const QString& text)
     return (minutes / 100) * 60 + minutes % 100;
 }
 
-QString JoinedNotes(const store::Entry& entry)
+QString JoinedNotes(const store::Entry& entry, const labels::FieldKinds& kinds)
 {
     QStringList notes;
     for (int k = NotesFirst; k <= NotesLast; ++k) {
-        if (!entry.Field(k).isEmpty())
+        if (!entry.Field(k).isEmpty() && !kinds[static_cast<std::size_t>(k - 1)].IsCounted())
             notes.append(entry.Field(k));
     }
     return notes.join(QStringLiteral(" / "));
@@ -59,9 +63,9 @@ void EntryTableModel::SetCaptions(const labels::LabelSet& labels, const QString&
         m_captions.append(line == 0 ? logbookCaption : labels.Line(line));
     m_unreadText = unreadText;
     m_unreadLogbookText = unreadLogbookText;
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (!m_rows.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 EntryTableModel::Row EntryTableModel::MakeRow(int position, const store::Entry& entry, int part)
@@ -193,7 +197,7 @@ void EntryTableModel::Update(int first, int last)
         endRemoveRows();
     } else if (present) {
         *at = std::move(made);
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     } else if (!blank) {
         beginInsertRows({}, row, row);
         m_rows.insert(at, std::move(made));
@@ -208,13 +212,15 @@ int EntryTableModel::rowCount(const QModelIndex& parent) const
 
 int EntryTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : ColumnCount + static_cast<int>(m_kindFields.size());
 }
 
 QString EntryTableModel::Text(const Row& row, int column) const
 {
     if (column == Logbook)
         return m_chain.empty() ? QString() : m_chain.at(static_cast<std::size_t>(row.part)).name;
+    if (const int k = FieldOfColumn(column); k > 0)
+        return row.position < 0 || row.unread ? QString() : row.entry.Field(k);
     if (row.position < 0) // in the widest column
         return column == Notes ? m_unreadLogbookText : QString();
     if (column == Number)
@@ -234,7 +240,7 @@ QString EntryTableModel::Text(const Row& row, int column) const
     case Place:
         return entry.Field(4);
     case Notes:
-        return JoinedNotes(entry);
+        return JoinedNotes(entry, m_kinds);
     case Remarks:
         return entry.Field(12);
     case Others:
@@ -255,13 +261,71 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const
         return Text(row, index.column());
     if (role == FoldedRole)
         return row.folded;
+    // A value of a field that counts that does not read as its kind: marked.
+    if (const int k = FieldOfColumn(index.column());
+        k > 0 && (role == Qt::ForegroundRole || role == Qt::FontRole) &&
+        !row.entry.Field(k).trimmed().isEmpty() && !ValueOf(index.row(), k)) {
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::darkRed);
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
+    }
+    if (role == Qt::TextAlignmentRole && FieldOfColumn(index.column()) > 0)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::TextAlignmentRole && index.column() == Number)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
+void EntryTableModel::SetKinds(const labels::FieldKinds& kinds, const QString& languageCode)
+{
+    beginResetModel();
+    m_kinds = kinds;
+    m_kindFields.clear();
+    m_kindNames.clear();
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        const labels::FieldKind& kind = kinds[static_cast<std::size_t>(k - 1)];
+        if (kind.IsCounted()) {
+            m_kindFields.push_back(k);
+            m_kindNames.append(kind.Placeholder(languageCode));
+        }
+    }
+    endResetModel();
+}
+
+int EntryTableModel::FieldOfColumn(int column) const
+{
+    const int i = column - ColumnCount;
+    return i >= 0 && i < static_cast<int>(m_kindFields.size())
+               ? m_kindFields[static_cast<std::size_t>(i)]
+               : 0;
+}
+
+std::optional<double> EntryTableModel::ValueOf(int row, int k) const
+{
+    const Row& r = RowAt(row);
+    if (r.position < 0 || r.unread)
+        return std::nullopt;
+    const QString& text = r.entry.Field(k);
+    switch (m_kinds[static_cast<std::size_t>(k - 1)].kind) {
+    case labels::ValueKind::Number:
+        return labels::ReadNumberValue(text);
+    case labels::ValueKind::Time:
+        if (const auto minutes = labels::ReadTimeValue(text))
+            return static_cast<double>(*minutes);
+        return std::nullopt;
+    case labels::ValueKind::Text:
+        break;
+    }
+    return std::nullopt;
+}
+
 QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= ColumnCount &&
+        section - ColumnCount < m_kindNames.size())
+        return m_kindNames.at(section - ColumnCount);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= m_captions.size())
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -275,6 +339,33 @@ EntryListProxy::EntryListProxy(QObject* parent)
 
 void EntryListProxy::SetFilterText(const QString& text)
 {
+    // A comparison on a field that counts, named in either language.
+    m_compareField = 0;
+    static const QRegularExpression comparison(
+        QStringLiteral("^\\s*(.+?)\\s*(<=|>=|<>|!=|=|<|>)\\s*(\\S.*?)\\s*$"));
+    const auto* model = static_cast<const EntryTableModel*>(sourceModel());
+    if (const QRegularExpressionMatch match = comparison.match(text); match.hasMatch() && model) {
+        const QString name = files::Folded(match.captured(1));
+        for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+            const labels::FieldKind& kind = model->Kinds()[static_cast<std::size_t>(k - 1)];
+            if (!kind.IsCounted() ||
+                (files::Folded(kind.nameF) != name && files::Folded(kind.nameE) != name))
+                continue;
+            const std::optional<double> value =
+                kind.kind == labels::ValueKind::Time
+                    ? std::optional<double>(labels::ReadTimeValue(match.captured(3)))
+                    : labels::ReadNumberValue(match.captured(3));
+            if (!value)
+                break;
+            m_compareField = k;
+            m_operator = match.captured(2);
+            m_compareValue = *value;
+            m_nothing = false;
+            m_folded.clear();
+            invalidateRowsFilter();
+            return;
+        }
+    }
     // A text the files cannot hold is in no entry.
     m_nothing = !files::EncodeWindows1252(text).has_value();
     m_folded = files::Folded(text);
@@ -289,6 +380,25 @@ void EntryListProxy::SetLanguage(const QString& languageCode)
 
 bool EntryListProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
+    if (m_compareField > 0) {
+        const auto* model = static_cast<const EntryTableModel*>(sourceModel());
+        const std::optional<double> value = model->ValueOf(sourceRow, m_compareField);
+        if (!value)
+            return false;
+        const double v = *value;
+        const double w = m_compareValue;
+        if (m_operator == QLatin1String("<"))
+            return v < w;
+        if (m_operator == QLatin1String(">"))
+            return v > w;
+        if (m_operator == QLatin1String("<="))
+            return v <= w;
+        if (m_operator == QLatin1String(">="))
+            return v >= w;
+        if (m_operator == QLatin1String("="))
+            return v == w;
+        return v != w;
+    }
     if (m_nothing)
         return false;
     if (m_folded.isEmpty())
@@ -338,6 +448,11 @@ bool EntryListProxy::lessThan(const QModelIndex& left, const QModelIndex& right)
     case EntryTableModel::Printed:
         return byValue(a.entry.printFlag, b.entry.printFlag, true, true);
     default:
+        if (const int k = model->FieldOfColumn(column); k > 0) {
+            const std::optional<double> va = model->ValueOf(left.row(), k);
+            const std::optional<double> vb = model->ValueOf(right.row(), k);
+            return byValue(va.value_or(0), vb.value_or(0), va.has_value(), vb.has_value());
+        }
         return byText();
     }
 }

@@ -3,6 +3,7 @@
 // window shows it, and other views may.
 #pragma once
 
+#include "labels/field_kinds.h"
 #include "labels/label_files.h"
 #include "store/entry.h"
 
@@ -69,6 +70,16 @@ public:
     // the open logbook alone. Reloads.
     void SetChain(ChainSource source);
     bool IsOverChain() const { return static_cast<bool>(m_chainSource); }
+    // The fields that count, each a column of its own after the others, in
+    // field order, named in the language of languageCode (a note line of a
+    // kind leaves the joined notes).
+    void SetKinds(const labels::FieldKinds& kinds, const QString& languageCode);
+    // The field of a column of a kind; 0 for the other columns.
+    int FieldOfColumn(int column) const;
+    const labels::FieldKinds& Kinds() const { return m_kinds; }
+    // The value of field k of a row as its kind reads it (a number, or the
+    // minutes of a time); none when the field is empty or does not read.
+    std::optional<double> ValueOf(int row, int k) const;
     // Entries first to last of the open logbook changed on disk.
     void Update(int first, int last);
     void Reload();
@@ -104,6 +115,9 @@ private:
     std::vector<Row> m_rows; // by part, then by position
     ChainSource m_chainSource;
     std::vector<ChainPart> m_chain;
+    labels::FieldKinds m_kinds;
+    std::vector<int> m_kindFields; // the field of each column of a kind, in order
+    QStringList m_kindNames;
     QStringList m_captions;
     QString m_unreadText;
     QString m_unreadLogbookText;
@@ -117,6 +131,9 @@ class EntryListProxy : public QSortFilterProxyModel
     Q_OBJECT
 public:
     explicit EntryListProxy(QObject* parent = nullptr);
+    // A text, or a comparison on a field that counts by its name in either
+    // language ("Depth > 30", "Night <= 1:00"; = < > <= >= <>): then only
+    // the rows whose value compares so (a value that does not read, none).
     void SetFilterText(const QString& text);
     void SetLanguage(const QString& languageCode);
 
@@ -127,6 +144,10 @@ protected:
 private:
     QString m_folded;
     bool m_nothing = false; // the filter holds what no file can hold: no row
+    // A comparison: the field, the operator, the value.
+    int m_compareField = 0;
+    QString m_operator;
+    double m_compareValue = 0;
     QCollator m_collator;
 };
 

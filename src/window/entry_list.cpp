@@ -163,6 +163,16 @@ void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& langu
     m_proxy->SetLanguage(languageCode);
 }
 
+void EntryList::SetFieldKinds(const labels::FieldKinds& kinds)
+{
+    m_model->SetKinds(kinds, m_languageCode);
+    // The filter is read again: a comparison may name a field that now counts.
+    m_proxy->SetFilterText(m_filter->text());
+    for (int c = logbook::EntryTableModel::ColumnCount; c < m_model->columnCount(); ++c)
+        m_table->resizeColumnToContents(c);
+    ShowCount();
+}
+
 void EntryList::SaveLayout() const
 {
     QSettings settings = ProgramSettings();

@@ -39,6 +39,8 @@ public:
     void Reload();
     void SetLanguage(const labels::LabelSet& labels, const QString& languageCode,
                      const QString& title);
+    // The fields that count: a column each, and comparisons in the filter.
+    void SetFieldKinds(const labels::FieldKinds& kinds);
     // Keeps the window's size and the columns' widths for the next time.
     void SaveLayout() const;
 

@@ -15,6 +15,7 @@ void MainWindow::OnFields()
         return;
     (void)Tell(m_session.KeepFieldKinds(dialog.Kinds()));
     ApplyFieldKinds();
+    ApplyEntryListLanguage();
 }
 
 void MainWindow::ApplyFieldKinds()

@@ -200,6 +200,7 @@ void MainWindow::ApplyEntryListLanguage()
     m_entryList->SetLanguage(
         m_labels, language,
         labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}));
+    m_entryList->SetFieldKinds(m_session.FieldKinds());
 }
 
 void MainWindow::OnShowStatistics()

@@ -8,6 +8,7 @@
 #include "window/placement.h"
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QAction>
@@ -80,6 +81,7 @@ private slots:
     void keepsItsSizeForTheNextTime();
     void rowsMatchTheFileAfterManyChanges();
     void listsTheWholeChain();
+    void fieldsThatCountHaveColumns();
 };
 
 void EntryListTest::listsEntriesThatAreNotBlank()
@@ -340,4 +342,41 @@ void EntryListTest::listsTheWholeChain()
     QVERIFY(!again.Find<QTableView>("EntryTable")->isColumnHidden(0));
     again.Find<QComboBox>("EntryScope")->setCurrentIndex(0);
     emit again.Find<QComboBox>("EntryScope")->activated(0);
+}
+
+// A field that counts has a column of its own, sorted by value; the filter
+// takes a comparison on it by its name; a value that does not read is marked.
+void EntryListTest::fieldsThatCountHaveColumns()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI",
+                             "[Logbook Journal]\r\nField5=number;Profondeur;Depth;m;0\r\n"
+                             "Field14=time;Nuit;Night;;1\r\n"));
+    QVERIFY(test::WriteBytes(
+        f.Folder() + "Journal.DON",
+        test::LogbookBytes({{0, {"1", "", "", "Lyon", "32 m", "calm", "", "", "", "", "", "", "", "0:45"}},
+                            {1, {"2", "", "", "Nice", "9,5 m", "", "", "", "", "", "", "", "", "1:30"}},
+                            {2, {"3", "", "", "Brest", "deep", "", "", "", "", "", "", "", "", "night"}}})));
+    QVERIFY(f.Start());
+    f.window->findChild<QAction*>("Entries")->trigger();
+    auto* const table = f.Find<QTableView>("EntryTable");
+    const int depth = logbook::EntryTableModel::ColumnCount;
+    QCOMPARE(table->model()->headerData(depth, Qt::Horizontal).toString(), QString("Profondeur (m)"));
+    QCOMPARE(table->model()->headerData(depth + 1, Qt::Horizontal).toString(), QString("Nuit (H:MM)"));
+    // The note line that counts leaves the joined notes.
+    QCOMPARE(Column(table, logbook::EntryTableModel::Notes), QStringList({"calm", "", ""}));
+    table->sortByColumn(depth, Qt::AscendingOrder);
+    QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Nice", "Lyon", "Brest"}));
+    QCOMPARE(table->model()->index(2, depth).data(Qt::ForegroundRole).value<QColor>(),
+             QColor(Qt::darkRed));
+    QVERIFY(!table->model()->index(0, depth).data(Qt::ForegroundRole).isValid());
+    f.Box("EntryFilter")->setText("depth > 10");
+    QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Lyon"}));
+    f.Box("EntryFilter")->setText("NUIT <= 1:00");
+    QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Lyon"}));
+    f.Box("EntryFilter")->setText("nuit <> 0:45");
+    QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Nice"}));
+    // A name that no field has is a text to find.
+    f.Box("EntryFilter")->setText("calm");
+    QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Lyon"}));
 }
