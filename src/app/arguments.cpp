@@ -87,6 +87,7 @@ Arguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption search(QStringLiteral("search"), QString(), QStringLiteral("TEXT"));
     const QCommandLineOption printAll(QStringLiteral("all"));
     const QCommandLineOption printTotals(QStringLiteral("totals"));
+    const QCommandLineOption value(QStringLiteral("value"), QString(), QStringLiteral("N"));
     const QCommandLineOption columns(QStringLiteral("columns"), QString(), QStringLiteral("LIST"));
     const QCommandLineOption leaveOut(QStringLiteral("leave-out"), QString(),
                                       QStringLiteral("LIST"));
@@ -110,7 +111,7 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(printAll);
     parser.addOption(printTotals);
     for (const QCommandLineOption* option :
-         {&columns, &leaveOut, &dateOrder, &durationUnit, &keepDuration})
+         {&value, &columns, &leaveOut, &dateOrder, &durationUnit, &keepDuration})
         parser.addOption(*option);
     for (const char* name : QtOptionsWithValue)
         parser.addOption(
@@ -130,7 +131,7 @@ Arguments ParseArguments(const QStringList& arguments)
             result.what = QStringLiteral("--export-csv FILE");
             for (const char* option :
                  {"print-pdf FILE", "export-xlsx FILE", "import-csv FILE", "by GROUP",
-                  "search TEXT", "columns LIST", "leave-out LIST", "date-order ORDER",
+                  "search TEXT", "value N", "columns LIST", "leave-out LIST", "date-order ORDER",
                   "duration-unit UNIT", "keep-duration WHICH"}) {
                 const QString text = QLatin1String(option);
                 if (parser.errorText().contains(text.section(QLatin1Char(' '), 0, 0)))
@@ -191,9 +192,10 @@ Arguments ParseArguments(const QStringList& arguments)
     }
     for (auto [option, task] :
          {std::pair{&printAll, &printPdf}, std::pair{&printTotals, &printPdf},
-          std::pair{&by, &statistics}, std::pair{&columns, &importCsv},
-          std::pair{&leaveOut, &importCsv}, std::pair{&dateOrder, &importCsv},
-          std::pair{&durationUnit, &importCsv}, std::pair{&keepDuration, &importCsv}}) {
+          std::pair{&by, &statistics}, std::pair{&value, &statistics},
+          std::pair{&columns, &importCsv}, std::pair{&leaveOut, &importCsv},
+          std::pair{&dateOrder, &importCsv}, std::pair{&durationUnit, &importCsv},
+          std::pair{&keepDuration, &importCsv}}) {
         if (parser.isSet(*option) && !parser.isSet(*task) && !result.help && !result.version) {
             result.mistake = Arguments::Mistake::WithoutTask;
             result.what = QStringLiteral("--%1 (--%2)")
@@ -242,6 +244,16 @@ Arguments ParseArguments(const QStringList& arguments)
             }
             result.importColumns.append({item.first(equals).trimmed(), field});
         }
+    }
+    for (const QString& field : parser.values(value)) {
+        bool number = false;
+        const int k = field.toInt(&number);
+        if (!number || k < 1 || k > 15) {
+            result.mistake = Arguments::Mistake::BadValue;
+            result.what = QStringLiteral("--value ") + field;
+            return result;
+        }
+        result.statisticsValues.append(k);
     }
     if (result.mistake != Arguments::Mistake::None)
         return result;

@@ -46,9 +46,10 @@ struct Arguments
     QString xlsxTarget;
     bool statistics = false;
     StatisticsBy statisticsBy;
-    bool allLogbooks = false; // the statistics, list or search over every logbook of the folder
-    bool list = false;        // every entry that is not blank, a line each
-    bool search = false;      // the entries that hold searchText
+    QList<int> statisticsValues; // --value N: fields (1 to 15) summed up in each group
+    bool allLogbooks = false;    // the statistics, list or search over every logbook of the folder
+    bool list = false;           // every entry that is not blank, a line each
+    bool search = false;         // the entries that hold searchText
     QString searchText;
     bool importCsv = false;
     QString importSource;

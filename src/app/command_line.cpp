@@ -127,12 +127,25 @@ int PrintPdf(int argc, char* argv[], session::Session& session, const QString& t
 
 // The statistics of the folder's logbook, or of all its logbooks together, as
 // tab-separated lines on standard output.
-int Statistics(session::Session& session, const StatisticsBy& by, bool allLogbooks)
+// With --value N, field N's sum (where its total means something), largest,
+// smallest and average values: as its kind reads it; without one, the times
+// and the duration as times, any other field as a number.
+int Statistics(session::Session& session, const StatisticsBy& by, const QList<int>& values,
+               bool allLogbooks)
 {
     if (const session::Outcome found = session.FindLogbook(); !found.done)
         return Report(session, found);
     stats::Table table;
-    const stats::By grouping{static_cast<stats::Grouping>(by.grouping), by.field};
+    const labels::FieldKinds kinds = session.FieldKinds();
+    std::vector<stats::ValueField> fields;
+    for (const int k : values) {
+        labels::FieldKind kind = kinds[static_cast<std::size_t>(k - 1)];
+        if (!kind.IsCounted()) // the times and the duration are times; any other a number
+            kind.kind = k == 2 || k == 3 || k == store::DurationField ? labels::ValueKind::Time
+                                                                      : labels::ValueKind::Number;
+        fields.push_back({k, kind});
+    }
+    const stats::By grouping{static_cast<stats::Grouping>(by.grouping), by.field, fields};
     if (const session::Outcome counted = session.Statistics(grouping, allLogbooks, table);
         !counted.done)
         return Report(session, counted);
@@ -376,7 +389,8 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     }
     const QCoreApplication application(argc, argv);
     if (parsed.statistics)
-        result.exitCode = Statistics(session, parsed.statisticsBy, parsed.allLogbooks);
+        result.exitCode =
+            Statistics(session, parsed.statisticsBy, parsed.statisticsValues, parsed.allLogbooks);
     else if (parsed.list || parsed.search)
         result.exitCode =
             ListEntries(session, parsed.allLogbooks, parsed.search, parsed.searchText);

@@ -687,6 +687,10 @@ Texts TextsOf(Message message)
             u"    --by year|month|field N  par année (défaut), par mois, ou par la valeur du "
             u"champ N (1 à 15)\n"
             u"    --all-logbooks      tous les journaux du dossier ensemble\n"
+            u"    --value N           ajoute le maximum, le minimum et la moyenne du champ N "
+            u"(et son\n"
+            u"                        total quand il a un sens), lu comme le dit Édition > "
+            u"Champs\n"
             u"  --list                affiche une ligne par page remplie : son numéro, le "
             u"journal,\n"
             u"                        puis les 15 champs, séparés par des tabulations\n"
@@ -732,6 +736,9 @@ Texts TextsOf(Message message)
             u"    --by year|month|field N  by year (default), by month, or by the value of "
             u"field N (1 to 15)\n"
             u"    --all-logbooks    every logbook of the folder together\n"
+            u"    --value N         adds field N's largest, smallest and average values (and "
+            u"its total\n"
+            u"                      when it means something), as Edit > Fields reads it\n"
             u"  --list              shows a line per entry that is not blank: its number, the "
             u"logbook,\n"
             u"                      then the 15 fields, tab-separated\n"
@@ -787,6 +794,14 @@ Texts TextsOf(Message message)
         return {u"Année", u"Year"};
     case Message::StatsMonth:
         return {u"Mois", u"Month"};
+    case Message::StatsValueSum:
+        return {u"%1 : total", u"%1: total"};
+    case Message::StatsValueLargest:
+        return {u"%1 : maximum", u"%1: largest"};
+    case Message::StatsValueSmallest:
+        return {u"%1 : minimum", u"%1: smallest"};
+    case Message::StatsValueAverage:
+        return {u"%1 : moyenne", u"%1: average"};
     case Message::StatsEntries:
         return {u"Pages", u"Entries"};
     case Message::StatsDuration:

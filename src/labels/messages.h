@@ -306,6 +306,10 @@ enum class Message
     CommandLineImportReadOnly,  // %1 the folder
     StatsTitle,                 // %1 the logbook
     StatsGroupBy,
+    StatsValueSum,      // %1 the field's name
+    StatsValueLargest,  // %1 the field's name
+    StatsValueSmallest, // %1 the field's name
+    StatsValueAverage,  // %1 the field's name
     StatsAllLogbooks,
     StatsChartHours,
     StatsChartEntries,

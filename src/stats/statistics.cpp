@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace stats {
 
@@ -27,8 +28,51 @@ bool Tally::Key::operator<(const Key& other) const
     return folded != 0 ? folded < 0 : text < other.text;
 }
 
+void ValueSummary::Add(double value)
+{
+    largest = count == 0 ? value : std::max(largest, value);
+    smallest = count == 0 ? value : std::min(smallest, value);
+    sum += value;
+    ++count;
+}
+
+namespace {
+
+std::optional<double> ValueOf(const QString& text, labels::ValueKind kind)
+{
+    if (kind == labels::ValueKind::Time) {
+        if (const auto minutes = labels::ReadTimeValue(text))
+            return static_cast<double>(*minutes);
+        return std::nullopt;
+    }
+    return labels::ReadNumberValue(text);
+}
+
+// A value as the table writes it: a number with the decimals it needs, a
+// time as H:MM (rounded to the minute).
+QString Written(double value, labels::ValueKind kind, const QString& languageCode)
+{
+    if (kind == labels::ValueKind::Time) {
+        const long long minutes = std::llround(value);
+        return QStringLiteral("%1:%2")
+            .arg(minutes / 60)
+            .arg(std::llabs(minutes % 60), 2, 10, QLatin1Char('0'));
+    }
+    QString written = QString::number(value, 'f', 2);
+    while (written.endsWith(u'0'))
+        written.chop(1);
+    if (written.endsWith(u'.'))
+        written.chop(1);
+    if (languageCode == QLatin1String("F"))
+        written.replace(u'.', u',');
+    return written;
+}
+
+} // namespace
+
 void Tally::Add(const store::EntrySpan& span)
 {
+    m_values.resize(m_by.values.size());
     const int end = std::min(span.First() + span.Count(), store::EntryCapacity);
     for (int p = span.First(); p < end; ++p) {
         if (span.IsBlank(p))
@@ -58,6 +102,17 @@ void Tally::Add(const store::EntrySpan& span)
         group.duration.Add(duration);
         ++m_entries;
         m_duration.Add(duration);
+        group.values.resize(m_by.values.size());
+        for (std::size_t v = 0; v < m_by.values.size(); ++v) {
+            const ValueField& field = m_by.values[v];
+            const std::optional<double> value =
+                ValueOf(files::DecodeWindows1252(span.FieldBytes(p, field.field).toByteArray()),
+                        field.kind.kind);
+            if (value) {
+                group.values[v].Add(*value);
+                m_values[v].Add(*value);
+            }
+        }
     }
 }
 
@@ -67,9 +122,13 @@ Table Tally::Result() const
     table.by = m_by;
     table.entries = m_entries;
     table.duration = m_duration;
+    table.values = m_values;
+    table.values.resize(m_by.values.size());
     table.groups.reserve(m_groups.size());
-    for (const auto& [key, group] : m_groups)
+    for (const auto& [key, group] : m_groups) {
         table.groups.push_back(group);
+        table.groups.back().values.resize(m_by.values.size());
+    }
     return table;
 }
 
@@ -131,16 +190,45 @@ QList<QStringList> Cells(const Table& table, const labels::LabelSet& labels,
         break;
     }
     QList<QStringList> cells{{caption, text(M::StatsEntries), text(M::StatsDuration)}};
+    // Each field that counts: its sum where its total means something, then
+    // its largest, smallest and average values; empty where none reads.
+    for (const ValueField& field : table.by.values) {
+        const QString name = field.kind.Name(languageCode).isEmpty()
+                                 ? csv::Header(labels).value(field.field)
+                                 : field.kind.Name(languageCode);
+        if (field.kind.summed)
+            cells.first().append(labels::MessageText(M::StatsValueSum, languageCode, {name}));
+        for (const M column : {M::StatsValueLargest, M::StatsValueSmallest, M::StatsValueAverage})
+            cells.first().append(labels::MessageText(column, languageCode, {name}));
+    }
+    const auto valueCells = [&](const std::vector<ValueSummary>& values) {
+        QStringList row;
+        for (std::size_t v = 0; v < table.by.values.size(); ++v) {
+            const ValueField& field = table.by.values[v];
+            const ValueSummary summary = v < values.size() ? values[v] : ValueSummary{};
+            const auto write = [&](double value) {
+                return summary.count > 0 ? Written(value, field.kind.kind, languageCode)
+                                         : QString();
+            };
+            if (field.kind.summed)
+                row.append(write(summary.sum));
+            row.append({write(summary.largest), write(summary.smallest), write(summary.Average())});
+        }
+        return row;
+    };
     for (const Group& group : table.groups) {
         QString key = group.key;
         if (group.kind == Group::Kind::NoDate)
             key = text(M::StatsNoDate);
         else if (group.kind == Group::Kind::Empty)
             key = text(M::StatsEmpty);
-        cells.append({key, QString::number(group.entries), group.duration.Text().trimmed()});
+        cells.append(
+            QStringList{key, QString::number(group.entries), group.duration.Text().trimmed()} +
+            valueCells(group.values));
     }
-    cells.append({labels.Line(labels::TotalCaptionLine), QString::number(table.entries),
-                  table.duration.Text().trimmed()});
+    cells.append(QStringList{labels.Line(labels::TotalCaptionLine), QString::number(table.entries),
+                             table.duration.Text().trimmed()} +
+                 valueCells(table.values));
     return cells;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/status.h"
+#include "labels/field_kinds.h"
 #include "labels/label_files.h"
 #include "totals/totals.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace store {
@@ -26,10 +28,35 @@ enum class Grouping
     Field, // the value of one field, blanks around it left out
 };
 
+// A field that counts, summed up in each group.
+struct ValueField
+{
+    int field = 0; // 1 to 15
+    labels::FieldKind kind;
+};
+
 struct By
 {
+    By() = default;
+    By(Grouping grouping_, int field_ = 1, std::vector<ValueField> values_ = {})
+        : grouping(grouping_), field(field_), values(std::move(values_))
+    {
+    }
     Grouping grouping = Grouping::Year;
-    int field = 1; // with Grouping::Field: 1 to 15, in the entry's field order
+    int field = 1;                  // with Grouping::Field: 1 to 15, in the entry's field order
+    std::vector<ValueField> values; // the fields that count, each summed up
+};
+
+// The values of a field that counts in a group: those that read as its kind
+// (a number, or the minutes of a time); the others count as none.
+struct ValueSummary
+{
+    int count = 0;
+    double sum = 0;
+    double largest = 0;
+    double smallest = 0;
+    void Add(double value);
+    double Average() const { return count > 0 ? sum / count : 0; }
 };
 
 struct Group
@@ -44,6 +71,7 @@ struct Group
     QString key;
     int entries = 0;
     totals::DurationSum duration;
+    std::vector<ValueSummary> values; // one per By::values
 };
 
 struct Table
@@ -56,6 +84,7 @@ struct Table
     // The sum of every duration counted, as the window's total reads it: the
     // groups' durations add up to it.
     totals::DurationSum duration;
+    std::vector<ValueSummary> values; // of every entry, one per By::values
 };
 
 // Counts the entries that are not blank among positions 0 to 399.
@@ -76,6 +105,7 @@ private:
     By m_by;
     std::map<Key, Group> m_groups;
     totals::DurationSum m_duration;
+    std::vector<ValueSummary> m_values;
     int m_entries = 0;
 };
 
@@ -88,9 +118,10 @@ QStringList LogbookFiles(const QString& folder);
 files::Status Tabulate(const QStringList& entryFiles, By by, Table& table,
                        const QString& languageCode);
 
-// The table as cells: a header (the group's caption, entries, duration), a
-// row per group and the total row, in the language of languageCode; the
-// captions come from the label file.
+// The table as cells: a header (the group's caption, entries, duration, then
+// for each field that counts its sum where its total means something, its
+// largest, smallest and average values), a row per group and the total row,
+// in the language of languageCode; the captions come from the label file.
 QList<QStringList> Cells(const Table& table, const labels::LabelSet& labels,
                          const QString& languageCode);
 

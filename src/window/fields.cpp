@@ -16,6 +16,7 @@ void MainWindow::OnFields()
     (void)Tell(m_session.KeepFieldKinds(dialog.Kinds()));
     ApplyFieldKinds();
     ApplyEntryListLanguage();
+    ApplyStatisticsSource();
 }
 
 void MainWindow::ApplyFieldKinds()

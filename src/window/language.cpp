@@ -222,7 +222,7 @@ void MainWindow::ApplyStatisticsSource()
     if (!m_statistics)
         return;
     m_statistics->SetSource({m_state.AppDir, m_state.LogbookName, m_logbook.Store().EntryFilePath(),
-                             m_labels, m_state.LanguageCode});
+                             m_labels, m_state.LanguageCode, m_session.FieldKinds()});
 }
 
 } // namespace window

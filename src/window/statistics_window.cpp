@@ -188,13 +188,18 @@ void StatisticsWindow::SetLogbook(const QString& logbookName, const QString& ent
 
 stats::By StatisticsWindow::Grouping() const
 {
+    std::vector<stats::ValueField> values;
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        if (m_source.kinds[static_cast<std::size_t>(k - 1)].IsCounted())
+            values.push_back({k, m_source.kinds[static_cast<std::size_t>(k - 1)]});
+    }
     switch (m_grouping->currentIndex()) {
     case YearItem:
-        return {stats::Grouping::Year, 1};
+        return {stats::Grouping::Year, 1, values};
     case MonthItem:
-        return {stats::Grouping::Month, 1};
+        return {stats::Grouping::Month, 1, values};
     default:
-        return {stats::Grouping::Field, m_grouping->currentIndex() - MonthItem};
+        return {stats::Grouping::Field, m_grouping->currentIndex() - MonthItem, values};
     }
 }
 
@@ -208,15 +213,15 @@ void StatisticsWindow::Recompute()
     if (!read.Succeeded()) {
         m_problem->setText(
             Text(M::LogbookUnread, {labels::DescribeFailure(read, m_source.languageCode)}));
-        m_table = stats::Table{Grouping(), {}, 0, {}};
+        m_table = stats::Table{Grouping(), {}, 0, {}, {}};
     }
     m_cells = stats::Cells(m_table, m_source.labels, m_source.languageCode);
     m_view->clear();
-    m_view->setColumnCount(3);
+    m_view->setColumnCount(static_cast<int>(m_cells.first().size()));
     m_view->setRowCount(static_cast<int>(m_cells.size()) - 1);
     m_view->setHorizontalHeaderLabels(m_cells.first());
     for (int row = 1; row < m_cells.size(); ++row) {
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < m_view->columnCount(); ++column) {
             auto* const item = new QTableWidgetItem(m_cells[row].value(column));
             if (column > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -42,6 +42,7 @@ public:
         QString entryFile; // the open logbook's
         labels::LabelSet labels;
         QString languageCode;
+        labels::FieldKinds kinds = {}; // the fields that count: their columns
     };
 
     StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent);

@@ -306,6 +306,28 @@ private slots:
         QCOMPARE(Vantorix(work.path(), {"--list", "--leave-out", "x"}).exitCode, 2);
     }
 
+    // --value N adds a field's figures, read as the field's kind says.
+    void statisticsOfAFieldThatCounts()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        test::ProgramRun run = Vantorix(work.path(), {"--statistics", "--value", "13"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.startsWith("Year\tEntries\tDuration\tDuration: largest\t"
+                                       "Duration: smallest\tDuration: average\n"),
+                 qPrintable(run.output));
+        QVERIFY2(run.output.contains("Total\t3\t2:15\t1:30\t0:45\t1:08\n"), qPrintable(run.output));
+        QVERIFY(test::WriteBytes(work.filePath("Vantorix.INI"),
+                                 "[Logbook Journal]\r\nField13=time;Durée;Time;;1\r\n"
+                                 "Field4=number;Lieu;Place;;1\r\n"));
+        run = Vantorix(work.path(), {"--statistics", "--value", "4"});
+        QCOMPARE(run.exitCode, 0);
+        // The place holds no number; the duration cannot be given a kind.
+        QVERIFY2(run.output.contains("Total\t3\t2:15\t\t\t\t\n"), qPrintable(run.output));
+        QCOMPARE(Vantorix(work.path(), {"--statistics", "--value", "16"}).exitCode, 2);
+        QCOMPARE(Vantorix(work.path(), {"--list", "--value", "4"}).exitCode, 2);
+    }
+
     // The entries a line each, of one logbook or of the chain; a search as Find searches.
     void listAndSearch_data()
     {

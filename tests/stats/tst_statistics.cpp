@@ -146,6 +146,57 @@ private slots:
         }
     }
 
+    // A field that counts: per group its total where it means something,
+    // its largest, smallest and average values; a value that does not read
+    // counts as none, and a group without one shows none.
+    void fieldsThatCount_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English")
+            << "E"
+            << "Year\tEntries\tDuration\tDepth: largest\tDepth: smallest\tDepth: average\t"
+               "Night: total\tNight: largest\tNight: smallest\tNight: average\n"
+               "2023\t2\t0:00\t32.5\t9\t20.75\t1:30\t1:00\t0:30\t0:45\n"
+               "(no date)\t1\t0:00\t\t\t\t\t\t\t\n"
+               "Total\t3\t0:00\t32.5\t9\t20.75\t1:30\t1:00\t0:30\t0:45\n";
+        QTest::newRow("French")
+            << "F"
+            << "Ann\u00E9e\tPages\tDur\u00E9e\tProfondeur : maximum\tProfondeur : minimum\t"
+               "Profondeur : moyenne\tNuit : total\tNuit : maximum\tNuit : minimum\tNuit : moyenne\n"
+               "2023\t2\t0:00\t32,5\t9\t20,75\t1:30\t1:00\t0:30\t0:45\n"
+               "(sans date)\t1\t0:00\t\t\t\t\t\t\t\n"
+               "Total\t3\t0:00\t32,5\t9\t20,75\t1:30\t1:00\t0:30\t0:45\n";
+    }
+
+    void fieldsThatCount()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QStringList first(15), second(15), third(15);
+        first[0] = "01/01/2023";
+        first[4] = "32,5 m";
+        first[13] = "1:00";
+        second[0] = "02/01/2023";
+        second[4] = "about 9 m";
+        second[13] = "0:30";
+        third[0] = "someday";
+        third[4] = "deep";
+        third[13] = "night";
+        QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"),
+                                 test::LogbookBytes({{0, first}, {1, second}, {2, third}})));
+        const std::vector<stats::ValueField> values{
+            {5, {labels::ValueKind::Number, "Profondeur", "Depth", "m", false}},
+            {14, {labels::ValueKind::Time, "Nuit", "Night", "", true}}};
+        stats::Table table;
+        QVERIFY(stats::Tabulate({dir.filePath("Journal.DON")}, {stats::Grouping::Year, 1, values},
+                                table, language)
+                    .Succeeded());
+        QCOMPARE(stats::TabSeparated(stats::Cells(table, labels::BuiltInLabels(language), language)),
+                 expected);
+    }
+
     // The cells carry the captions of the label file and the program's words in its language.
     void cells_data()
     {
