@@ -354,8 +354,11 @@ Outcome Session::ExportXlsx(const QString& target)
     if (Outcome allowed = CheckTarget(target, M::ExportFailed); !allowed.done)
         return allowed;
     const xlsx::Sheet sheet{csv::Header(m_labels.values),
-                            m_labels.values.Line(labels::TotalCaptionLine), m_language,
-                            Text(M::XlsxTotalNote), m_labels.logbookName};
+                            m_labels.values.Line(labels::TotalCaptionLine),
+                            m_language,
+                            Text(M::XlsxTotalNote),
+                            m_labels.logbookName,
+                            FieldKinds()};
     if (const files::Status exported = xlsx::ExportLogbook(m_book.Store(), sheet, target);
         !exported.Succeeded())
         return Outcome::Failed(M::ExportFailed, {Describe(exported)});

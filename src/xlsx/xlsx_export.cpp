@@ -70,6 +70,7 @@ struct Cell
         Date,
         Time,
         Duration,
+        Hours, // a time of a field that counts: hours and minutes, not a time of day
     };
     Kind kind = Kind::Empty;
     QByteArray text; // UTF-8
@@ -88,6 +89,7 @@ qsizetype ShownLength(const Cell& cell, qsizetype characters)
     case Cell::Kind::Time:
         return 5;
     case Cell::Kind::Duration:
+    case Cell::Kind::Hours:
         return 6;
     case Cell::Kind::Number:
         return 3;
@@ -113,6 +115,37 @@ QByteArray Escaped(QByteArray utf8)
         at += 6;
     }
     return utf8;
+}
+
+// A value of a field that counts, when its text is that value alone (a
+// number, with the field's unit after it, or H:MM); otherwise its text.
+Cell KindCell(const labels::FieldKind& kind, const QString& text)
+{
+    Cell cell;
+    if (text.isEmpty())
+        return cell;
+    if (kind.kind == labels::ValueKind::Time) {
+        if (const std::optional<int> minutes = labels::ReadTimeValue(text)) {
+            cell.kind = Cell::Kind::Hours;
+            cell.number = *minutes / 1440.0;
+            return cell;
+        }
+    } else {
+        QString number = text.trimmed();
+        if (!kind.unit.isEmpty() && number.endsWith(kind.unit, Qt::CaseInsensitive))
+            number = number.chopped(kind.unit.size()).trimmed();
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double value = number.toDouble(&ok);
+        if (ok && !number.isEmpty()) {
+            cell.kind = Cell::Kind::Number;
+            cell.number = value;
+            return cell;
+        }
+    }
+    cell.kind = Cell::Kind::Text;
+    cell.text = Escaped(text.toUtf8());
+    return cell;
 }
 
 Cell FieldCell(int k, const QString& text)
@@ -193,6 +226,7 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
     totals::DurationSum logbookTotal; // as the window's Total reads the stored durations
     bool textDuration = false;        // a duration that is no HH:MM time
     std::array<qsizetype, Columns> longest{};
+    std::array<double, Columns> sums{}; // of the fields that count, for their total
     for (int c = 0; c < Columns; ++c)
         longest[static_cast<std::size_t>(c)] =
             sheet.header.value(c).size() + 2; // the filter's arrow
@@ -211,6 +245,11 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
                     logbookTotal.Add(text);
                     textDuration = textDuration || cell.kind == Cell::Kind::Text;
                 }
+            } else if (sheet.kinds[static_cast<std::size_t>(k - 1)].IsCounted()) {
+                cell = KindCell(sheet.kinds[static_cast<std::size_t>(k - 1)],
+                                files::DecodeWindows1252(stored.toByteArray()));
+                if (cell.kind == Cell::Kind::Number || cell.kind == Cell::Kind::Hours)
+                    sums[static_cast<std::size_t>(k)] += cell.number;
             } else if (!stored.isEmpty()) {
                 // Text whatever it holds: the stored bytes straight into UTF-8.
                 cell.kind = Cell::Kind::Text;
@@ -297,6 +336,9 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
                 worksheet_write_number(page, at, column, cell.number, durationFormat);
                 minutesSum += cell.number;
                 break;
+            case Cell::Kind::Hours:
+                worksheet_write_number(page, at, column, cell.number, durationFormat);
+                break;
             }
         }
     }
@@ -323,6 +365,24 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
                                        .toLatin1();
         worksheet_write_formula_num(page, totalRow, store::DurationField, formula.constData(),
                                     totalFormat, minutesSum);
+    }
+    // The fields that count whose total means something: their sum too.
+    lxw_format* const numberTotal = workbook_add_format(book);
+    format_set_bold(numberTotal);
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        const labels::FieldKind& kind = sheet.kinds[static_cast<std::size_t>(k - 1)];
+        if (!kind.IsCounted() || !kind.summed)
+            continue;
+        const QString column = ColumnName(k);
+        const QByteArray formula = QStringLiteral("=SUM(%1%2:%1%3)")
+                                       .arg(column)
+                                       .arg(2)
+                                       .arg(std::max<lxw_row_t>(lastRow + 1, 2))
+                                       .toLatin1();
+        worksheet_write_formula_num(page, totalRow, static_cast<lxw_col_t>(k), formula.constData(),
+                                    kind.kind == labels::ValueKind::Time ? totalFormat
+                                                                         : numberTotal,
+                                    sums[static_cast<std::size_t>(k)]);
     }
     if (const lxw_error closed = workbook_close(book); closed != LXW_NO_ERROR)
         return files::Status::Failure(files::Problem::CannotWrite, target,

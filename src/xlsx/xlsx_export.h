@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/status.h"
+#include "labels/field_kinds.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,10 @@ struct Sheet
     // disagree with it.
     QString totalNote;
     QString logbookName; // names the sheet, as the format allows (SheetName)
+    // The fields that count: a value that reads whole as its kind is a number
+    // (its unit after it) or a time cell; the total row sums those whose
+    // total means something. Any other text stays text.
+    labels::FieldKinds kinds = {};
 };
 
 // A sheet name of the logbook's name: at most 31 characters, no bracket, colon,

@@ -207,6 +207,34 @@ private slots:
         QVERIFY(Unzipped(target, "xl/comments1.xml").isEmpty());
     }
 
+    // A field that counts: a value alone is a number (its unit after it) or
+    // a time cell, any other text stays text; a total that means something is a sum.
+    void fieldsThatCountAreValues()
+    {
+        QTemporaryDir dir;
+        QVERIFY(test::WriteBytes(
+            dir.filePath("Journal.DON"),
+            test::LogbookBytes({{0, Fields({{5, "32,5 m"}, {14, "1:30"}})},
+                                {1, Fields({{5, "about 9 m"}, {14, "0:45"}})}})));
+        store::EntryStore entries;
+        QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), QString()).Succeeded());
+        const labels::LabelSet captions = labels::BuiltInLabels("E");
+        xlsx::Sheet sheet{csv::Header(captions), captions.Line(labels::TotalCaptionLine), "E",
+                          "note", "Journal"};
+        sheet.kinds[4] = {labels::ValueKind::Number, "Profondeur", "Depth", "m", false};
+        sheet.kinds[13] = {labels::ValueKind::Time, "Nuit", "Night", "", true};
+        const QString target = dir.filePath("out.xlsx");
+        QVERIFY(xlsx::ExportLogbook(entries, sheet, target).Succeeded());
+        const QByteArray xml = Worksheet(target);
+        QVERIFY2(CellXml(xml, "F2").contains("<v>32.5</v>") && !CellXml(xml, "F2").contains("t=\""),
+                 qPrintable(CellXml(xml, "F2")));
+        QVERIFY2(CellXml(xml, "F3").contains("<t>about 9 m</t>"), qPrintable(CellXml(xml, "F3")));
+        QVERIFY2(CellXml(xml, "O2").contains("<v>0.0625</v>"), qPrintable(CellXml(xml, "O2")));
+        QVERIFY2(CellXml(xml, "O4").contains(QRegularExpression("<f>SUM\\(O2:O3\\)</f><v>0.09375")),
+                 qPrintable(CellXml(xml, "O4")));
+        QVERIFY(CellXml(xml, "F4").isEmpty()); // a depth's total means nothing
+    }
+
     void headerFrozenFilteredAndSized()
     {
         QVERIFY(CellXml(m_sheet, "B1").contains("<t>Date</t>"));
