@@ -568,13 +568,13 @@ Texts TextsOf(Message message)
     case Message::PrintPageTotal:
         return {u"Total de la page", u"Page total"};
     case Message::PrintBroughtForward:
-        return {u"Report", u"Brought forward"};
+        return {u"Report des pages précédentes", u"Brought forward from earlier pages"};
     case Message::PrintRunningTotal:
         return {u"Total cumulé", u"Running total"};
     case Message::PrintPrintedTotal:
         return {u"Total des pages imprimées", u"Total of the printed entries"};
     case Message::PrintCarriedTotal:
-        return {u"Journaux précédents", u"Earlier logbooks"};
+        return {u"Report des journaux précédents", u"Carried from earlier logbooks"};
     case Message::NameNoteLine:
         return {u"%1, ligne %2", u"%1, line %2"};
     case Message::NameEntryOf:

@@ -3,6 +3,8 @@
 // millimetres from the box's top, each text drawn with its top at the line's y.
 #include "printing/printed_logbook.h"
 
+#include "labels/field_kinds.h"
+
 #include "totals/totals.h"
 
 #include <QFontMetricsF>
@@ -251,7 +253,8 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         if (totals) {
             if (last)
                 y += 2 + lastLines * bodyLine;
-            y = std::max(y + 2, FooterTop) + bodyLine;
+            y = std::max(y + 2, FooterTop) +
+                bodyLine * static_cast<double>(1 + printout.summedFields.size());
         }
         return y;
     };
@@ -271,22 +274,70 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     const QFont large = PrintFont(LargePoints);
     const Captions& captions = printout.captions;
     const TotalsCaptions& words = printout.totalsCaptions;
-    QStringList earlier = printout.durationsBefore; // the durations before this page
+    QStringList earlier; // the printed durations of the pages before
     QStringList thisPage;
     const auto sum = [](const QStringList& durations) {
         return totals::TotalsOf(durations, QString()).total.trimmed();
     };
-    // The line of totals at the foot of a page.
+    // A page's entries run from first to last (indexes of the printed ones);
+    // what comes before the first and up to the last in the logbook, printed
+    // or not, as the numbers of the boxes say.
+    const bool byPosition =
+        !printout.durations.isEmpty() && printout.numbers.size() == static_cast<std::size_t>(count);
+    const auto number = [&](int i) { return printout.numbers[static_cast<std::size_t>(i)]; };
+    const auto summedLine = [&](const Printout::SummedField& field, int first, int last) {
+        const auto total = [&](qsizetype from, qsizetype to) {
+            if (field.time)
+                return sum(field.values.mid(from, to - from));
+            double value = 0;
+            for (qsizetype p = from; p < to && p < field.values.size(); ++p)
+                value += labels::ReadNumberValue(field.values[p]).value_or(0);
+            return QString::number(value, 'g', 12);
+        };
+        QString pageTotal;
+        if (field.time) {
+            QStringList printed;
+            for (int i = first; i <= last; ++i)
+                printed.append(field.values.value(number(i) - 1));
+            pageTotal = sum(printed);
+        } else {
+            double value = 0;
+            for (int i = first; i <= last; ++i)
+                value += labels::ReadNumberValue(field.values.value(number(i) - 1)).value_or(0);
+            pageTotal = QString::number(value, 'g', 12);
+        }
+        return field.name + QStringLiteral(" — ") + words.pageTotal + QStringLiteral(" : ") +
+               pageTotal + QStringLiteral("   ") + words.broughtForward + QStringLiteral(" : ") +
+               total(0, number(first) - 1) + QStringLiteral("   ") + words.runningTotal +
+               QStringLiteral(" : ") + total(0, number(last));
+    };
+    // The lines of totals at the foot of a page: the durations', then each
+    // summed field's.
     const auto footer = [&](int pageNumber) {
+        const int first = (pageNumber - 1) * BoxesPerPage;
+        const int last = std::min(count, pageNumber * BoxesPerPage) - 1;
+        QString before = sum(earlier);
+        QString running = sum(earlier + thisPage);
+        if (byPosition && first <= last) {
+            before = sum(printout.durations.mid(0, number(first) - 1));
+            running = sum(printout.durations.mid(0, number(last)));
+        }
         page.SetFont(body);
         page.MoveTo(std::max(page.Y() + 2, FooterTop));
         page.Text(TextLeft, words.page.arg(pageNumber).arg(pages));
-        page.Text(40, words.pageTotal + QStringLiteral(" : ") + sum(thisPage));
-        page.Text(90, words.broughtForward + QStringLiteral(" : ") + sum(earlier));
+        page.Text(30, words.pageTotal + QStringLiteral(" : ") + sum(thisPage) +
+                          QStringLiteral("   ") + words.broughtForward + QStringLiteral(" : ") +
+                          before + QStringLiteral("   ") + words.runningTotal +
+                          QStringLiteral(" : ") + running);
+        page.EndLine();
+        if (byPosition && first <= last) {
+            for (const Printout::SummedField& field : printout.summedFields) {
+                page.Text(30, summedLine(field, first, last));
+                page.EndLine();
+            }
+        }
         earlier += thisPage;
         thisPage.clear();
-        page.Text(145, words.runningTotal + QStringLiteral(" : ") + sum(earlier));
-        page.EndLine();
     };
     for (int i = 0; i < count; ++i) {
         const int slot = i % BoxesPerPage;
@@ -333,8 +384,10 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         // line and the running total do not: each total once on the page.
         page.SetFont(body);
         page.MoveTo(page.Y() + 2);
-        QStringList printed = earlier.mid(printout.durationsBefore.size()) + thisPage;
-        if (!printout.withTotal && sum(printout.durationsBefore) != sum({})) {
+        const QStringList printed = earlier + thisPage;
+        const QString running =
+            byPosition ? sum(printout.durations.mid(0, number(count - 1))) : sum(printed);
+        if (!printout.withTotal && sum(printed) != running) {
             page.Text(TextLeft, words.printedTotal + QStringLiteral(" : ") + sum(printed));
             page.EndLine();
         }

@@ -54,10 +54,21 @@ struct Printout
     std::vector<int> numbers; // each entry's number (1 to 400), beside entries
     TotalsCaptions totalsCaptions;
     QString carriedTotal; // the label file's; printed with every entry (withTotal)
-    // The durations of the logbook's entries before the first one printed:
-    // the first page's brought forward (printing the last four entries
-    // brings the 396 before them forward).
-    QStringList durationsBefore;
+    // The durations of every position of the logbook, printed or not: a
+    // page's brought forward is everything before its first entry, its
+    // running total everything up to its last (printing the last four
+    // entries brings the 396 before them forward). Empty: the printed
+    // entries' alone.
+    QStringList durations;
+    // The fields that count whose total means something: their totals on a
+    // line of their own under the durations', from every position's text.
+    struct SummedField
+    {
+        QString name;
+        bool time = false;  // H:MM; otherwise numbers
+        QStringList values; // every position's text
+    };
+    std::vector<SummedField> summedFields;
 };
 
 enum class Outcome

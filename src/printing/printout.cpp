@@ -16,7 +16,8 @@ namespace printing {
 
 files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet& labels,
                              const QString& languageCode, const QString& carriedTotal,
-                             PrintChoice choice, Printout& printout)
+                             PrintChoice choice, Printout& printout,
+                             const labels::FieldKinds& kinds)
 {
     // The captions of the window's elements, from the same label lines.
     printout.captions = {labels.Line(3),
@@ -56,14 +57,28 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
     printout.totalText = totals::TotalsOf(durations, carriedTotal).total;
     printout.entries.clear();
     printout.numbers.clear();
-    printout.durationsBefore.clear();
+    printout.durations.clear();
+    printout.summedFields.clear();
+    {
+        // Gathered whether or not the pages have their totals: the printer
+        // dialog and the preview may still add them.
+        printout.durations = durations;
+        for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+            const labels::FieldKind& kind = kinds[static_cast<std::size_t>(k - 1)];
+            if (!kind.IsCounted() || !kind.summed)
+                continue;
+            Printout::SummedField field{
+                kind.Name(languageCode), kind.kind == labels::ValueKind::Time, {}};
+            for (const store::Entry& entry : read)
+                field.values.append(entry.Field(k));
+            printout.summedFields.push_back(std::move(field));
+        }
+    }
     for (int p = 0; p < store::EntryCapacity; ++p) {
         store::Entry& entry = read[static_cast<std::size_t>(p)];
         const bool blank = std::all_of(entry.fields.begin(), entry.fields.end(),
                                        [](const QString& field) { return field.isEmpty(); });
         if (!blank && (entry.printFlag != 0 || choice.all)) {
-            if (printout.entries.empty())
-                printout.durationsBefore = durations.mid(0, p);
             printout.entries.push_back(std::move(entry));
             printout.numbers.push_back(p + 1);
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/status.h"
+#include "labels/field_kinds.h"
 #include "labels/label_files.h"
 #include "printing/printed_logbook.h"
 #include "store/entry_store.h"
@@ -20,9 +21,12 @@ struct PrintChoice
 // The entries to print (those selected, or with all every one that is not
 // blank), the captions of the label lines and, with the totals, their words
 // in the language given.
+// With the totals, the fields of a kind whose total means something are
+// totalled on the pages too.
 files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet& labels,
                              const QString& languageCode, const QString& carriedTotal,
-                             PrintChoice choice, Printout& printout);
+                             PrintChoice choice, Printout& printout,
+                             const labels::FieldKinds& kinds = {});
 
 // The heading of the printout, and the title of its PDF file.
 QString PrintoutTitle(const Printout& printout);

@@ -381,7 +381,7 @@ Outcome Session::GatherPrintout(printing::PrintChoice choice, printing::Printout
 {
     if (const files::Status read = printing::GatherPrintout(
             m_book.Store(), m_labels.values, m_language,
-            m_labels.values.Line(labels::CarriedTotalLine), choice, printout);
+            m_labels.values.Line(labels::CarriedTotalLine), choice, printout, FieldKinds());
         !read.Succeeded())
         return Outcome::Failed(M::LogbookUnread, {Describe(read)});
     printout.captions.logbookName = m_labels.logbookName;

@@ -29,7 +29,8 @@ std::optional<printing::Printout> MainWindow::GatherPrintout()
     printing::Printout printout;
     const files::Status read = printing::GatherPrintout(
         m_logbook.Store(), m_labels, m_state.LanguageCode, m_logbook.CarriedTotal(),
-        {ImpT->isChecked(), ActionOf(Command::PrintWithTotals)->isChecked()}, printout);
+        {ImpT->isChecked(), ActionOf(Command::PrintWithTotals)->isChecked()}, printout,
+        m_session.FieldKinds());
     if (!read.Succeeded()) {
         Tell(labels::Message::LogbookUnread, {labels::DescribeFailure(read, m_state.LanguageCode)});
         return std::nullopt;

@@ -297,10 +297,13 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
                                "Running total", "Printed total", "Carried",
                                "Grand"};
     printout.carriedTotal = "100:00";
-    // A selection brings forward the entries before it; every entry, none.
-    const int before = all ? 0 : 600;
-    if (!all)
-        printout.durationsBefore = {"", "09:00", "1:00"};
+    // Every position of the logbook counts, printed or not: 0:10 each here;
+    // without them, the printed entries alone.
+    if (!all) {
+        printout.durations = QStringList(store::EntryCapacity, "0:10");
+        // A field that counts, summed on a line of its own.
+        printout.summedFields = {{"Night", true, QStringList(store::EntryCapacity, "0:05")}};
+    }
     QTemporaryDir dir;
     QCOMPARE(PaintPdf(dir.filePath("out.pdf"), printout), Outcome::Printed);
     const auto pages = test::PdfWords(dir.filePath("out.pdf"));
@@ -316,8 +319,14 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
             LineOf(page, footer[0]),
             QStringLiteral("page %1 / 10 Page total : 4:15 Brought forward : %2 Running total : %3")
                 .arg(k)
-                .arg(minutes(before + 255 * (k - 1)))
-                .arg(minutes(before + 255 * k)));
+                .arg(minutes(all ? 255 * (k - 1) : ((k - 1) * 12 + 6) * 10))
+                .arg(minutes(all ? 255 * k : (12 * k + 4) * 10)));
+        if (!all) {
+            QCOMPARE(LineOf(page, test::Find(page, "Night").at(0)),
+                     QStringLiteral("Night — Page total : 0:20 Brought forward : %1 Running total : %2")
+                         .arg(minutes(((k - 1) * 12 + 6) * 5))
+                         .arg(minutes((12 * k + 4) * 5)));
+        }
         // Under the fourth box.
         QVERIFY2(footer[0].mm.top() > 10 + 3 * 65 + 55,
                  qPrintable(QString::number(footer[0].mm.top())));
