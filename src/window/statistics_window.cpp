@@ -164,9 +164,26 @@ void StatisticsWindow::SetSource(const Source& source)
     m_grouping->setCurrentIndex(grouping);
     const int measure = std::max(m_measure->currentIndex(), 0);
     m_measure->clear();
-    m_measure->addItem(Text(M::StatsChartHours));
-    m_measure->addItem(Text(M::StatsChartEntries));
-    m_measure->setCurrentIndex(measure);
+    m_measure->addItem(Text(M::StatsChartHours), HoursMeasure);
+    m_measure->addItem(Text(M::StatsChartEntries), EntriesMeasure);
+    // Each field that counts: its total where it means something, its
+    // largest and its average value; data: the field's place among the
+    // values, times four, plus the figure (0 total, 1 largest, 3 average).
+    int v = 0;
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        const labels::FieldKind& kind = source.kinds[static_cast<std::size_t>(k - 1)];
+        if (!kind.IsCounted())
+            continue;
+        const QString name = kind.Name(source.languageCode).isEmpty()
+                                 ? header.value(k)
+                                 : kind.Name(source.languageCode);
+        if (kind.summed)
+            m_measure->addItem(Text(M::StatsValueSum, {name}), v * 4);
+        m_measure->addItem(Text(M::StatsValueLargest, {name}), v * 4 + 1);
+        m_measure->addItem(Text(M::StatsValueAverage, {name}), v * 4 + 3);
+        ++v;
+    }
+    m_measure->setCurrentIndex(measure < m_measure->count() ? measure : 0);
     // The choices are said by their labels, not by the value they show.
     m_grouping->setAccessibleName(Text(M::StatsGroupBy)
                                       .remove(QLatin1Char('&'))
@@ -282,14 +299,29 @@ void StatisticsWindow::DrawChart()
         chart->removeAxis(axis);
         delete axis;
     }
-    const bool hours = m_measure->currentIndex() != 1;
+    const int measure =
+        m_measure->currentData().isValid() ? m_measure->currentData().toInt() : HoursMeasure;
+    const bool hours = measure != EntriesMeasure; // any value but a count may have decimals
     auto* const bars = new QBarSet(m_measure->currentText());
+    // A field's figure: a time in hours, a number as it is.
+    const auto fieldValue = [&](const std::vector<stats::ValueSummary>& values) {
+        const std::size_t v = static_cast<std::size_t>(measure / 4);
+        if (v >= values.size() || v >= m_table.by.values.size() || values[v].count == 0)
+            return 0.0;
+        const stats::ValueSummary& summary = values[v];
+        const double value = measure % 4 == 0   ? summary.sum
+                             : measure % 4 == 1 ? summary.largest
+                                                : summary.Average();
+        return m_table.by.values[v].kind.kind == labels::ValueKind::Time ? value / 60 : value;
+    };
     QStringList categories;
     const int shown = std::min(static_cast<int>(m_table.groups.size()), ChartedGroups);
     double highest = 0;
     for (int i = 0; i < shown; ++i) {
         const stats::Group& group = m_table.groups[static_cast<std::size_t>(i)];
-        const double value = hours ? group.duration.InHours() : group.entries;
+        const double value = measure == HoursMeasure     ? group.duration.InHours()
+                             : measure == EntriesMeasure ? group.entries
+                                                         : fieldValue(group.values);
         bars->append(value);
         highest = std::max(highest, value);
         // A long group name is shortened at its end, said whole when its bar is

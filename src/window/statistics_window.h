@@ -84,6 +84,9 @@ private:
     QComboBox* m_measure;
     QSplitter* m_splitter;
     QLabel* m_measureLabel;
+    // The chart's value: the hours, the entries, or a figure of a field that counts (0 and up).
+    static constexpr int HoursMeasure = -1;
+    static constexpr int EntriesMeasure = -2;
     bool m_columnsSized = false;
     void SizeColumnsOnce();
     QLabel* m_problem;

@@ -177,6 +177,36 @@ private slots:
         QVERIFY(TickLabels(statistics).contains("1")); // entries count in whole numbers
     }
 
+    // A field that counts: its figures in the table and as the chart's value.
+    void fieldsThatCountInTableAndChart()
+    {
+        WindowFixture f;
+        QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI",
+                                 "[Logbook Journal]\r\nField14=number;Atterrissages;Landings;;1\r\n"));
+        QStringList first = test::DatedEntry("03/02/2024", "Lyon", "01:30");
+        first[13] = "3";
+        QStringList second = test::DatedEntry("04/02/2024", "Nice", "02:00");
+        second[13] = "2 landings";
+        QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                                 test::LogbookBytes({{0, first}, {1, second}})));
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        auto* const table = statistics->findChild<QTableWidget*>();
+        QVERIFY(table);
+        QCOMPARE(table->horizontalHeaderItem(3)->text(), QString("Atterrissages : total"));
+        QCOMPARE(Column(table, 3), QStringList({"5", "5"}));
+        QCOMPARE(Column(table, 6), QStringList({"2,5", "2,5"})); // the average, in French figures
+        auto* const measure = statistics->findChild<QComboBox*>("StatisticsMeasure");
+        const int total = measure->findText("Atterrissages : total");
+        QVERIFY(total >= 2);
+        measure->setCurrentIndex(total);
+        emit measure->activated(total);
+        const auto* const view = statistics->findChild<QChartView*>("StatisticsChart");
+        const auto* const series = qobject_cast<QBarSeries*>(view->chart()->series().value(0));
+        QVERIFY(series);
+        QCOMPARE(series->barSets().value(0)->at(0), 5.0);
+    }
+
     void copiedExportedAndTheChartSaved()
     {
         WindowFixture f;
