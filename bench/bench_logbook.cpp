@@ -596,6 +596,27 @@ void StatisticsOfTenLogbooks(benchmark::State& state)
 }
 BENCHMARK(StatisticsOfTenLogbooks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Three fields that count (three note lines, read as numbers; one summed).
+std::vector<stats::ValueField> ThreeCountedFields()
+{
+    std::vector<stats::ValueField> values;
+    for (int k : {5, 6, 7})
+        values.push_back({k, {labels::ValueKind::Number, "n", "n", "", k == 5}});
+    return values;
+}
+
+// The statistics by year of ten full logbooks with three fields that count.
+void StatisticsWithCountedFields(benchmark::State& state)
+{
+    const stats::By by{stats::Grouping::Year, 1, ThreeCountedFields()};
+    for (auto _ : state) {
+        stats::Table table;
+        benchmark::DoNotOptimize(
+            stats::Tabulate(stats::LogbookFiles(TenLogbooks().path()), by, table, "E"));
+    }
+}
+BENCHMARK(StatisticsWithCountedFields)->Unit(benchmark::kMillisecond);
+
 // Its floor: the ten entry files read whole.
 void ReadTenLogbooksFloor(benchmark::State& state)
 {
@@ -654,6 +675,36 @@ void OpenChainList(benchmark::State& state)
     state.counters["rows"] = chain.list->Model().rowCount();
 }
 BENCHMARK(OpenChainList)->Unit(benchmark::kMillisecond);
+
+// The list of 400 entries opened and painted, without (0) and with (1)
+// three fields that count, each a column whose values are read as painted.
+void OpenEntryListWithKinds(benchmark::State& state)
+{
+    store::EntryStore open;
+    (void)open.OpenForReading(Folder().filePath("Journal.DON"), QString());
+    QSettings settings = window::ProgramSettings();
+    settings.setValue(QStringLiteral("EntryList/allLogbooks"), false);
+    window::EntryList list(
+        open, [](const QString&, int) {}, {}, nullptr);
+    list.SetLanguage(labels::BuiltInLabels(QStringLiteral("E")), QStringLiteral("E"),
+                     QStringLiteral("Entries"));
+    if (state.range(0) == 1) {
+        labels::FieldKinds kinds;
+        for (const stats::ValueField& field : ThreeCountedFields())
+            kinds[static_cast<std::size_t>(field.field - 1)] = field.kind;
+        list.SetFieldKinds(kinds);
+    }
+    list.resize(1400, 700);
+    for (auto _ : state) {
+        list.Reload();
+        list.show();
+        list.repaint();
+        state.PauseTiming();
+        list.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenEntryListWithKinds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A keystroke in its filter, over 4,000 rows (two texts in turn).
 void FilterKeystrokeChain(benchmark::State& state)
