@@ -2,6 +2,7 @@
 #include "labels/field_kinds.h"
 
 #include "labels/folder_settings.h"
+#include "labels/messages.h"
 
 #include <QStringList>
 
@@ -44,28 +45,48 @@ bool CanHaveKind(int k)
     return k == 1 || k == 4 || (k >= 5 && k <= 11) || k == 12 || k == 14;
 }
 
-FieldKinds ReadFieldKinds(const QString& appDir, const QString& logbookName)
+FieldKinds ReadFieldKinds(const QString& appDir, const QString& logbookName, QStringList* ignored)
 {
     FieldKinds kinds;
-    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
-        if (!CanHaveKind(k))
+    std::array<bool, store::FieldsPerEntry> seen{};
+    const auto ignore = [ignored](const QString& key, const QString& value) {
+        if (ignored)
+            ignored->append(key + QLatin1Char('=') + labels::Shortened(value, 60));
+    };
+    for (const auto& [key, value] : LogbookSettings(appDir, logbookName)) {
+        if (!key.startsWith(QStringLiteral("Field"), Qt::CaseInsensitive))
             continue;
-        const std::optional<QString> kept = LogbookSetting(appDir, logbookName, KeyOf(k));
-        if (!kept)
+        bool number = false;
+        const int k = key.sliced(5).toInt(&number);
+        if (!number || !CanHaveKind(k) || seen[static_cast<std::size_t>(k - 1)]) {
+            ignore(key, value);
             continue;
-        const QStringList parts = kept->split(QLatin1Char(';'));
+        }
+        seen[static_cast<std::size_t>(k - 1)] = true;
+        const QStringList parts = value.split(QLatin1Char(';'));
         const QString kind = parts.value(0).trimmed().toLower();
-        FieldKind& field = kinds[static_cast<std::size_t>(k - 1)];
-        if (kind == QLatin1String("number"))
-            field.kind = ValueKind::Number;
-        else if (kind == QLatin1String("time"))
-            field.kind = ValueKind::Time;
-        else
+        FieldKind read;
+        if (kind == QLatin1String("number")) {
+            read.kind = ValueKind::Number;
+        } else if (kind == QLatin1String("time")) {
+            read.kind = ValueKind::Time;
+        } else {
+            if (kind != QLatin1String("text"))
+                ignore(key, value); // a kind of a newer version, or a typing mistake
             continue;
-        field.nameF = parts.value(1).trimmed();
-        field.nameE = parts.value(2).trimmed();
-        field.unit = parts.value(3).trimmed();
-        field.summed = parts.value(4).trimmed() == QLatin1String("1");
+        }
+        read.nameF = parts.value(1).trimmed();
+        read.nameE = parts.value(2).trimmed();
+        read.unit = parts.value(3).trimmed();
+        read.summed = parts.value(4).trimmed() == QLatin1String("1");
+        if (read.nameF.size() > MaxNameLength || read.nameE.size() > MaxNameLength ||
+            read.unit.size() > MaxUnitLength) {
+            ignore(key, value);
+            read.nameF.truncate(MaxNameLength);
+            read.nameE.truncate(MaxNameLength);
+            read.unit.truncate(MaxUnitLength);
+        }
+        kinds[static_cast<std::size_t>(k - 1)] = read;
     }
     return kinds;
 }

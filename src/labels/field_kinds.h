@@ -8,6 +8,7 @@
 #include "store/entry.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -46,8 +47,15 @@ using FieldKinds = std::array<FieldKind, store::FieldsPerEntry>;
 bool CanHaveKind(int k);
 
 // The kinds kept for a logbook: "Field5=number;Profondeur max;Max depth;m;0"
-// in its section of Vantorix.INI; a line that does not read is text.
-FieldKinds ReadFieldKinds(const QString& appDir, const QString& logbookName);
+// in its section of Vantorix.INI. What cannot be read is read as text and
+// said in ignored, when given, a line each as the file holds it: a kind this
+// version does not know (a newer version's), a field that cannot count or
+// does not exist, a second line for one field (the first stands). Names are
+// kept to MaxNameLength characters and units to MaxUnitLength (said too).
+inline constexpr int MaxNameLength = 40;
+inline constexpr int MaxUnitLength = 12;
+FieldKinds ReadFieldKinds(const QString& appDir, const QString& logbookName,
+                          QStringList* ignored = nullptr);
 // Keeps them, a line for each field of a kind, the rest of the file as it was.
 files::Status KeepFieldKinds(const QString& appDir, const QString& logbookName,
                              const FieldKinds& kinds);

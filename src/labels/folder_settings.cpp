@@ -72,6 +72,23 @@ files::Status KeepLogbookSetting(const QString& appDir, const QString& logbookNa
     return KeepFolderSetting(appDir, LogbookSection(logbookName), key, value);
 }
 
+std::vector<std::pair<QString, QString>> LogbookSettings(const QString& appDir,
+                                                         const QString& logbookName)
+{
+    std::vector<std::pair<QString, QString>> settings;
+    QString path;
+    QStringList lines;
+    if (!ReadSettings(appDir, path, lines).Succeeded())
+        return settings;
+    const auto [first, end] = SectionLines(lines, LogbookSection(logbookName));
+    for (qsizetype i = first; first >= 0 && i < end; ++i) {
+        const QString key = KeyOf(lines[i]);
+        if (!key.isEmpty())
+            settings.emplace_back(key, lines[i].section(QLatin1Char('='), 1).trimmed());
+    }
+    return settings;
+}
+
 std::optional<QString> FolderSetting(const QString& appDir, const QString& section,
                                      const QString& key)
 {

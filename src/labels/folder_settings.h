@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace labels {
 
@@ -28,6 +30,11 @@ std::optional<QString> LogbookSetting(const QString& appDir, const QString& logb
 // written when it holds that value already).
 files::Status KeepLogbookSetting(const QString& appDir, const QString& logbookName,
                                  const QString& key, const QString& value);
+
+// Every "key=value" line of a logbook's section, in the file's order (none
+// when the file cannot be read).
+std::vector<std::pair<QString, QString>> LogbookSettings(const QString& appDir,
+                                                         const QString& logbookName);
 
 // The same for any section of the file ("Logbook NAME", "Import"), its
 // name matched without regard to case.

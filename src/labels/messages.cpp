@@ -414,6 +414,13 @@ Texts TextsOf(Message message)
         return {u"nombre", u"number"};
     case Message::FieldsTime:
         return {u"durée H:MM", u"time H:MM"};
+    case Message::FieldsIgnored:
+        return {u"Vantorix.INI contient pour ce journal des lignes de champs qui ne se lisent "
+                u"pas (d'une version plus récente, ou modifiées à la main) ; ces champs "
+                u"restent du texte, et le fichier n'est pas changé : %1.",
+                u"Vantorix.INI holds lines about this logbook's fields that do not read (from "
+                u"a newer version, or edited by hand); those fields stay text and the file is "
+                u"not changed: %1."};
     case Message::FieldsNotKept:
         return {u"Les sortes de champs n'ont pas été gardées : %1.",
                 u"The kinds of the fields were not kept: %1."};
@@ -1188,6 +1195,7 @@ bool IsNotice(Message message)
     case Message::LabelFileInstalled:
     case Message::OlderLogbookName:
     case Message::CarriedTotalUnread:
+    case Message::FieldsIgnored:
         return true;
     default:
         return false;

@@ -112,6 +112,7 @@ enum class Message
     FieldsNumber,
     FieldsTime,
     FieldsNotKept,    // %1 why
+    FieldsIgnored,    // %1 the lines
     LogbookNotListed, // %1 the logbook, %2 why
     ListCount,
     ListCountFiltered, // %1 the rows shown, %2 all, %3 the filter

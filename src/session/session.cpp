@@ -412,9 +412,9 @@ Outcome Session::Statistics(const stats::By& by, bool allLogbooks, stats::Table&
     return {};
 }
 
-labels::FieldKinds Session::FieldKinds() const
+labels::FieldKinds Session::FieldKinds(QStringList* ignored) const
 {
-    return labels::ReadFieldKinds(m_files.Folder(), m_labels.logbookName);
+    return labels::ReadFieldKinds(m_files.Folder(), m_labels.logbookName, ignored);
 }
 
 Outcome Session::KeepFieldKinds(const labels::FieldKinds& kinds)

@@ -252,7 +252,8 @@ public:
     void Replan(PlannedImport& planned, int listed = -1) const;
     // The kinds of the open logbook's fields that count (Vantorix.INI), and
     // keeping them; a settings file that cannot be written is told.
-    labels::FieldKinds FieldKinds() const;
+    // ignored, when given: the lines of the section that could not be read.
+    labels::FieldKinds FieldKinds(QStringList* ignored = nullptr) const;
     Outcome KeepFieldKinds(const labels::FieldKinds& kinds);
 
     // Runs the plan and remembers its choice of columns for the file's header.

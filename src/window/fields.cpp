@@ -21,7 +21,15 @@ void MainWindow::OnFields()
 
 void MainWindow::ApplyFieldKinds()
 {
-    const labels::FieldKinds kinds = m_session.FieldKinds();
+    QStringList ignored;
+    const labels::FieldKinds kinds = m_session.FieldKinds(&ignored);
+    // What the settings file holds that cannot be read is said once a session.
+    const QString key = QStringLiteral("fields:") + m_state.LogbookName.toCaseFolded() +
+                        QLatin1Char('|') + ignored.join(QLatin1Char('|'));
+    if (!ignored.isEmpty() && !m_reportedLabelFiles.contains(key)) {
+        m_reportedLabelFiles.insert(key);
+        Tell(labels::Message::FieldsIgnored, {ignored.join(QStringLiteral(", "))});
+    }
     for (int k = 1; k <= store::FieldsPerEntry; ++k) {
         if (labels::CanHaveKind(k))
             FieldBoxes[static_cast<std::size_t>(k - 1)]->setPlaceholderText(

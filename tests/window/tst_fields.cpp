@@ -59,6 +59,28 @@ private slots:
         f.window->findChild<QAction*>("SwitchLanguage")->trigger();
         QCOMPARE(f.Box("Text5")->placeholderText(), QString("Max depth (m)"));
     }
+    // A settings file hand-edited, damaged or from a newer version: what
+    // reads is used, the rest said once, and the file left as it is.
+    void unreadableLinesSaidOnce()
+    {
+        WindowFixture f;
+        const QByteArray settings = "[Logbook Journal]\r\nField99=number;x;x;;0\r\n"
+                                    "Field5=number;Profondeur;Depth;m;0\r\nField5=time;B;B;;1\r\n"
+                                    "Field6=weight;kg\r\nField7=number;N;N;" +
+                                    QByteArray(10000, 'u') + ";0\r\n";
+        QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI", settings));
+        QVERIFY(f.Start());
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const QString said = f.dialogs.messages.first();
+        for (const char* line : {"Field99=", "Field5=time", "Field6=weight", "Field7="})
+            QVERIFY2(said.contains(line), qPrintable(said));
+        QCOMPARE(f.Box("Text5")->placeholderText(), QString("Profondeur (m)"));
+        QCOMPARE(f.Box("Text13")->placeholderText(), QString()); // field 6 stays text
+        QCOMPARE(f.Box("Text6")->placeholderText(), "N (" + QString(12, 'u') + ")");
+        f.window->findChild<QAction*>("SwitchLanguage")->trigger();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix.INI"), settings);
+    }
 };
 
 QTEST_MAIN(FieldsTest)
