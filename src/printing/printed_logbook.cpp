@@ -286,30 +286,23 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         !printout.durations.isEmpty() && printout.numbers.size() == static_cast<std::size_t>(count);
     const auto number = [&](int i) { return printout.numbers[static_cast<std::size_t>(i)]; };
     const auto summedLine = [&](const Printout::SummedField& field, int first, int last) {
-        const auto total = [&](qsizetype from, qsizetype to) {
+        // The total of some of the field's texts: times as durations add, numbers as numbers.
+        const auto fieldSum = [&](const QStringList& texts) {
             if (field.time)
-                return sum(field.values.mid(from, to - from));
+                return sum(texts);
             double value = 0;
-            for (qsizetype p = from; p < to && p < field.values.size(); ++p)
-                value += labels::ReadNumberValue(field.values[p]).value_or(0);
+            for (const QString& text : texts)
+                value += labels::ReadNumberValue(text).value_or(0);
             return QString::number(value, 'g', 12);
         };
-        QString pageTotal;
-        if (field.time) {
-            QStringList printed;
-            for (int i = first; i <= last; ++i)
-                printed.append(field.values.value(number(i) - 1));
-            pageTotal = sum(printed);
-        } else {
-            double value = 0;
-            for (int i = first; i <= last; ++i)
-                value += labels::ReadNumberValue(field.values.value(number(i) - 1)).value_or(0);
-            pageTotal = QString::number(value, 'g', 12);
-        }
+        QStringList printed;
+        for (int i = first; i <= last; ++i)
+            printed.append(field.values.value(number(i) - 1));
         return field.name + QStringLiteral(" — ") + words.pageTotal + QStringLiteral(" : ") +
-               pageTotal + QStringLiteral("   ") + words.broughtForward + QStringLiteral(" : ") +
-               total(0, number(first) - 1) + QStringLiteral("   ") + words.runningTotal +
-               QStringLiteral(" : ") + total(0, number(last));
+               fieldSum(printed) + QStringLiteral("   ") + words.broughtForward +
+               QStringLiteral(" : ") + fieldSum(field.values.mid(0, number(first) - 1)) +
+               QStringLiteral("   ") + words.runningTotal + QStringLiteral(" : ") +
+               fieldSum(field.values.mid(0, number(last)));
     };
     // The lines of totals at the foot of a page: the durations', then each
     // summed field's.

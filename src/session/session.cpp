@@ -122,6 +122,7 @@ Outcome Session::FindLogbook()
         return missing(files::Status::Failure(files::Problem::Missing,
                                               m_files.Folder() + files::names::LanguageFile));
     m_labels = labels::ReadFolderLabels(m_files.Folder(), labels::MissingFiles::Leave);
+    m_kinds.reset();
     if (!m_labels.labelRead.Succeeded())
         return missing(m_labels.labelRead);
     m_entryPath = labels::FindEntryFile(m_files.Folder(), m_labels.logbookName);
@@ -136,6 +137,7 @@ const labels::FolderLabels& Session::ReadLabels()
 {
     m_labels = labels::ReadFolderLabels(m_files.Folder(), labels::MissingFiles::Install);
     m_language = m_labels.languageCode;
+    m_kinds.reset(); // another logbook's, perhaps
     m_book.SetCarriedTotal(m_labels.values.Line(labels::CarriedTotalLine));
     return m_labels;
 }
@@ -414,11 +416,18 @@ Outcome Session::Statistics(const stats::By& by, bool allLogbooks, stats::Table&
 
 labels::FieldKinds Session::FieldKinds(QStringList* ignored) const
 {
-    return labels::ReadFieldKinds(m_files.Folder(), m_labels.logbookName, ignored);
+    if (!m_kinds) {
+        m_kindsIgnored.clear();
+        m_kinds = labels::ReadFieldKinds(m_files.Folder(), m_labels.logbookName, &m_kindsIgnored);
+    }
+    if (ignored)
+        *ignored = m_kindsIgnored;
+    return *m_kinds;
 }
 
 Outcome Session::KeepFieldKinds(const labels::FieldKinds& kinds)
 {
+    m_kinds.reset(); // read again, as the file now holds them
     if (const files::Status kept =
             labels::KeepFieldKinds(m_files.Folder(), m_labels.logbookName, kinds);
         !kept.Succeeded())

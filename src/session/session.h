@@ -274,6 +274,10 @@ private:
     QString m_language;
     FolderLock m_lock;
     labels::FolderLabels m_labels;
+    // The open logbook's kinds of fields, read once each time the labels are
+    // read (the window, the list, the statistics and the outputs ask often).
+    mutable std::optional<labels::FieldKinds> m_kinds;
+    mutable QStringList m_kindsIgnored;
     QString m_entryPath; // the entry file found
     logbook::Logbook m_book;
     bool m_readOnlyTold = false; // the user knows the logbook is read-only

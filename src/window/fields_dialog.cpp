@@ -1,6 +1,7 @@
 // The fields dialog.
 #include "window/fields_dialog.h"
 
+#include "csv/csv_export.h"
 #include "labels/messages.h"
 
 #include <QCheckBox>
@@ -15,23 +16,6 @@ namespace window {
 namespace {
 
 using M = labels::Message;
-
-// The label line that names each field in the dialog; 0 for the note lines.
-int CaptionLine(int k)
-{
-    switch (k) {
-    case 1:
-        return 4;
-    case 4:
-        return 7;
-    case 12:
-        return 10;
-    case 14:
-        return 12;
-    default:
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -52,15 +36,15 @@ FieldsDialog::FieldsDialog(const labels::LabelSet& captions, const labels::Field
         text(M::FieldsUnit), text(M::FieldsSummed)};
     for (int c = 0; c < 6; ++c)
         grid->addWidget(new QLabel(headings[c], this), 0, c);
+    // Each field by the caption the CSV export gives it ("Notes 3" for a note line).
+    const QStringList fieldNames = csv::Header(captions);
     int line = 1;
     for (int k = 1; k <= store::FieldsPerEntry; ++k) {
         if (!labels::CanHaveKind(k))
             continue;
         const labels::FieldKind& kind = kinds[static_cast<std::size_t>(k - 1)];
         Row& row = m_rows[static_cast<std::size_t>(k - 1)];
-        const QString caption = CaptionLine(k) != 0 ? captions.Line(CaptionLine(k)).trimmed()
-                                                    : captions.Line(9).trimmed() +
-                                                          QLatin1Char(' ') + QString::number(k - 4);
+        const QString caption = fieldNames.value(k).trimmed();
         auto* const name = new QLabel(caption, this);
         row.kind = new QComboBox(this);
         row.kind->setObjectName(QStringLiteral("FieldKind%1").arg(k));
