@@ -29,6 +29,35 @@ QString OtherLanguage(const QString& code)
 
 } // namespace
 
+QString Session::CarriedTotalFor(const QString& logbook) const
+{
+    return labels::KeptCarriedTotal(m_files.Folder(), logbook)
+        .value_or(m_book.CarriedTotal())
+        .trimmed();
+}
+
+bool Session::NextLogbookDeclined(const QString& logbook) const
+{
+    return labels::LogbookSetting(m_files.Folder(), logbook, labels::NextLogbookDeclinedKey) ==
+           QLatin1String("1");
+}
+
+files::Status Session::KeepNextLogbookDeclined(const QString& logbook, bool declined)
+{
+    return labels::KeepLogbookSetting(m_files.Folder(), logbook, labels::NextLogbookDeclinedKey,
+                                      declined ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+Outcome Session::KeepLogo(const QString& name)
+{
+    m_labels.logoFile = name;
+    if (const files::Status written =
+            labels::WriteLanguageFile(m_files.LanguageFile(), {m_language, name});
+        !written.Succeeded())
+        return Outcome::Failed(M::SettingNotSaved, {Describe(written)});
+    return {};
+}
+
 QString Session::NextLogbookName() const
 {
     // "Logbook 2026" gives "Logbook 2027", "Journal" gives "Journal 2".
@@ -240,7 +269,10 @@ std::vector<Session::ChainLink> Session::Chain() const
             name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0
                 ? m_labels.values.Line(labels::CarriedTotalLine)
                 : labels::KeptCarriedTotal(m_files.Folder(), name).value_or(QString());
-        keyed.push_back({{name, info.filePath()}, CarriedMinutes(carried)});
+        const bool open =
+            info.fileName().compare(QFileInfo(m_book.Store().EntryFilePath()).fileName(),
+                                    Qt::CaseInsensitive) == 0;
+        keyed.push_back({{name, info.filePath(), open}, CarriedMinutes(carried)});
     }
     const QCollator order = labels::TextOrder(m_language);
     std::stable_sort(keyed.begin(), keyed.end(), [&order](const Keyed& a, const Keyed& b) {

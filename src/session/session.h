@@ -152,6 +152,19 @@ public:
     QString NameRefusal(const QString& name, bool mayExist) const;
     // Hours, or hours and two-digit minutes: what the totals read as a carried total.
     static bool IsCarriedTotal(const QString& text);
+    // The carried total kept for a logbook of the folder, else the open one's:
+    // what opening it proposes, and what stands when it opens from the list.
+    QString CarriedTotalFor(const QString& logbook) const;
+    // Whether the user declined to start the next logbook when this one was
+    // full (a start then does not ask again), and keeping that answer.
+    bool NextLogbookDeclined(const QString& logbook) const;
+    files::Status KeepNextLogbookDeclined(const QString& logbook, bool declined);
+    // The open logbook's entry file, as its store reads it.
+    QString EntryFilePath() const { return m_book.Store().EntryFilePath(); }
+    // How many entries are selected for printing.
+    int CountPrintFlags() { return m_book.Store().CountPrintFlags(); }
+    // The logo, a picture of the photo folder, kept in the language file.
+    Outcome KeepLogo(const QString& name);
     // Writes name and carried on lines 1 and 2 of the label files naming the
     // open logbook and opens that logbook at entry 1 (the displayed entry
     // saved before). When it cannot, the label files are put back and the
@@ -173,6 +186,7 @@ public:
     {
         QString name;
         QString entryFile;
+        bool open = false; // the file the open logbook's store reads, whatever the labels say
     };
     std::vector<ChainLink> Chain() const;
     // Where a text that a search did not find past the displayed entry does

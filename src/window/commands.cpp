@@ -2,10 +2,9 @@
 // them, the menu bar, and the enabled state of every control.
 #include "window/main_window.h"
 
-#include "window/commands.h"
-
 #include "photos/picture_box.h"
 #include "window/folders.h"
+#include "window/handlers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,10 +15,31 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <vector>
+
 namespace window {
 namespace {
 
 using M = labels::Message;
+
+// What a command does with the displayed entry before its handler runs.
+enum class SaveFirst
+{
+    No,  // the handler leaves the entry itself, or does not leave it
+    Yes, // saved, its duration computed; when that fails, told, and the command stops
+};
+
+struct CommandSpec
+{
+    Command command;
+    const char* name;                       // the action's objectName
+    std::optional<labels::Message> caption; // the menu's text
+    QList<QKeySequence> keys;
+    void (*handler)(CommandContext&);
+    SaveFirst save;
+    bool writes;          // it may write the logbook's files
+    bool duringLabelEdit; // it stays on while the label file is in the editor
+};
 
 // The menu a command appears in, when any.
 enum class MenuOf
@@ -69,14 +89,7 @@ const Placement MenuItems[] = {
     {Command::About, MenuOf::Help, true},
 };
 
-} // namespace
-
-const char* CommandName(Command command)
-{
-    return MainWindow::CommandTable()[static_cast<std::size_t>(command)].name;
-}
-
-const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
+const std::vector<CommandSpec>& CommandTable()
 {
     using K = QKeySequence;
     constexpr auto Yes = SaveFirst::Yes;
@@ -85,48 +98,48 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
     // handler, save first, writes, on during the label edit
     // clang-format off
     static const std::vector<CommandSpec> table = {
-        {Command::Print, "Print",          M::MenuPrint,         {K(Qt::CTRL | Qt::Key_P)},             &MainWindow::OnPrint,          Yes, true,  false},
-        {Command::PrintPreview, "PrintPreview",   M::MenuPrintPreview,  {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, &MainWindow::OnPrintPreview,   Yes, true,  false},
-        {Command::ExportCsv, "ExportCsv",      M::MenuExportCsv,     {K(Qt::CTRL | Qt::Key_E)},             &MainWindow::OnExportCsv,      Yes, true,  false},
-        {Command::ExportXlsx, "ExportXlsx",     M::MenuExportXlsx,    {},                                    &MainWindow::OnExportXlsx,     Yes, true,  false},
-        {Command::ImportCsv, "ImportCsv",      M::MenuImportCsv,     {},                                    &MainWindow::OnImportCsv,      Yes, true,  false},
-        {Command::CfgEdt, "CfgEdt",         M::MenuEditLabels,    {},                                    &MainWindow::OnEditLabels,     Yes, true,  false},
-        {Command::Settings, "Settings",       M::MenuEditLabels,    {},                                    &MainWindow::OnSettings,       Yes, true,  false},
-        {Command::NewLogbook, "NewLogbook",     M::MenuNewLogbook,    {K(Qt::CTRL | Qt::Key_N)},             &MainWindow::OnNewLogbook,     Yes, true,  false},
-        {Command::OpenLogbook, "OpenLogbook",    M::MenuOpenLogbook,   {K(Qt::CTRL | Qt::Key_O)},             &MainWindow::OnOpenLogbook,    Yes, true,  false},
-        {Command::OpenFolder, "OpenFolder",     M::MenuOpenFolder,    {},                                    &MainWindow::OnOpenFolder,     Yes, true,  false},
-        {Command::OpenRecentFolder, "OpenRecentFolder", std::nullopt,       {},                                    &MainWindow::OnOpenRecentFolder, Yes, true, false},
-        {Command::PrintWithTotals, "PrintWithTotals", M::MenuPrintWithTotals, {},                                   &MainWindow::OnPrintWithTotals, No, false, false},
-        {Command::RestoreCopy, "RestoreCopy",    M::MenuRestoreCopy,   {},                                    &MainWindow::OnRestoreCopy,    Yes, true,  false},
-        {Command::Undo, "Undo",           M::MenuUndo,          {K(Qt::CTRL | Qt::Key_Z)},             &MainWindow::OnUndo,           No,  true,  false},
-        {Command::Redo, "Redo",           M::MenuRedo,          {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &MainWindow::OnRedo, No, true, false},
-        {Command::Quit, "Quit",           M::MenuQuit,          {K(Qt::CTRL | Qt::Key_Q)},             &MainWindow::OnQuit,           No,  true,  false},
-        {Command::Find, "Find",           M::MenuFind,          {K(Qt::CTRL | Qt::Key_F)},             &MainWindow::OnFocusSearch,    No,  false, false},
-        {Command::FindNext, "FindNext",       M::MenuFindNext,      {K(Qt::Key_F3)},                       &MainWindow::OnSearchAgain,    Yes, true,  false},
-        {Command::FindPrevious, "FindPrevious", M::MenuFindPrevious, {K(Qt::SHIFT | Qt::Key_F3)},      &MainWindow::OnSearchBackAgain, Yes, true, false},
-        {Command::Search, "Search",         M::MenuFind,          {},                                    &MainWindow::OnSearch,         Yes, true,  false},
-        {Command::GoToEntry, "GoToEntry",      M::MenuGoToEntry,     {K(Qt::CTRL | Qt::Key_G)},             &MainWindow::OnFocusEntryNumber, No, false, false},
-        {Command::GoToTyped, "GoToTyped",      M::MenuGoToEntry,     {},                                    &MainWindow::OnEntryNumberTyped, No, true, false},
-        {Command::MoveToEntry, "MoveToEntry",    std::nullopt,         {},                                    &MainWindow::OnMoveToEntry,    No,  true,  false},
-        {Command::GoToFound,    "GoToFound",    std::nullopt,       {},                                    &MainWindow::OnGoToFound,      Yes, true,  false},
-        {Command::Refresh, "Refresh",        M::MenuRefresh,       {K(Qt::CTRL | Qt::Key_S)},             &MainWindow::OnRefresh,        No,  true,  false},
-        {Command::DateOrder, "DateOrder",   M::MenuDateOrder,     {},                                    &MainWindow::OnDateOrder,      Yes, true,  false},
-        {Command::InsertBlank, "InsertBlank", M::MenuInsertBlank,  {},                                    &MainWindow::OnInsertBlank,    Yes, true,  false},
-        {Command::Fields,      "Fields",      M::MenuFields,       {},                                    &MainWindow::OnFields,         No,  false, false},
-        {Command::SwitchLanguage, "SwitchLanguage", M::MenuSwitchLanguage, {},                                   &MainWindow::OnSwitchLanguage, Yes, true,  false},
-        {Command::Entries, "Entries",        M::MenuEntries,       {K(Qt::CTRL | Qt::Key_L)},             &MainWindow::OnShowEntryList,  No,  false, false},
-        {Command::Statistics, "Statistics",     M::MenuStatistics,    {K(Qt::CTRL | Qt::Key_T)},             &MainWindow::OnShowStatistics, No,  false, false},
-        {Command::Help, "Help",           M::MenuHelpContents,  {K(Qt::Key_F1)},                       &MainWindow::OnHelp,           No,  false, true},
-        {Command::About, "About",          M::MenuAbout,         {},                                    &MainWindow::OnAbout,          No,  false, true},
-        {Command::PrintFlag, "PrintFlag",      std::nullopt,         {},                                    &MainWindow::OnPrintFlag,      No,  true,  false},
-        {Command::PrintAll, "PrintAll",       std::nullopt,         {},                                    &MainWindow::OnPrintAll,       No,  true,  false},
-        {Command::EraseMode, "EraseMode",      std::nullopt,         {},                                    &MainWindow::OnEraseMode,      No,  false, false},
-        {Command::Erase, "Erase",          std::nullopt,         {},                                    &MainWindow::OnErase,          No,  true,  false},
-        {Command::Restore, "Restore",        std::nullopt,         {},                                    &MainWindow::OnRestore,        No,  true,  false},
-        {Command::AddPhoto, "AddPhoto",       std::nullopt,         {},                                    &MainWindow::OnAddPhoto,       No,  true,  false},
-        {Command::ShowPhoto, "ShowPhoto",      std::nullopt,         {},                                    &MainWindow::ShowEntryPhoto,   No,  false, false},
-        {Command::LivePhotos, "LivePhotos",     std::nullopt,         {},                                    &MainWindow::OnLivePhotos,     No,  false, false},
-        {Command::ChooseLogo, "ChooseLogo",     std::nullopt,         {},                                    &MainWindow::OnChooseLogo,     No,  false, false},
+        {Command::Print, "Print",          M::MenuPrint,         {K(Qt::CTRL | Qt::Key_P)},             &handlers::Print,          Yes, true,  false},
+        {Command::PrintPreview, "PrintPreview",   M::MenuPrintPreview,  {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, &handlers::PrintPreview,   Yes, true,  false},
+        {Command::ExportCsv, "ExportCsv",      M::MenuExportCsv,     {K(Qt::CTRL | Qt::Key_E)},             &handlers::ExportCsv,      Yes, true,  false},
+        {Command::ExportXlsx, "ExportXlsx",     M::MenuExportXlsx,    {},                                    &handlers::ExportXlsx,     Yes, true,  false},
+        {Command::ImportCsv, "ImportCsv",      M::MenuImportCsv,     {},                                    &handlers::ImportCsv,      Yes, true,  false},
+        {Command::CfgEdt, "CfgEdt",         M::MenuEditLabels,    {},                                    &handlers::EditLabels,     Yes, true,  false},
+        {Command::Settings, "Settings",       M::MenuEditLabels,    {},                                    &handlers::Settings,       Yes, true,  false},
+        {Command::NewLogbook, "NewLogbook",     M::MenuNewLogbook,    {K(Qt::CTRL | Qt::Key_N)},             &handlers::NewLogbook,     Yes, true,  false},
+        {Command::OpenLogbook, "OpenLogbook",    M::MenuOpenLogbook,   {K(Qt::CTRL | Qt::Key_O)},             &handlers::OpenLogbook,    Yes, true,  false},
+        {Command::OpenFolder, "OpenFolder",     M::MenuOpenFolder,    {},                                    &handlers::OpenFolder,     Yes, true,  false},
+        {Command::OpenRecentFolder, "OpenRecentFolder", std::nullopt,       {},                                    &handlers::OpenRecentFolder, Yes, true, false},
+        {Command::PrintWithTotals, "PrintWithTotals", M::MenuPrintWithTotals, {},                                   &handlers::PrintWithTotals, No, false, false},
+        {Command::RestoreCopy, "RestoreCopy",    M::MenuRestoreCopy,   {},                                    &handlers::RestoreCopy,    Yes, true,  false},
+        {Command::Undo, "Undo",           M::MenuUndo,          {K(Qt::CTRL | Qt::Key_Z)},             &handlers::Undo,           No,  true,  false},
+        {Command::Redo, "Redo",           M::MenuRedo,          {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &handlers::Redo, No, true, false},
+        {Command::Quit, "Quit",           M::MenuQuit,          {K(Qt::CTRL | Qt::Key_Q)},             &handlers::Quit,           No,  true,  false},
+        {Command::Find, "Find",           M::MenuFind,          {K(Qt::CTRL | Qt::Key_F)},             &handlers::FocusSearch,    No,  false, false},
+        {Command::FindNext, "FindNext",       M::MenuFindNext,      {K(Qt::Key_F3)},                       &handlers::FindNext,    Yes, true,  false},
+        {Command::FindPrevious, "FindPrevious", M::MenuFindPrevious, {K(Qt::SHIFT | Qt::Key_F3)},      &handlers::FindPrevious, Yes, true, false},
+        {Command::Search, "Search",         M::MenuFind,          {},                                    &handlers::Search,         Yes, true,  false},
+        {Command::GoToEntry, "GoToEntry",      M::MenuGoToEntry,     {K(Qt::CTRL | Qt::Key_G)},             &handlers::FocusEntryNumber, No, false, false},
+        {Command::GoToTyped, "GoToTyped",      M::MenuGoToEntry,     {},                                    &handlers::GoToTyped, No, true, false},
+        {Command::MoveToEntry, "MoveToEntry",    std::nullopt,         {},                                    &handlers::MoveToEntry,    No,  true,  false},
+        {Command::GoToFound,    "GoToFound",    std::nullopt,       {},                                    &handlers::GoToFound,      Yes, true,  false},
+        {Command::Refresh, "Refresh",        M::MenuRefresh,       {K(Qt::CTRL | Qt::Key_S)},             &handlers::Refresh,        No,  true,  false},
+        {Command::DateOrder, "DateOrder",   M::MenuDateOrder,     {},                                    &handlers::DateOrder,      Yes, true,  false},
+        {Command::InsertBlank, "InsertBlank", M::MenuInsertBlank,  {},                                    &handlers::InsertBlank,    Yes, true,  false},
+        {Command::Fields,      "Fields",      M::MenuFields,       {},                                    &handlers::Fields,         No,  false, false},
+        {Command::SwitchLanguage, "SwitchLanguage", M::MenuSwitchLanguage, {},                                   &handlers::SwitchLanguage, Yes, true,  false},
+        {Command::Entries, "Entries",        M::MenuEntries,       {K(Qt::CTRL | Qt::Key_L)},             &handlers::Entries,  No,  false, false},
+        {Command::Statistics, "Statistics",     M::MenuStatistics,    {K(Qt::CTRL | Qt::Key_T)},             &handlers::Statistics, No,  false, false},
+        {Command::Help, "Help",           M::MenuHelpContents,  {K(Qt::Key_F1)},                       &handlers::Help,           No,  false, true},
+        {Command::About, "About",          M::MenuAbout,         {},                                    &handlers::About,          No,  false, true},
+        {Command::PrintFlag, "PrintFlag",      std::nullopt,         {},                                    &handlers::PrintFlag,      No,  true,  false},
+        {Command::PrintAll, "PrintAll",       std::nullopt,         {},                                    &handlers::PrintAll,       No,  true,  false},
+        {Command::EraseMode, "EraseMode",      std::nullopt,         {},                                    &handlers::EraseMode,      No,  false, false},
+        {Command::Erase, "Erase",          std::nullopt,         {},                                    &handlers::Erase,          No,  true,  false},
+        {Command::Restore, "Restore",        std::nullopt,         {},                                    &handlers::Restore,        No,  true,  false},
+        {Command::AddPhoto, "AddPhoto",       std::nullopt,         {},                                    &handlers::AddPhoto,       No,  true,  false},
+        {Command::ShowPhoto, "ShowPhoto",      std::nullopt,         {},                                    &handlers::ShowPhoto,   No,  false, false},
+        {Command::LivePhotos, "LivePhotos",     std::nullopt,         {},                                    &handlers::ShowPhoto,     No,  false, false},
+        {Command::ChooseLogo, "ChooseLogo",     std::nullopt,         {},                                    &handlers::ChooseLogo,     No,  false, false},
     };
     // clang-format on
     // One row a command, in the order of the enum.
@@ -134,6 +147,18 @@ const std::vector<MainWindow::CommandSpec>& MainWindow::CommandTable()
     for (std::size_t i = 0; i < table.size(); ++i)
         Q_ASSERT(table[i].command == static_cast<Command>(i));
     return table;
+}
+
+const CommandSpec& SpecOf(Command command)
+{
+    return CommandTable()[static_cast<std::size_t>(command)];
+}
+
+} // namespace
+
+const char* CommandName(Command command)
+{
+    return SpecOf(command).name;
 }
 
 void MainWindow::CreateCommands()
@@ -145,10 +170,10 @@ void MainWindow::CreateCommands()
         action->setShortcutContext(Qt::WindowShortcut);
         // Keys work from anywhere in the window, the menu bar's or not.
         addAction(action);
-        connect(action, &QAction::triggered, this, [this, &spec] { Run(spec); });
+        connect(action, &QAction::triggered, this,
+                [this, command = spec.command] { Run(command); });
         m_actions.push_back(action);
     }
-    CfgEdt = ActionOf(Command::CfgEdt);
     // The printout's option, a check item remembered in the settings.
     QAction* const totals = ActionOf(Command::PrintWithTotals);
     totals->setCheckable(true);
@@ -189,17 +214,16 @@ void MainWindow::BuildMenuBar()
 
 void MainWindow::ApplyMenuTexts()
 {
-    const QString& language = m_state.LanguageCode;
-    FileMenu->setTitle(labels::MessageText(M::MenuFile, language));
-    menuBar()->setAccessibleName(labels::MessageText(M::NameMenuBar, language));
-    EditMenu->setTitle(labels::MessageText(M::MenuEdit, language));
-    ViewMenu->setTitle(labels::MessageText(M::MenuView, language));
-    HelpMenu->setTitle(labels::MessageText(M::MenuHelp, language));
-    RecentMenu->setTitle(labels::MessageText(M::MenuRecentFolders, language));
+    FileMenu->setTitle(m_session.Text(M::MenuFile));
+    menuBar()->setAccessibleName(m_session.Text(M::NameMenuBar));
+    EditMenu->setTitle(m_session.Text(M::MenuEdit));
+    ViewMenu->setTitle(m_session.Text(M::MenuView));
+    HelpMenu->setTitle(m_session.Text(M::MenuHelp));
+    RecentMenu->setTitle(m_session.Text(M::MenuRecentFolders));
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         QAction* const action = m_actions[i];
         if (const std::optional<labels::Message> caption = CommandTable()[i].caption)
-            action->setText(labels::MessageText(*caption, language));
+            action->setText(m_session.Text(*caption));
         // A tooltip that says the command's keys.
         QString tip = action->text().remove(QLatin1Char('&'));
         if (!action->shortcuts().isEmpty())
@@ -214,41 +238,44 @@ void MainWindow::ApplyMenuTexts()
     }
 }
 
+void MainWindow::FillRecentFolders()
+{
+    RecentMenu->clear();
+    const QString here = QDir(m_session.Files().Folder()).canonicalPath();
+    for (const QString& folder : RecentFolders()) {
+        if (QDir(folder).canonicalPath() == here)
+            continue;
+        QAction* const item = RecentMenu->addAction(QDir::toNativeSeparators(folder));
+        connect(item, &QAction::triggered, this, [this, folder] {
+            m_context.recentChosen = folder;
+            ActionOf(Command::OpenRecentFolder)->trigger();
+        });
+    }
+    RecentMenu->setEnabled(!RecentMenu->isEmpty() && !m_context.labelEdit.active);
+}
+
 QAction* MainWindow::ActionOf(Command command) const
 {
     return m_actions[static_cast<std::size_t>(command)];
 }
 
-void MainWindow::MoveTo(int position)
+void MainWindow::Run(Command command)
 {
-    m_moveTarget = position;
-    ActionOf(Command::MoveToEntry)->trigger();
-}
-
-void MainWindow::OnMoveToEntry()
-{
-    GoTo(std::clamp(m_moveTarget, HScroll1->minimum(), HScroll1->maximum()));
-    // The bar takes the position of the entry shown: the target, or the entry
-    // kept when its save failed.
-    HScroll1->setSliderPosition(m_logbook.CurrentEntry());
-}
-
-void MainWindow::Run(const CommandSpec& spec)
-{
+    const CommandSpec& spec = SpecOf(command);
     // Ended from outside, nothing runs; while the label file is in the
     // editor, only the commands that stay on.
-    if (m_ended || (m_labelEdit.active && !spec.duringLabelEdit))
+    if (m_teller.Ended() || (m_context.labelEdit.active && !spec.duringLabelEdit))
         return;
-    if (!m_logbook.IsOpen() && spec.writes)
+    if (!m_session.Book().IsOpen() && spec.writes)
         return;
-    const MessageScope scope(*this);
+    const Teller::Scope scope(m_teller);
     if (spec.save == SaveFirst::Yes) {
-        ComputeDuration();
+        m_boxes.ComputeDuration();
         // The totals count what was just saved: the model recomputes them.
-        if (!SaveDisplayedEntry(logbook::Leave::WithDuration).Succeeded())
+        if (!m_context.SaveDisplayed(logbook::Leave::WithDuration).Succeeded())
             return;
     }
-    (this->*spec.handler)();
+    spec.handler(m_context);
     UpdateControls();
 }
 
@@ -257,34 +284,35 @@ void MainWindow::UpdateControls()
     // Nothing can be saved in a read-only logbook: nothing can be changed, and
     // no save is ever tried. The same holds for a displayed entry that could
     // not be read. While the label file is edited, nothing else runs but the help.
-    const bool editing = m_labelEdit.active;
-    const bool readOnly = m_logbook.IsReadOnly();
-    const bool locked = readOnly || m_logbook.IsDisplayedEntryUnread();
-    for (QLineEdit* box : FieldBoxes) {
+    const logbook::Logbook& book = m_session.Book();
+    const bool editing = m_context.labelEdit.active;
+    const bool readOnly = book.IsReadOnly();
+    const bool locked = readOnly || book.IsDisplayedEntryUnread();
+    for (QLineEdit* box : m_ui.FieldBoxes) {
         box->setEnabled(!editing);
-        if (box != Text8)
+        if (box != m_ui.Text8)
             box->setReadOnly(locked);
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
-             Text12, HScroll1, HScroll2, Rech, Rafrais, Check1, Impr, Command2, Command3, Image1})
+             m_ui.Text12, m_ui.HScroll1, m_ui.HScroll2, m_ui.Rech, m_ui.Rafrais, m_ui.Check1,
+             m_ui.Impr, m_ui.Command2, m_ui.Command3, m_ui.Image1})
         control->setEnabled(!editing);
-    for (QWidget* control : std::initializer_list<QWidget*>{ImpT, Efface1, Image2})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ui.ImpT, m_ui.Efface1, m_ui.Image2})
         control->setEnabled(!editing && !readOnly);
-    for (QWidget* control : std::initializer_list<QWidget*>{Efface, OpenFile})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ui.Efface, m_ui.OpenFile})
         control->setEnabled(!editing && !locked);
-    ImpYN->setEnabled(!editing && !locked && !ImpT->isChecked());
-    Restore->setEnabled(!editing && !locked && Efface1->isChecked());
+    m_ui.ImpYN->setEnabled(!editing && !locked && !m_ui.ImpT->isChecked());
+    m_ui.Restore->setEnabled(!editing && !locked && m_ui.Efface1->isChecked());
     const auto& table = CommandTable();
     for (std::size_t i = 0; i < table.size(); ++i)
         m_actions[i]->setEnabled(!editing || table[i].duringLabelEdit);
     // Undo also takes back typing not yet saved, which it checks when it runs.
-    ActionOf(Command::Redo)->setEnabled(!editing && !readOnly && m_logbook.CanRedo());
+    ActionOf(Command::Redo)->setEnabled(!editing && !readOnly && book.CanRedo());
     // The logbook and its folder, so that two windows on two folders are told apart.
-    QString title = m_state.LogbookName + QStringLiteral(" — ") + QDir(m_state.AppDir).dirName();
+    QString title = m_session.LogbookName() + QStringLiteral(" — ") +
+                    QDir(m_session.Files().Folder()).dirName();
     if (readOnly)
-        title += QStringLiteral(" (") +
-                 labels::MessageText(labels::Message::ReadOnlyTitle, m_state.LanguageCode) +
-                 QLatin1Char(')');
+        title += QStringLiteral(" (") + m_session.Text(M::ReadOnlyTitle) + QLatin1Char(')');
     setWindowTitle(title + QStringLiteral(" — Vantorix"));
 }
 

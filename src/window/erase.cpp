@@ -1,87 +1,98 @@
 // Erasing the displayed entry into the scratch entry, restoring it, and deleting an entry.
-#include "window/main_window.h"
+#include "window/handlers.h"
 
 #include "platform/dialogs.h"
+#include "store/backup.h"
+#include "window/command_context.h"
+#include "window/controls.h"
+#include "window/entry_boxes.h"
+#include "window/notice.h"
+#include "window/photo_pane.h"
+#include "window/teller.h"
 
 #include <QCheckBox>
 
-namespace window {
+namespace window::handlers {
+namespace {
 
-void MainWindow::OnErase()
-{
-    // An entry that could not be read is neither erased nor deleted unseen.
-    if (!m_logbook.CanChangeDisplayedEntry()) {
-        m_dialogs.Beep();
-        return;
-    }
-    if (Efface1->isChecked())
-        EraseIntoScratch();
-    else
-        DeleteDisplayedEntry();
-}
+using M = labels::Message;
 
-void MainWindow::EraseIntoScratch()
+void EraseIntoScratch(CommandContext& c)
 {
     // The boxes as displayed, unsaved edits and print flag included, are what
     // can be restored; when they cannot be kept, nothing is erased.
     logbook::SaveOutcome kept;
-    const files::Status blanked = m_logbook.Erase(DisplayedEntry(), &kept);
+    const files::Status blanked = c.book.Erase(c.boxes.Displayed(), &kept);
     if (!kept.Succeeded()) {
-        Tell(m_session.SaveFailure(kept));
+        c.teller.Tell(c.session.SaveFailure(kept));
         return;
     }
     // The photo box shows the default photo; its name and the photo browser stay.
-    ShowDefaultPhoto();
+    c.photos.ShowDefaultPhoto();
     if (!blanked.Succeeded())
-        Tell(labels::Message::EraseFailed,
-             {labels::DescribeFailure(blanked, m_state.LanguageCode)});
+        c.Tell(M::EraseFailed, {c.session.Describe(blanked)});
     else
-        ShowNotice(labels::Message::EntryErased, m_logbook.CurrentEntry());
+        c.notice.Show(
+            c.Text(M::EntryErased, {EntryBoxes::NumberText(c.book.CurrentEntry()).trimmed()}));
 }
 
-void MainWindow::DeleteDisplayedEntry()
+void DeleteDisplayedEntry(CommandContext& c)
 {
     // Unsaved edits of the displayed entry go with it, and the scratch entry
     // is emptied: a restore after a delete gives a blank entry. The files as
     // they were are kept in BACKUP first, and without that copy nothing is deleted.
-    const int displayed = m_logbook.CurrentEntry();
-    const logbook::DeleteOutcome outcome = m_logbook.Delete(
-        [this] { return store::MakeBackupBeforeDelete(m_session.LogbookFiles()); });
+    const int displayed = c.book.CurrentEntry();
+    const logbook::DeleteOutcome outcome =
+        c.book.Delete([&c] { return store::MakeBackupBeforeDelete(c.session.LogbookFiles()); });
     if (!outcome.backup.Succeeded()) {
-        Tell(labels::Message::DeleteNotBackedUp,
-             {labels::DescribeFailure(outcome.backup, m_state.LanguageCode)});
+        c.Tell(M::DeleteNotBackedUp, {c.session.Describe(outcome.backup)});
         return;
     }
     if (!outcome.shown.Succeeded())
-        TellUnread(displayed, outcome.shown);
-    ShowEntryPhoto();
+        c.TellUnread(displayed, outcome.shown);
+    c.photos.ShowEntryPhoto();
     // A failed delete is the last word.
     if (!outcome.deleted.Succeeded())
-        Tell(labels::Message::DeleteFailed,
-             {labels::DescribeFailure(outcome.deleted, m_state.LanguageCode)});
+        c.Tell(M::DeleteFailed, {c.session.Describe(outcome.deleted)});
     else
-        ShowNotice(labels::Message::EntryDeleted, displayed);
+        c.notice.Show(c.Text(M::EntryDeleted, {EntryBoxes::NumberText(displayed).trimmed()}));
 }
 
-void MainWindow::OnRestore()
+} // namespace
+
+void Erase(CommandContext& c)
 {
-    if (!m_logbook.CanChangeDisplayedEntry()) {
-        m_dialogs.Beep();
+    // An entry that could not be read is neither erased nor deleted unseen.
+    if (!c.book.CanChangeDisplayedEntry()) {
+        c.dialogs.Beep();
+        return;
+    }
+    if (c.ui.Efface1->isChecked())
+        EraseIntoScratch(c);
+    else
+        DeleteDisplayedEntry(c);
+}
+
+void Restore(CommandContext& c)
+{
+    if (!c.book.CanChangeDisplayedEntry()) {
+        c.dialogs.Beep();
         return;
     }
     files::Status read;
-    const logbook::SaveOutcome saved = m_logbook.Restore(&read);
+    const logbook::SaveOutcome saved = c.book.Restore(&read);
     if (!read.Succeeded()) {
         // The erased entry could not be read: nothing is restored.
-        TellUnread(store::ScratchEntry, read);
+        c.TellUnread(store::ScratchEntry, read);
         return;
     }
-    ShowEntryPhoto();
+    c.photos.ShowEntryPhoto();
     // A save that fails is told; the restored entry stays on screen.
     if (!saved.Succeeded())
-        Tell(m_session.SaveFailure(saved));
+        c.teller.Tell(c.session.SaveFailure(saved));
     else
-        ShowNotice(labels::Message::EntryRestored, m_logbook.CurrentEntry());
+        c.notice.Show(
+            c.Text(M::EntryRestored, {EntryBoxes::NumberText(c.book.CurrentEntry()).trimmed()}));
 }
 
-} // namespace window
+} // namespace window::handlers

@@ -1,228 +1,140 @@
-// Switching the language, handing the label file to a text editor, and the help.
-#include "window/main_window.h"
+// Switching the language, handing the label file to a text editor, the help and about.
+#include "window/handlers.h"
 
-#include <QFileInfo>
-
-#include "files/folder_files.h"
-#include "window/placement.h"
-
-#include "files/file_names.h"
 #include "labels/defaults.h"
-#include "labels/folder_labels.h"
-#include "photos/picture_box.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
-#include "window/entry_list.h"
-#include "window/statistics_window.h"
+#include "window/command_context.h"
+#include "window/controls.h"
+#include "window/photo_pane.h"
+#include "window/teller.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
+#include <QFrame>
+#include <QMainWindow>
 
-namespace window {
+namespace window::handlers {
+namespace {
 
-void MainWindow::OnSwitchLanguage()
-{
-    // The displayed entry has been saved by the command, at any position: a
-    // switch may open another logbook.
-    const QString before = m_state.LogbookName;
-    const session::Outcome switched = m_session.SwitchLanguage();
-    (void)ApplyLabels();
-    if (switched.done && m_state.LogbookName != before) {
-        HScroll2->hide();
-        UpdateControls();
-        ShowEntryPhoto();
-    }
-    (void)Tell(switched);
-}
+using M = labels::Message;
 
-QString MainWindow::EditorProblemText(const platform::Launcher::EditorProblem& problem) const
+// What went wrong with the editor, in the program's own words.
+QString EditorProblemText(const CommandContext& c, const platform::Launcher::EditorProblem& problem)
 {
     using Kind = platform::Launcher::EditorProblem::Kind;
-    using M = labels::Message;
-    const QString& language = m_state.LanguageCode;
     switch (problem.kind) {
     case Kind::None:
         break;
     case Kind::AlreadyOpen:
-        return labels::MessageText(M::EditorAlreadyOpen, language);
+        return c.Text(M::EditorAlreadyOpen);
     case Kind::BadCommand:
-        return labels::MessageText(M::EditorBadCommand, language, {problem.program});
+        return c.Text(M::EditorBadCommand, {problem.program});
     case Kind::NotStarted:
-        return labels::MessageText(M::EditorNotStarted, language, {problem.program});
+        return c.Text(M::EditorNotStarted, {problem.program});
     case Kind::Crashed:
-        return labels::MessageText(M::EditorCrashed, language, {problem.program});
+        return c.Text(M::EditorCrashed, {problem.program});
     case Kind::ExitCode:
-        return labels::MessageText(M::EditorExitCode, language,
-                                   {problem.program, QString::number(problem.code)});
+        return c.Text(M::EditorExitCode, {problem.program, QString::number(problem.code)});
     }
     return {};
 }
 
-void MainWindow::OnEditLabels()
-{
-    StartLabelEdit(false);
-}
-
-void MainWindow::OnSettings()
-{
-    StartLabelEdit(true);
-}
-
-void MainWindow::StartLabelEdit(bool thenComputeTotals)
+// The label file handed to the editor, from entry 1; the labels are read
+// again when the user is done (FinishLabelEdit), and the totals computed
+// when thenComputeTotals.
+void StartLabelEdit(CommandContext& c, bool thenComputeTotals)
 {
     // The displayed entry has been saved by the command, whatever its
     // position; the window then shows entry 1.
-    if (m_logbook.CurrentEntry() != 0) {
-        HScroll2->hide();
-        HScroll2->setValue(0);
-        ShowEntry(0);
+    if (c.book.CurrentEntry() != 0) {
+        c.photos.CloseBrowser();
+        c.ShowEntry(0);
     }
-    m_labelEdit.nameBefore = m_state.LogbookName;
-    m_labelEdit.thenComputeTotals = thenComputeTotals;
-    m_labelEdit.sawDeactivation = false;
-    const platform::Launcher::EditorStart started = m_launcher.StartEditor(
-        LabelFilePath(), [this](const platform::Launcher::EditorProblem& problem) {
+    CommandContext::LabelEdit& edit = c.labelEdit;
+    edit.nameBefore = c.session.LogbookName();
+    edit.thenComputeTotals = thenComputeTotals;
+    edit.sawDeactivation = false;
+    const platform::Launcher::EditorStart started = c.launcher.StartEditor(
+        c.session.Files().LabelFile(c.session.Language()),
+        [&c](const platform::Launcher::EditorProblem& problem) {
             // A launcher that returns at once says nothing of the editing,
             // unless it failed: then the user is not coming back from an editor.
             const bool failed = problem.kind != platform::Launcher::EditorProblem::Kind::None;
-            if (!m_labelEdit.returnsAtOnce || failed) {
-                const MessageScope scope(*this);
-                FinishLabelEdit();
+            if (!c.labelEdit.returnsAtOnce || failed) {
+                const Teller::Scope scope(c.teller);
+                FinishLabelEdit(c);
                 if (failed)
-                    Tell(labels::Message::EditorEndedBadly, {EditorProblemText(problem)});
+                    c.Tell(M::EditorEndedBadly, {EditorProblemText(c, problem)});
             }
         });
     if (!started.started) {
-        Tell(labels::Message::EditorFailed, {EditorProblemText(started.problem)});
+        c.Tell(M::EditorFailed, {EditorProblemText(c, started.problem)});
         return;
     }
-    m_labelEdit.active = true;
-    m_labelEdit.returnsAtOnce = started.returnsAtOnce;
-    EditorWait->show();
-    UpdateControls();
+    edit.active = true;
+    edit.returnsAtOnce = started.returnsAtOnce;
+    c.ui.EditorWait->show();
+    c.hooks.updateControls();
 }
 
-void MainWindow::FinishLabelEdit()
+} // namespace
+
+void SwitchLanguage(CommandContext& c)
 {
-    if (!m_labelEdit.active)
+    // The displayed entry has been saved by the command, at any position: a
+    // switch may open another logbook.
+    const QString before = c.session.LogbookName();
+    const session::Outcome switched = c.session.SwitchLanguage();
+    c.hooks.applyLabels();
+    if (switched.done && c.session.LogbookName() != before) {
+        c.photos.CloseBrowser();
+        c.AfterChange();
+    }
+    (void)c.Tell(switched);
+}
+
+void EditLabels(CommandContext& c)
+{
+    StartLabelEdit(c, false);
+}
+
+void Settings(CommandContext& c)
+{
+    StartLabelEdit(c, true);
+}
+
+void FinishLabelEdit(CommandContext& c)
+{
+    CommandContext::LabelEdit& edit = c.labelEdit;
+    if (!edit.active)
         return;
-    m_labelEdit.active = false;
-    EditorWait->hide();
-    UpdateControls();
-    const QString shownBefore = m_state.LogbookName;
+    edit.active = false;
+    c.ui.EditorWait->hide();
+    c.hooks.updateControls();
+    const QString shownBefore = c.session.LogbookName();
     const session::Outcome after =
-        m_session.AfterLabelEdit(m_labelEdit.nameBefore, m_labelEdit.thenComputeTotals);
-    (void)ApplyLabels();
-    if (after.done && m_state.LogbookName != shownBefore) {
-        HScroll2->hide();
-        UpdateControls();
-        ShowEntryPhoto();
+        c.session.AfterLabelEdit(edit.nameBefore, edit.thenComputeTotals);
+    c.hooks.applyLabels();
+    if (after.done && c.session.LogbookName() != shownBefore) {
+        c.photos.CloseBrowser();
+        c.AfterChange();
     }
-    (void)Tell(after);
+    (void)c.Tell(after);
 }
 
-void MainWindow::changeEvent(QEvent* event)
+void Help(CommandContext& c)
 {
-    // A desktop launcher returns at once: the user is done when they come back.
-    if (event->type() == QEvent::ActivationChange && m_labelEdit.active &&
-        m_labelEdit.returnsAtOnce) {
-        if (!isActiveWindow())
-            m_labelEdit.sawDeactivation = true;
-        else if (m_labelEdit.sawDeactivation) {
-            const MessageScope scope(*this);
-            FinishLabelEdit();
-        }
-    }
-    QMainWindow::changeEvent(event);
+    c.launcher.ShowHelp(labels::HelpPage(c.session.Language()));
 }
 
-void MainWindow::OnHelp()
+void About(CommandContext& c)
 {
-    m_launcher.ShowHelp(labels::HelpPage(m_state.LanguageCode));
+    c.dialogs.ShowAbout(c.Text(M::AboutTitle),
+                        c.Text(M::AboutText, {QStringLiteral(VANTORIX_VERSION)}));
 }
 
-void MainWindow::OnAbout()
+void Quit(CommandContext& c)
 {
-    m_dialogs.ShowAbout(labels::MessageText(labels::Message::AboutTitle, m_state.LanguageCode),
-                        labels::MessageText(labels::Message::AboutText, m_state.LanguageCode,
-                                            {QStringLiteral(VANTORIX_VERSION)}));
+    c.window.close();
 }
 
-void MainWindow::OnQuit()
-{
-    close();
-}
-
-void MainWindow::OnShowEntryList()
-{
-    if (!m_entryList) {
-        m_entryList = new EntryList(
-            m_logbook.Store(),
-            [this](const QString& logbook, int position) {
-                if (logbook.isEmpty())
-                    MoveTo(position);
-                else
-                    OpenLogbookAt(logbook, position);
-            },
-            [this] {
-                std::vector<logbook::EntryTableModel::ChainPart> chain;
-                // The open one is the file the store reads, whatever the
-                // labels say while another logbook opens.
-                const QString open = QFileInfo(m_logbook.Store().EntryFilePath()).fileName();
-                for (const session::Session::ChainLink& link : m_session.Chain())
-                    chain.push_back(
-                        {link.name, link.entryFile,
-                         QFileInfo(link.entryFile).fileName().compare(open, Qt::CaseInsensitive) ==
-                             0});
-                return chain;
-            },
-            this);
-        ApplyEntryListLanguage();
-        PlaceBeside(*m_entryList, *this);
-    }
-    // Read whole when shown; while it is shown, only the entries that change.
-    m_entryList->Reload();
-    m_entryList->show();
-    m_entryList->raise();
-    m_entryList->activateWindow();
-}
-
-void MainWindow::ApplyEntryListLanguage()
-{
-    if (!m_entryList)
-        return;
-    const QString& language = m_state.LanguageCode;
-    m_entryList->SetLanguage(
-        m_labels, language,
-        labels::MessageText(labels::Message::EntryListTitle, language, {m_state.LogbookName}));
-    m_entryList->SetFieldKinds(m_session.FieldKinds());
-}
-
-void MainWindow::OnShowStatistics()
-{
-    if (!m_statistics) {
-        m_statistics = new StatisticsWindow(m_dialogs, this);
-        ApplyStatisticsSource();
-        PlaceBeside(*m_statistics, *this);
-    } else {
-        m_statistics->Recompute();
-    }
-    m_statistics->show();
-    m_statistics->raise();
-    m_statistics->activateWindow();
-}
-
-void MainWindow::ApplyStatisticsSource()
-{
-    if (!m_statistics)
-        return;
-    m_statistics->SetSource({m_state.AppDir, m_state.LogbookName, m_logbook.Store().EntryFilePath(),
-                             m_labels, m_state.LanguageCode, m_session.FieldKinds()});
-}
-
-} // namespace window
+} // namespace window::handlers

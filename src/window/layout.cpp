@@ -1,6 +1,6 @@
 // The window's elements: names, positions, sizes, colours and fonts. Positions are
 // given in twips (1/1440 inch) and drawn at 15 twips to a logical pixel.
-#include "window/main_window.h"
+#include "window/controls.h"
 
 #include "photos/picture_box.h"
 #include "window/canvas.h"
@@ -13,13 +13,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolTip>
-
-#include "labels/messages.h"
 
 namespace window {
 namespace {
@@ -93,23 +91,20 @@ void PaintButton(QPushButton* button, const QColor& colour)
 
 } // namespace
 
-void MainWindow::BuildLayout()
+void BuildLayout(QMainWindow& window, Controls& ui, std::function<QString(QChar)> refusal)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vantorix"));
-    setFont(FontOf(QStringLiteral("MS Sans Serif"), 8));
+    window.setObjectName(QStringLiteral("Form1"));
+    window.setWindowTitle(QStringLiteral("Vantorix"));
+    window.setFont(FontOf(QStringLiteral("MS Sans Serif"), 8));
 
-    Form1Canvas = new Canvas(this);
-    Form1Canvas->setObjectName(QStringLiteral("Form1Canvas"));
-    setCentralWidget(Form1Canvas);
-    QWidget* const canvas = Form1Canvas;
+    ui.Form1Canvas = new Canvas(&window);
+    ui.Form1Canvas->setObjectName(QStringLiteral("Form1Canvas"));
+    window.setCentralWidget(ui.Form1Canvas);
+    QWidget* const canvas = ui.Form1Canvas;
 
-    const auto refuse = [this](QChar c) {
-        if (auto* box = qobject_cast<QWidget*>(focusWidget()))
-            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                               labels::MessageText(labels::Message::UnsupportedCharacter,
-                                                   m_state.LanguageCode, {QString(c)}),
-                               box);
+    const auto refuse = [&window, refusal = std::move(refusal)](QChar c) {
+        if (auto* box = qobject_cast<QWidget*>(window.focusWidget()))
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), refusal(c), box);
     };
 
     const auto frame = [&](const char* name, const QColor& colour, QRect at) {
@@ -137,7 +132,7 @@ void MainWindow::BuildLayout()
         b->setReadOnly(true);
         b->setFrame(false);
         b->setFocusPolicy(Qt::ClickFocus);
-        b->setFont(font());
+        b->setFont(window.font());
         if (centred)
             b->setAlignment(Qt::AlignCenter);
         b->setStyleSheet(ColourStyle("QLineEdit", DisplayColour));
@@ -145,39 +140,40 @@ void MainWindow::BuildLayout()
     };
 
     // The field boxes, in their frames.
-    Frame* f = Frame3 = frame("Frame3", FieldFrameColour, Twips(120, 1320, 1455, 615));
-    Text1 = editable(box(f, "Text1", Twips(240, 1560, 1215, 285)), store::EditLimit(1));
-    f = Frame4 = frame("Frame4", FieldFrameColour, Twips(120, 2040, 2055, 615));
-    Text2 = editable(box(f, "Text2", Twips(240, 2280, 1815, 285)), store::EditLimit(2));
-    f = Frame11 = frame("Frame11", FieldFrameColour, Twips(2280, 2040, 2055, 615));
-    Text3 = editable(box(f, "Text3", Twips(2400, 2280, 1815, 285)), store::EditLimit(3));
-    f = Frame5 = frame("Frame5", FieldFrameColour, Twips(120, 2760, 4215, 615));
-    Text4 = editable(box(f, "Text4", Twips(240, 3000, 3975, 285)), store::EditLimit(4));
-    f = Frame12 = frame("Frame12", CounterColour, Twips(4680, 2760, 1335, 525));
-    Text8 = display(box(f, "Text8", Twips(4920, 3000, 855, 200)), true);
-    f = Frame2 = frame("Frame2", FieldFrameColour, Twips(120, 3480, 6135, 2055));
+    Frame* f = ui.Frame3 = frame("Frame3", FieldFrameColour, Twips(120, 1320, 1455, 615));
+    ui.Text1 = editable(box(f, "Text1", Twips(240, 1560, 1215, 285)), store::EditLimit(1));
+    f = ui.Frame4 = frame("Frame4", FieldFrameColour, Twips(120, 2040, 2055, 615));
+    ui.Text2 = editable(box(f, "Text2", Twips(240, 2280, 1815, 285)), store::EditLimit(2));
+    f = ui.Frame11 = frame("Frame11", FieldFrameColour, Twips(2280, 2040, 2055, 615));
+    ui.Text3 = editable(box(f, "Text3", Twips(2400, 2280, 1815, 285)), store::EditLimit(3));
+    f = ui.Frame5 = frame("Frame5", FieldFrameColour, Twips(120, 2760, 4215, 615));
+    ui.Text4 = editable(box(f, "Text4", Twips(240, 3000, 3975, 285)), store::EditLimit(4));
+    f = ui.Frame12 = frame("Frame12", CounterColour, Twips(4680, 2760, 1335, 525));
+    ui.Text8 = display(box(f, "Text8", Twips(4920, 3000, 855, 200)), true);
+    f = ui.Frame2 = frame("Frame2", FieldFrameColour, Twips(120, 3480, 6135, 2055));
     const char* noteNames[] = {"Text5", "Text13", "Text6", "Text16", "Text17", "Text18", "Text19"};
     std::array<QLineEdit*, 7> notes{};
     for (int i = 0; i < 7; ++i)
         notes[i] = editable(box(f, noteNames[i], Twips(240, 3720 + 240 * i, 5895, 285)),
                             store::EditLimit(5 + i));
-    Text5 = notes[0];
-    Text13 = notes[1];
-    Text6 = notes[2];
-    Text16 = notes[3];
-    Text17 = notes[4];
-    Text18 = notes[5];
-    Text19 = notes[6];
-    f = Frame10 = frame("Frame10", FieldFrameColour, Twips(120, 5640, 11655, 615));
-    Text7 = editable(box(f, "Text7", Twips(240, 5880, 11415, 285)), store::EditLimit(12));
-    f = Frame8 = frame("Frame8", FieldFrameColour, Twips(120, 6360, 3855, 615));
+    ui.Text5 = notes[0];
+    ui.Text13 = notes[1];
+    ui.Text6 = notes[2];
+    ui.Text16 = notes[3];
+    ui.Text17 = notes[4];
+    ui.Text18 = notes[5];
+    ui.Text19 = notes[6];
+    f = ui.Frame10 = frame("Frame10", FieldFrameColour, Twips(120, 5640, 11655, 615));
+    ui.Text7 = editable(box(f, "Text7", Twips(240, 5880, 11415, 285)), store::EditLimit(12));
+    f = ui.Frame8 = frame("Frame8", FieldFrameColour, Twips(120, 6360, 3855, 615));
     // A field holds 107 characters, so the photo list box takes no more.
-    Text10 = editable(box(f, "Text10", Twips(240, 6600, 3615, 285)), store::EditLimit(15));
-    f = Frame7 = frame("Frame7", FieldFrameColour, Twips(4680, 6360, 4935, 615));
-    Text9 = editable(box(f, "Text9", Twips(4800, 6600, 4695, 285)), store::EditLimit(14));
+    ui.Text10 = editable(box(f, "Text10", Twips(240, 6600, 3615, 285)), store::EditLimit(15));
+    f = ui.Frame7 = frame("Frame7", FieldFrameColour, Twips(4680, 6360, 4935, 615));
+    ui.Text9 = editable(box(f, "Text9", Twips(4800, 6600, 4695, 285)), store::EditLimit(14));
 
-    FieldBoxes = {Text1,  Text2,  Text3,  Text4, Text5, Text13, Text6, Text16,
-                  Text17, Text18, Text19, Text7, Text8, Text9,  Text10};
+    ui.FieldBoxes = {ui.Text1,  ui.Text2, ui.Text3,  ui.Text4,  ui.Text5,
+                     ui.Text13, ui.Text6, ui.Text16, ui.Text17, ui.Text18,
+                     ui.Text19, ui.Text7, ui.Text8,  ui.Text9,  ui.Text10};
 
     // Title, logbook name and credit line.
     const auto label = [&](const char* name, QRect at, const QFont& font, const QString& text) {
@@ -192,21 +188,21 @@ void MainWindow::BuildLayout()
         l->setPalette(colours);
         return l;
     };
-    Label1 = label("Label1", Twips(4800, 120, 2115, 1110),
-                   FontOf(QStringLiteral("Arial"), 48, true, true), QStringLiteral("Titre"));
-    Label3 = label("Label3", Twips(1920, 1200, 2295, 825),
-                   FontOf(QStringLiteral("Arial"), 36, true, true), QString());
+    ui.Label1 = label("Label1", Twips(4800, 120, 2115, 1110),
+                      FontOf(QStringLiteral("Arial"), 48, true, true), QStringLiteral("Titre"));
+    ui.Label3 = label("Label3", Twips(1920, 1200, 2295, 825),
+                      FontOf(QStringLiteral("Arial"), 36, true, true), QString());
     QFont creditFont = FontOf(QStringLiteral("Arial"), 26.25, true, true);
     creditFont.setUnderline(true);
-    Label2 = label("Label2", Twips(6885, 6960, 4830, 615), creditFont, QString());
+    ui.Label2 = label("Label2", Twips(6885, 6960, 4830, 615), creditFont, QString());
 
     // Pictures.
-    Image2 = new photos::PictureBox(canvas);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(Twips(4560, 1320, 1575, 1335));
-    Image1 = new photos::PictureBox(canvas);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Twips(6325, 1196, 5500, 4400));
+    ui.Image2 = new photos::PictureBox(canvas);
+    ui.Image2->setObjectName(QStringLiteral("Image2"));
+    ui.Image2->setGeometry(Twips(4560, 1320, 1575, 1335));
+    ui.Image1 = new photos::PictureBox(canvas);
+    ui.Image1->setObjectName(QStringLiteral("Image1"));
+    ui.Image1->setGeometry(Twips(6325, 1196, 5500, 4400));
 
     const auto scrollBar = [&](const char* name, QRect at) {
         auto* s = new QScrollBar(Qt::Horizontal, canvas);
@@ -220,8 +216,8 @@ void MainWindow::BuildLayout()
         s->setTracking(false);
         return s;
     };
-    HScroll2 = scrollBar("HScroll2", Twips(6360, 5640, 5415, 255));
-    HScroll2->hide();
+    ui.HScroll2 = scrollBar("HScroll2", Twips(6360, 5640, 5415, 255));
+    ui.HScroll2->hide();
 
     const auto button = [&](const char* name, QRect at, const QString& text) {
         auto* b = new QPushButton(text, canvas);
@@ -230,33 +226,33 @@ void MainWindow::BuildLayout()
         b->setAutoDefault(false);
         return b;
     };
-    OpenFile = button("OpenFile", Twips(3960, 6480, 495, 495), QStringLiteral("..."));
-    OpenFile->setFont(FontOf(QStringLiteral("Arial Narrow"), 15.75, true));
+    ui.OpenFile = button("OpenFile", Twips(3960, 6480, 495, 495), QStringLiteral("..."));
+    ui.OpenFile->setFont(FontOf(QStringLiteral("Arial Narrow"), 15.75, true));
 
-    f = Frame15 = frame("Frame15", FieldFrameColour, Twips(9720, 6360, 2055, 615));
-    Text15 = box(f, "Text15", Twips(9840, 6600, 1815, 285));
-    Text15->setReadOnly(true);
-    Text15->setFocusPolicy(Qt::ClickFocus);
-    Text15->setAlignment(Qt::AlignCenter);
-    Text15->setMaxLength(20);
+    f = ui.Frame15 = frame("Frame15", FieldFrameColour, Twips(9720, 6360, 2055, 615));
+    ui.Text15 = box(f, "Text15", Twips(9840, 6600, 1815, 285));
+    ui.Text15->setReadOnly(true);
+    ui.Text15->setFocusPolicy(Qt::ClickFocus);
+    ui.Text15->setAlignment(Qt::AlignCenter);
+    ui.Text15->setMaxLength(20);
 
-    f = Frame1 = frame("Frame1", CounterColour, Twips(1680, 7080, 1215, 525));
+    f = ui.Frame1 = frame("Frame1", CounterColour, Twips(1680, 7080, 1215, 525));
     f->setTitle(QStringLiteral("Record #"));
-    Record = display(box(f, "Record", Twips(1800, 7320, 375, 200)), false);
+    ui.Record = display(box(f, "Record", Twips(1800, 7320, 375, 200)), false);
     // The entry number can be typed: Return goes there.
-    Record->setReadOnly(false);
-    Record->setMaxLength(4);
-    Record->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: #000040; }")
-                              .arg(DisplayColour.name()));
-    Text11 = display(box(f, "Text11", Twips(2160, 7320, 615, 200)), false);
+    ui.Record->setReadOnly(false);
+    ui.Record->setMaxLength(4);
+    ui.Record->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: #000040; }")
+                                 .arg(DisplayColour.name()));
+    ui.Text11 = display(box(f, "Text11", Twips(2160, 7320, 615, 200)), false);
 
-    f = Frame9 = frame("Frame9", CounterColour, Twips(3000, 7080, 1455, 525));
+    f = ui.Frame9 = frame("Frame9", CounterColour, Twips(3000, 7080, 1455, 525));
     f->setTitle(QStringLiteral("Total"));
     f->setFont(FontOf(QStringLiteral("Courier New"), 9));
-    Total = display(box(f, "Total", Twips(3360, 7320, 735, 200)), true);
+    ui.Total = display(box(f, "Total", Twips(3360, 7320, 735, 200)), true);
 
-    f = Frame14 = frame("Frame14", CounterColour, Twips(4680, 7080, 2055, 525));
-    Text14 = display(box(f, "Text14", Twips(5280, 7320, 855, 200)), true);
+    f = ui.Frame14 = frame("Frame14", CounterColour, Twips(4680, 7080, 2055, 525));
+    ui.Text14 = display(box(f, "Text14", Twips(5280, 7320, 855, 200)), true);
 
     const auto checkBox = [&](const char* name, QRect at, const QString& text,
                               const QColor& colour) {
@@ -266,79 +262,77 @@ void MainWindow::BuildLayout()
         c->setStyleSheet(ColourStyle("QCheckBox", colour));
         return c;
     };
-    Efface1 = checkBox("Efface1", Twips(120, 7080, 255, 285), QString(), CounterColour);
-    Efface1->setChecked(true);
-    Efface = button("Efface", Twips(360, 7080, 1215, 285), QStringLiteral("Effacer"));
-    PaintButton(Efface, CounterColour);
-    Restore = button("Restore", Twips(120, 7440, 1455, 285), QStringLiteral("Restaurer"));
-    PaintButton(Restore, CounterColour);
-    Rech = button("Rech", Twips(120, 7800, 1455, 285), QStringLiteral("Rechercher"));
-    PaintButton(Rech, CounterColour);
-    Text12 = editable(box(canvas, "Text12", Twips(1680, 7800, 2775, 285)), 29);
-    Text12->setFont(font());
+    ui.Efface1 = checkBox("Efface1", Twips(120, 7080, 255, 285), QString(), CounterColour);
+    ui.Efface1->setChecked(true);
+    ui.Efface = button("Efface", Twips(360, 7080, 1215, 285), QStringLiteral("Effacer"));
+    PaintButton(ui.Efface, CounterColour);
+    ui.Restore = button("Restore", Twips(120, 7440, 1455, 285), QStringLiteral("Restaurer"));
+    PaintButton(ui.Restore, CounterColour);
+    ui.Rech = button("Rech", Twips(120, 7800, 1455, 285), QStringLiteral("Rechercher"));
+    PaintButton(ui.Rech, CounterColour);
+    ui.Text12 = editable(box(canvas, "Text12", Twips(1680, 7800, 2775, 285)), 29);
+    ui.Text12->setFont(window.font());
 
-    HScroll1 = scrollBar("HScroll1", Twips(120, 8280, 4335, 255));
+    ui.HScroll1 = scrollBar("HScroll1", Twips(120, 8280, 4335, 255));
 
-    Rafrais =
+    ui.Rafrais =
         button("Rafrais", Twips(4680, 7680, 2055, 375), QStringLiteral("Calcul/Rafraichissement"));
-    PaintButton(Rafrais, CommandColour);
-    ImpYN = checkBox("ImpYN", Twips(4680, 8160, 1815, 375), QStringLiteral("Imprime Oui/Non"),
-                     CommandColour);
-    ImpT = checkBox("ImpT", Twips(6720, 8160, 1695, 375), QStringLiteral("Imprime tous"),
-                    CommandColour);
-    Check1 = checkBox("Check1", Twips(6960, 7680, 1935, 375),
-                      QString::fromUtf8("Photos en Temps réel"), CommandColour);
-    Check1->setChecked(true);
-    Impr = button("Impr", Twips(8640, 8160, 975, 375), QStringLiteral("Imprime"));
-    PaintButton(Impr, CommandColour);
+    PaintButton(ui.Rafrais, CommandColour);
+    ui.ImpYN = checkBox("ImpYN", Twips(4680, 8160, 1815, 375), QStringLiteral("Imprime Oui/Non"),
+                        CommandColour);
+    ui.ImpT = checkBox("ImpT", Twips(6720, 8160, 1695, 375), QStringLiteral("Imprime tous"),
+                       CommandColour);
+    ui.Check1 = checkBox("Check1", Twips(6960, 7680, 1935, 375),
+                         QString::fromUtf8("Photos en Temps réel"), CommandColour);
+    ui.Check1->setChecked(true);
+    ui.Impr = button("Impr", Twips(8640, 8160, 975, 375), QStringLiteral("Imprime"));
+    PaintButton(ui.Impr, CommandColour);
 
     const QFont commandFont = FontOf(QStringLiteral("MS Sans Serif"), 9.75, true);
-    Command2 = button("Command2", Twips(9720, 7680, 1215, 375), QStringLiteral("English"));
-    Command2->setFont(commandFont);
-    Command1 = button("Command1", Twips(11040, 7680, 735, 375), QStringLiteral("Aide"));
-    Command1->setFont(commandFont);
-    PaintButton(Command1, QColor(0xC0, 0xC0, 0xC0));
-    Command3 = button("Command3", Twips(9840, 8160, 1815, 375), QStringLiteral("Configuration"));
-    Command3->setFont(commandFont);
+    ui.Command2 = button("Command2", Twips(9720, 7680, 1215, 375), QStringLiteral("English"));
+    ui.Command2->setFont(commandFont);
+    ui.Command1 = button("Command1", Twips(11040, 7680, 735, 375), QStringLiteral("Aide"));
+    ui.Command1->setFont(commandFont);
+    PaintButton(ui.Command1, QColor(0xC0, 0xC0, 0xC0));
+    ui.Command3 = button("Command3", Twips(9840, 8160, 1815, 375), QStringLiteral("Configuration"));
+    ui.Command3->setFont(commandFont);
 
     // The note shown while the label file is in the editor, in the empty corner above the date.
-    EditorWait = new QFrame(canvas);
-    EditorWait->setObjectName(QStringLiteral("EditorWait"));
-    EditorWait->setGeometry(Twips(120, 120, 4440, 1080));
-    EditorWait->setFrameStyle(QFrame::Box | QFrame::Plain);
-    EditorWait->setAutoFillBackground(true);
-    EditorWaitText = new QLabel(EditorWait);
-    EditorWaitText->setTextFormat(Qt::PlainText);
-    EditorWaitText->setObjectName(QStringLiteral("EditorWaitText"));
-    EditorWaitText->setWordWrap(true);
-    EditorWaitText->setGeometry(6, 4, EditorWait->width() - 12, 36);
-    ReloadNow = new QPushButton(EditorWait);
-    ReloadNow->setObjectName(QStringLiteral("ReloadNow"));
-    ReloadNow->setGeometry(EditorWait->width() - 126, EditorWait->height() - 30, 120, 26);
-    ReloadNow->setAutoDefault(false);
-    EditorWait->hide();
+    ui.EditorWait = new QFrame(canvas);
+    ui.EditorWait->setObjectName(QStringLiteral("EditorWait"));
+    ui.EditorWait->setGeometry(Twips(120, 120, 4440, 1080));
+    ui.EditorWait->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui.EditorWait->setAutoFillBackground(true);
+    ui.EditorWaitText = new QLabel(ui.EditorWait);
+    ui.EditorWaitText->setTextFormat(Qt::PlainText);
+    ui.EditorWaitText->setObjectName(QStringLiteral("EditorWaitText"));
+    ui.EditorWaitText->setWordWrap(true);
+    ui.EditorWaitText->setGeometry(6, 4, ui.EditorWait->width() - 12, 36);
+    ui.ReloadNow = new QPushButton(ui.EditorWait);
+    ui.ReloadNow->setObjectName(QStringLiteral("ReloadNow"));
+    ui.ReloadNow->setGeometry(ui.EditorWait->width() - 126, ui.EditorWait->height() - 30, 120, 26);
+    ui.ReloadNow->setAutoDefault(false);
+    ui.EditorWait->hide();
 
     // The notice after an erase, a restore or a delete, in the same corner: one
     // line that takes no focus and goes by itself.
-    Notice = new QFrame(canvas);
-    Notice->setObjectName(QStringLiteral("Notice"));
-    Notice->setGeometry(Twips(120, 120, 4440, 480));
-    Notice->setProperty("baseWidth", Notice->width()); // it grows to a longer text
-    Notice->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Notice->setAutoFillBackground(true);
-    Notice->setFocusPolicy(Qt::NoFocus);
-    NoticeText = new QLabel(Notice);
-    NoticeText->setObjectName(QStringLiteral("NoticeText"));
-    NoticeText->setTextFormat(Qt::PlainText);
-    NoticeText->setGeometry(6, 2, Notice->width() - 106, Notice->height() - 4);
-    NoticeUndo = new QPushButton(Notice);
-    NoticeUndo->setObjectName(QStringLiteral("NoticeUndo"));
-    NoticeUndo->setGeometry(Notice->width() - 96, 3, 90, Notice->height() - 6);
-    NoticeUndo->setFocusPolicy(Qt::NoFocus);
-    NoticeUndo->setAutoDefault(false);
-    Notice->hide();
-    m_noticeTimer = new QTimer(this);
-    m_noticeTimer->setSingleShot(true);
+    ui.Notice = new QFrame(canvas);
+    ui.Notice->setObjectName(QStringLiteral("Notice"));
+    ui.Notice->setGeometry(Twips(120, 120, 4440, 480));
+    ui.Notice->setProperty("baseWidth", ui.Notice->width()); // it grows to a longer text
+    ui.Notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui.Notice->setAutoFillBackground(true);
+    ui.Notice->setFocusPolicy(Qt::NoFocus);
+    ui.NoticeText = new QLabel(ui.Notice);
+    ui.NoticeText->setObjectName(QStringLiteral("NoticeText"));
+    ui.NoticeText->setTextFormat(Qt::PlainText);
+    ui.NoticeText->setGeometry(6, 2, ui.Notice->width() - 106, ui.Notice->height() - 4);
+    ui.NoticeUndo = new QPushButton(ui.Notice);
+    ui.NoticeUndo->setObjectName(QStringLiteral("NoticeUndo"));
+    ui.NoticeUndo->setGeometry(ui.Notice->width() - 96, 3, 90, ui.Notice->height() - 6);
+    ui.NoticeUndo->setFocusPolicy(Qt::NoFocus);
+    ui.NoticeUndo->setAutoDefault(false);
+    ui.Notice->hide();
 
     // Frames are drawn first; everything else stands on them.
     for (QWidget* child : canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -347,14 +341,14 @@ void MainWindow::BuildLayout()
     }
 
     // Tab goes through the boxes from top to bottom.
-    const QList<QWidget*> tabOrder = {Text1,  Text2,    Text3,  Text4,  Text5,  Text13,
-                                      Text6,  Text16,   Text17, Text18, Text19, Text7,
-                                      Text10, OpenFile, Text9,  Text12};
+    const QList<QWidget*> tabOrder = {
+        ui.Text1,  ui.Text2,  ui.Text3,  ui.Text4, ui.Text5,  ui.Text13,   ui.Text6, ui.Text16,
+        ui.Text17, ui.Text18, ui.Text19, ui.Text7, ui.Text10, ui.OpenFile, ui.Text9, ui.Text12};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // The window is 11880 x 8595 twips inside; no element moves with its size.
-    resize(Px(11880), Px(8595));
+    window.resize(Px(11880), Px(8595));
 }
 
 } // namespace window

@@ -1,40 +1,77 @@
-// The window's construction, the wiring of its controls, and closing.
+// The window's construction, the wiring of its controls, start-up, the labels
+// on the controls, the entry keys, and closing.
 #include "window/main_window.h"
 
-#include "window/fitted_text.h"
-#include "window/frame.h"
-
-#include "window/statistics_window.h"
-
 #include "files/file_names.h"
-#include "labels/messages.h"
+#include "files/folder_files.h"
+#include "labels/defaults.h"
+#include "labels/folder_labels.h"
+#include "labels/label_files.h"
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
+#include "platform/pictures.h"
+#include "platform/qt_language.h"
+#include "window/canvas.h"
 #include "window/entry_list.h"
+#include "window/fitted_text.h"
+#include "window/folders.h"
+#include "window/frame.h"
+#include "window/handlers.h"
+#include "window/statistics_window.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
+#include <QUndoStack>
 
-#include <utility>
+#include <array>
 
 namespace window {
+namespace {
+
+using M = labels::Message;
+
+// The credit line, stored so that character i (from 1) is the byte minus i.
+constexpr std::array<unsigned char, 18> CreditBytes = {87,  99,  113, 120, 116, 120, 112, 128, 41,
+                                                       126, 112, 109, 122, 46,  65,  64,  67,  72};
+
+QString CreditLine()
+{
+    QString credit;
+    for (std::size_t i = 0; i < CreditBytes.size(); ++i)
+        credit += QChar(CreditBytes[i] - static_cast<int>(i + 1));
+    return credit;
+}
+
+} // namespace
 
 MainWindow::MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher,
                        const QString& startFolder, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_launcher(launcher),
-      m_session(startFolder, QStringLiteral("F")), m_logbook(m_session.Book())
+    : QMainWindow(parent), m_dialogs(dialogs), m_session(startFolder, QStringLiteral("F")),
+      m_ui([this] {
+          Controls ui;
+          BuildLayout(*this, ui, [this](QChar c) {
+              return m_session.Text(M::UnsupportedCharacter, {QString(c)});
+          });
+          return ui;
+      }()),
+      m_teller(dialogs, m_session), m_boxes(m_ui, m_session.Book(), m_session),
+      m_photos(m_ui, m_teller, m_session),
+      m_notice(m_ui, m_session.Book().History(), m_session, *this),
+      m_context(*this, m_session, dialogs, launcher, m_ui, m_teller, m_notice, m_boxes, m_photos,
+                {[this] { UpdateControls(); }, [this] { ApplyLabels(); },
+                 [this](Command command) { return ActionOf(command); }})
 {
-    m_state.AppDir = startFolder;
-    BuildLayout();
     CreateCommands();
     BuildMenuBar();
     ConnectControls();
@@ -45,79 +82,107 @@ MainWindow::~MainWindow()
 {
     // The entry number box loses the focus as the widgets go: what it would
     // do then needs the window whole.
-    disconnect(Record, nullptr, this, nullptr);
+    disconnect(m_ui.Record, nullptr, this, nullptr);
 }
 
 void MainWindow::ConnectControls()
 {
+    logbook::Logbook& book = m_session.Book();
     // The boxes show what the model shows; the totals likewise.
-    connect(&m_logbook, &logbook::Logbook::entryShown, this, &MainWindow::FillBoxes);
-    connect(&m_logbook, &logbook::Logbook::totalsChanged, this, &MainWindow::ShowTotals);
+    connect(&book, &logbook::Logbook::entryShown, this, [this](const store::Entry& entry) {
+        m_boxes.Fill(entry);
+        UpdateControls();
+    });
+    connect(&book, &logbook::Logbook::totalsChanged, this, [this] { m_boxes.ShowTotals(); });
     // The list follows what reaches the files.
-    connect(&m_logbook, &logbook::Logbook::entriesChanged, this, [this](int first, int last) {
-        if (m_entryList && m_entryList->isVisible())
-            m_entryList->Model().Update(first, last);
-        if (m_statistics && m_statistics->isVisible()) {
+    connect(&book, &logbook::Logbook::entriesChanged, this, [this](int first, int last) {
+        if (m_context.entryList && m_context.entryList->isVisible())
+            m_context.entryList->Model().Update(first, last);
+        if (m_context.statistics && m_context.statistics->isVisible()) {
             // Another logbook may have opened.
-            m_statistics->SetLogbook(m_state.LogbookName, m_logbook.Store().EntryFilePath());
-            m_statistics->RecomputeSoon();
+            m_context.statistics->SetLogbook(m_session.LogbookName(), m_session.EntryFilePath());
+            m_context.statistics->RecomputeSoon();
         }
     });
 
     // The window reacts to what the user does, never to a value the program
     // sets: a scroll bar's actions (a click, a key, the wheel, the thumb let
     // go), a button's or a check box's click.
-    connect(HScroll1, &QScrollBar::actionTriggered, this, &MainWindow::OnEntryScrollAction);
-    connect(HScroll2, &QScrollBar::actionTriggered, this, &MainWindow::OnPhotoScrollAction);
-    const auto trigger = [this](QAbstractButton* button, Command action) {
-        connect(button, &QAbstractButton::clicked, ActionOf(action), &QAction::trigger);
-        m_buttonCommands.push_back({button, ActionOf(action)});
+    connect(m_ui.HScroll1, &QScrollBar::actionTriggered, this, [this](int action) {
+        // While the thumb is dragged nothing moves: the entry changes where it
+        // is let go (the bar then raises one more move, with the thumb up).
+        if (action == QAbstractSlider::SliderMove && m_ui.HScroll1->isSliderDown())
+            return;
+        m_context.MoveTo(m_ui.HScroll1->sliderPosition());
+        // Refused (the label file in the editor): the bar shows the entry shown.
+        m_ui.HScroll1->setSliderPosition(m_session.Book().CurrentEntry());
+    });
+    connect(m_ui.HScroll2, &QScrollBar::actionTriggered, this, [this](int action) {
+        // A drag shows the photo where the thumb is let go.
+        QScrollBar* const bar = m_ui.HScroll2;
+        if (action == QAbstractSlider::SliderMove && bar->isSliderDown())
+            return;
+        if (m_teller.Ended() || m_context.labelEdit.active || bar->sliderPosition() == bar->value())
+            return;
+        const Teller::Scope scope(m_teller);
+        bar->setValue(bar->sliderPosition());
+        m_photos.ShowListedPhoto();
+    });
+    const auto trigger = [this](QAbstractButton* button, Command command) {
+        connect(button, &QAbstractButton::clicked, ActionOf(command), &QAction::trigger);
+        m_buttonCommands.push_back({button, ActionOf(command)});
     };
-    trigger(ImpYN, Command::PrintFlag);
-    trigger(ImpT, Command::PrintAll);
-    trigger(Rafrais, Command::Refresh);
-    trigger(Efface1, Command::EraseMode);
-    trigger(Check1, Command::LivePhotos);
-    trigger(OpenFile, Command::AddPhoto);
-    trigger(Efface, Command::Erase);
-    trigger(Restore, Command::Restore);
-    trigger(Rech, Command::Search);
-    trigger(Impr, Command::Print);
-    trigger(Command1, Command::Help);
-    trigger(Command2, Command::SwitchLanguage);
-    trigger(Command3, Command::Settings);
-    connect(Text12, &QLineEdit::returnPressed, ActionOf(Command::Search), &QAction::trigger);
-    connect(Record, &QLineEdit::returnPressed, ActionOf(Command::GoToTyped), &QAction::trigger);
+    trigger(m_ui.ImpYN, Command::PrintFlag);
+    trigger(m_ui.ImpT, Command::PrintAll);
+    trigger(m_ui.Rafrais, Command::Refresh);
+    trigger(m_ui.Efface1, Command::EraseMode);
+    trigger(m_ui.Check1, Command::LivePhotos);
+    trigger(m_ui.OpenFile, Command::AddPhoto);
+    trigger(m_ui.Efface, Command::Erase);
+    trigger(m_ui.Restore, Command::Restore);
+    trigger(m_ui.Rech, Command::Search);
+    trigger(m_ui.Impr, Command::Print);
+    trigger(m_ui.Command1, Command::Help);
+    trigger(m_ui.Command2, Command::SwitchLanguage);
+    trigger(m_ui.Command3, Command::Settings);
+    connect(m_ui.Text12, &QLineEdit::returnPressed, ActionOf(Command::Search), &QAction::trigger);
+    connect(m_ui.Record, &QLineEdit::returnPressed, ActionOf(Command::GoToTyped),
+            &QAction::trigger);
     // Left without Return, the box shows the displayed entry's number again.
-    connect(Record, &QLineEdit::editingFinished, this,
-            [this] { Record->setText(EntryNumberText(m_logbook.CurrentEntry())); });
-    connect(Image1, &photos::PictureBox::clicked, ActionOf(Command::ShowPhoto), &QAction::trigger);
-    connect(Image2, &photos::PictureBox::clicked, ActionOf(Command::ChooseLogo), &QAction::trigger);
-    connect(NoticeUndo, &QPushButton::clicked, this, &MainWindow::OnNoticeUndo);
+    connect(m_ui.Record, &QLineEdit::editingFinished, this, [this] {
+        m_ui.Record->setText(EntryBoxes::NumberText(m_session.Book().CurrentEntry()));
+    });
+    connect(m_ui.Image1, &photos::PictureBox::clicked, ActionOf(Command::ShowPhoto),
+            &QAction::trigger);
+    connect(m_ui.Image2, &photos::PictureBox::clicked, ActionOf(Command::ChooseLogo),
+            &QAction::trigger);
+    connect(&m_notice, &Notice::buttonClicked, this, [this] {
+        const Teller::Scope scope(m_teller);
+        handlers::NoticeButton(m_context);
+    });
     // The notice speaks of the newest change: the next change or move ends it.
-    connect(&m_logbook.History(), &QUndoStack::indexChanged, this, &MainWindow::HideNotice);
-    connect(&m_logbook, &logbook::Logbook::entryShown, this, &MainWindow::HideNotice);
-    connect(m_noticeTimer, &QTimer::timeout, this, &MainWindow::HideNotice);
+    connect(&book.History(), &QUndoStack::indexChanged, &m_notice, &Notice::Hide);
+    connect(&book, &logbook::Logbook::entryShown, &m_notice, &Notice::Hide);
     // Redo's state, as every control's, is written in one place.
-    connect(&m_logbook.History(), &QUndoStack::canRedoChanged, this, &MainWindow::UpdateControls);
+    connect(&book.History(), &QUndoStack::canRedoChanged, this, &MainWindow::UpdateControls);
     // A time the user types is read as one when the box is left.
-    for (QLineEdit* box : {Text2, Text3}) {
+    for (QLineEdit* box : {m_ui.Text2, m_ui.Text3}) {
         connect(box, &QLineEdit::editingFinished, this, [this] {
-            if (!m_ended && !m_labelEdit.active)
-                ShowTypedTimes(m_logbook.WithDuration(DisplayedEntry()));
+            if (!m_teller.Ended() && !m_context.labelEdit.active)
+                m_boxes.ShowTypedTimes(m_session.Book().WithDuration(m_boxes.Displayed()));
         });
     }
-    connect(ReloadNow, &QPushButton::clicked, this, [this] {
-        const MessageScope scope(*this);
-        FinishLabelEdit();
+    connect(m_ui.ReloadNow, &QPushButton::clicked, this, [this] {
+        const Teller::Scope scope(m_teller);
+        handlers::FinishLabelEdit(m_context);
     });
     // The print button's menu: printing, the preview and the export.
-    Impr->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Impr, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    m_ui.Impr->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui.Impr, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         for (const Command command : {Command::Print, Command::PrintPreview, Command::ExportCsv})
             menu.addAction(ActionOf(command));
-        menu.exec(Impr->mapToGlobal(at));
+        menu.exec(m_ui.Impr->mapToGlobal(at));
     });
 
     // The entry keys work from every box.
@@ -125,26 +190,241 @@ void MainWindow::ConnectControls()
         child->installEventFilter(this);
 }
 
+bool MainWindow::Start()
+{
+    m_ui.Label2->setText(CreditLine());
+    hide();
+    const QString folder = m_session.Files().Folder();
+    const files::FolderFiles& names = m_session.Files();
+    // The folder's language speaks from the first message on, the lock's included.
+    labels::LanguageSettings language;
+    // A new folder speaks the system's language: French, or else English.
+    const QString systemLanguage = SystemLanguage();
+    const bool newFolder = files::FindInFolder(folder, files::names::LanguageFile).isEmpty();
+    m_session.SetLanguage(labels::ReadLanguageFile(names.LanguageFile(), language).Succeeded()
+                              ? language.languageCode
+                          : newFolder ? systemLanguage
+                                      : QStringLiteral("F"));
+    if (!LockFolder())
+        return false;
+
+    // A folder without a language file gets the shipped files it lacks.
+    if (files::FindInFolder(folder, files::names::LanguageFile).isEmpty()) {
+        files::Status installed = labels::InstallDefaults(folder);
+        const QString languageFile = names.LanguageFile();
+        if (installed.Succeeded() && newFolder &&
+            labels::ReadLanguageFile(languageFile, language).Succeeded() &&
+            language.languageCode != systemLanguage)
+            installed =
+                labels::WriteLanguageFile(languageFile, {systemLanguage, language.logoFile});
+        if (!installed.Succeeded())
+            m_teller.Tell(M::InstallFailed, {m_session.Describe(installed)});
+    }
+
+    // A label file that cannot be read has been told of; the built-in captions stand in.
+    (void)m_session.ReadLabels();
+    ApplyLabels();
+    show();
+    handlers::EraseMode(m_context);
+    m_ui.Text11->setText(QStringLiteral("/  %1").arg(store::EntryCapacity));
+    m_ui.HScroll1->setMaximum(store::EntryCapacity - 1);
+
+    const QString background = files::FindInFolder(m_photos.Folder(), QStringLiteral("FOND.JPG"));
+    if (files::IsExistingFile(background))
+        m_ui.Form1Canvas->SetBackground(QPixmap::fromImage(platform::LoadPicture(background)));
+    const QString icon = names.IconFile();
+    setWindowIcon(QIcon(files::IsExistingFile(icon) ? icon : labels::BuiltInIconPath()));
+
+    if (const session::Outcome flags = m_session.OpenPrintFlags(); !flags.done) {
+        TellNotStarted(flags.status);
+        return false;
+    }
+    if (!OpenFirstLogbook())
+        return false;
+    (void)m_context.Tell(m_session.RescueLeft());
+    // A copy a day in BACKUP; one that cannot be made is told, and the program goes on.
+    (void)m_context.Tell(m_session.MakeDailyCopy(QDate::currentDate()));
+    RememberFolder(folder);
+    // A full logbook says so at once, and offers to start the next one.
+    if (!m_session.Book().IsReadOnly() && m_session.Book().IsFull())
+        m_context.AskNextLogbook(true);
+    UpdateControls();
+    return true;
+}
+
+bool MainWindow::LockFolder()
+{
+    // One running copy a folder: a second one would save its stale copy of an
+    // entry over what the first saved. The lock of a running copy never goes
+    // stale; that of a copy that died on this machine is taken over.
+    using Result = session::FolderLock::Result;
+    const session::FolderLock::Outcome lock = m_session.Lock();
+    switch (lock.result) {
+    case Result::Held:
+        return true;
+    case Result::TakenOver:
+        m_teller.Tell(M::LockBrokenTakenOver, {QDir::toNativeSeparators(lock.path)});
+        return true;
+    case Result::NotAFile:
+        // Something else in its place is the user's to remove; meanwhile the
+        // logbook opens for reading only.
+        m_teller.Tell(M::LockNotAFile, {QDir::toNativeSeparators(lock.path),
+                                        m_session.Describe(files::Status::Failure(
+                                            files::Problem::NotAFile, lock.path, lock.kind))});
+        return true;
+    case Result::CannotLock:
+        // A folder that cannot hold a lock (read-only media, a protected
+        // folder): the logbook opens for reading only.
+        return true;
+    case Result::OpenElsewhere:
+        // Left by another machine (a synced or copied folder): the user knows
+        // whether the logbook is still open there.
+        return m_dialogs.Confirm(m_session.Text(M::LockedElsewhere, {lock.host})) &&
+               m_session.TakeOverLock();
+    case Result::OpenHere:
+        break;
+    }
+    m_teller.Tell(M::AlreadyOpen, {QDir::toNativeSeparators(m_session.Files().Folder())});
+    return false;
+}
+
+bool MainWindow::OpenFirstLogbook()
+{
+    const session::Outcome opened = m_session.OpenLogbook(0, true);
+    // The program cannot go on without it.
+    if (!opened.done && opened.told.isEmpty()) {
+        TellNotStarted(opened.status);
+        return false;
+    }
+    if (!m_context.Tell(opened))
+        return false;
+    m_context.AfterChange();
+    return true;
+}
+
+void MainWindow::TellNotStarted(const files::Status& why)
+{
+    const QString described = m_session.Describe(why);
+    if (m_context.openedFromWindow)
+        m_teller.Tell(M::FolderNotOpened,
+                      {QDir::toNativeSeparators(m_session.Files().Folder()), described});
+    else
+        m_teller.Tell(M::StoreUnopened, {described});
+}
+
+void MainWindow::ApplyLabels()
+{
+    const labels::FolderLabels& folder = m_session.Labels();
+    // Qt's own dialogs speak the same language (when its translations are installed).
+    (void)platform::UseQtLanguage(m_session.Language());
+    // Each problem of the folder's files is told once a session.
+    for (const labels::Notice& notice : folder.notices)
+        (void)m_teller.TellOnce(notice.key, notice.message, notice.args);
+    m_photos.ShowLogo(folder.logoFile);
+
+    const labels::LabelSet& values = folder.values;
+    SetCaption(m_ui.Label3, folder.logbookName);
+    handlers::EraseMode(m_context);
+    // The element whose caption each label line sets; lines 1, 2, 14 and 15
+    // hold working values instead.
+    const std::pair<int, QWidget*> captions[] = {
+        {3, m_ui.Label1},  {4, m_ui.Frame3},    {5, m_ui.Frame4},    {6, m_ui.Frame11},
+        {7, m_ui.Frame5},  {8, m_ui.Frame12},   {9, m_ui.Frame2},    {10, m_ui.Frame10},
+        {11, m_ui.Frame8}, {12, m_ui.Frame7},   {13, m_ui.Frame15},  {16, m_ui.Frame1},
+        {17, m_ui.Frame9}, {18, m_ui.Frame14},  {19, m_ui.Rafrais},  {20, m_ui.Check1},
+        {21, m_ui.Impr},   {22, m_ui.Restore},  {23, m_ui.Rech},     {24, m_ui.ImpYN},
+        {25, m_ui.ImpT},   {26, m_ui.Command1}, {27, m_ui.Command2}, {28, m_ui.Command3}};
+    for (const auto& [line, element] : captions)
+        SetCaption(element, values.Line(line));
+    m_ui.EditorWaitText->setText(m_session.Text(M::EditorWaiting));
+    m_ui.ReloadNow->setText(m_session.Text(M::ReloadNow));
+    // The erase box has no caption: its tooltip and accessible name say what it does.
+    const QString eraseTip = m_session.Text(M::EraseBoxTip);
+    m_ui.Efface1->setToolTip(eraseTip);
+    m_ui.Efface1->setAccessibleName(eraseTip);
+    m_notice.ApplyLanguage();
+    ApplyAccessibleNames();
+    ApplyMenuTexts();
+    m_context.ApplyFieldKinds();
+    m_context.ApplyToViews();
+}
+
+void MainWindow::ApplyAccessibleNames()
+{
+    const auto text = [this](M message, const QStringList& args = {}) {
+        return m_session.Text(message, args);
+    };
+    // A box is named by its frame's caption; the seven note lines by line.
+    const auto caption = [](const QWidget* box) {
+        const auto* frame = qobject_cast<const QGroupBox*>(box->parentWidget());
+        return frame ? frame->title().trimmed() : QString();
+    };
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        QLineEdit* const box = m_ui.FieldBoxes[static_cast<std::size_t>(k - 1)];
+        box->setAccessibleName(k >= 5 && k <= 11
+                                   ? text(M::NameNoteLine, {caption(box), QString::number(k - 4)})
+                                   : caption(box));
+    }
+    for (QLineEdit* box : {m_ui.Total, m_ui.Text14, m_ui.Text15})
+        box->setAccessibleName(caption(box));
+    m_ui.Text11->setAccessibleName(text(M::NameEntryCount));
+    m_ui.Text12->setAccessibleName(text(M::NameSearchText));
+    m_ui.HScroll1->setAccessibleName(text(M::NameEntriesBar));
+    m_ui.HScroll2->setAccessibleName(text(M::NamePhotosBar));
+    m_ui.Image1->setAccessibleName(text(M::NamePhoto));
+    m_ui.Image2->setAccessibleName(text(M::NameLogo));
+    m_ui.OpenFile->setAccessibleName(text(M::NameAddPhoto));
+    // Where the name is not enough, a description says what the control does.
+    m_ui.Efface1->setAccessibleDescription(text(M::EraseBoxTip));
+    m_ui.Restore->setAccessibleDescription(text(M::DescribeRestore));
+    m_ui.ImpT->setAccessibleDescription(text(M::DescribePrintAll));
+    m_ui.Record->setAccessibleDescription(text(M::DescribeEntryNumber));
+    m_ui.Image1->setAccessibleDescription(text(M::DescribePhoto));
+    m_ui.Text8->setAccessibleDescription(text(M::DescribeDuration));
+    m_ui.Record->setAccessibleName(
+        text(M::NameEntryOf, {QString::number(m_session.Book().CurrentEntry() + 1),
+                              QString::number(store::EntryCapacity)}));
+}
+
+void MainWindow::SetCaption(QWidget* element, const QString& text)
+{
+    Q_ASSERT(element);
+    if (auto* frame = qobject_cast<Frame*>(element)) {
+        frame->SetCaption(text);
+    } else if (auto* label = qobject_cast<QLabel*>(element)) {
+        // The title and the logbook's name size themselves to their text, within
+        // the room they have: the title up to the window's edge, the name up to the logo.
+        if (label == m_ui.Label1)
+            FitText(*label, text, width() - label->x()); // the window keeps its size
+        else if (label == m_ui.Label3)
+            FitText(*label, text, m_ui.Image2->x() - label->x());
+        else
+            label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(element)) {
+        FitCaption(*button, text);
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The list closes with the logbook window.
     const auto accept = [this, event] {
-        if (m_entryList)
-            m_entryList->close();
-        if (m_statistics)
-            m_statistics->close();
+        if (m_context.entryList)
+            m_context.entryList->close();
+        if (m_context.statistics)
+            m_context.statistics->close();
         event->accept();
     };
-    if (m_ended || !m_logbook.IsOpen()) {
+    const logbook::Logbook& book = m_session.Book();
+    if (m_teller.Ended() || !book.IsOpen()) {
         accept();
         return;
     }
     // Saved as a move saves it: the duration of times typed just before is computed first.
     const logbook::SaveOutcome saved =
-        m_logbook.SaveDisplayed(DisplayedEntry(), logbook::Leave::WithDuration);
-    if (saved.Succeeded() || m_dialogs.Confirm(labels::MessageText(
-                                 labels::Message::CloseUnsaved, m_state.LanguageCode,
-                                 {labels::DescribeFailure(saved.status, m_state.LanguageCode)}))) {
+        m_session.Book().SaveDisplayed(m_boxes.Displayed(), logbook::Leave::WithDuration);
+    if (saved.Succeeded() ||
+        m_dialogs.Confirm(m_session.Text(M::CloseUnsaved, {m_session.Describe(saved.status)}))) {
         accept();
         return;
     }
@@ -153,31 +433,32 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::SaveBeforeEnd()
 {
-    if (m_ended || !m_logbook.IsOpen())
+    if (m_teller.Ended() || !m_session.Book().IsOpen())
         return;
-    m_ended = true;
-    m_session.SaveBeforeEnd(DisplayedEntry());
+    m_teller.End();
+    m_session.SaveBeforeEnd(m_boxes.Displayed());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A keystroke ends the notice: its button never undoes what comes after it.
-    if (event->type() == QEvent::KeyPress && Notice->isVisible())
-        HideNotice();
+    if (event->type() == QEvent::KeyPress && m_notice.IsShown())
+        m_notice.Hide();
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-        !m_labelEdit.active && !m_ended) {
+        !m_context.labelEdit.active && !m_teller.Ended()) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        const int current = m_session.Book().CurrentEntry();
         int target = -1;
         const bool control = key->modifiers() == Qt::ControlModifier;
         const bool plain = key->modifiers() == Qt::NoModifier;
         if (plain && key->key() == Qt::Key_PageDown)
-            target = m_logbook.CurrentEntry() + 1;
+            target = current + 1;
         else if (plain && key->key() == Qt::Key_PageUp)
-            target = m_logbook.CurrentEntry() - 1;
+            target = current - 1;
         else if (control && key->key() == Qt::Key_Home)
-            target = HScroll1->minimum();
+            target = m_ui.HScroll1->minimum();
         else if (control && key->key() == Qt::Key_End)
-            target = HScroll1->maximum();
+            target = m_ui.HScroll1->maximum();
         // Undo and redo in a box: the box's own, while it has typing to take
         // back; past that, the logbook's history, as from anywhere else.
         if (auto* box = qobject_cast<QLineEdit*>(watched);
@@ -195,72 +476,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             // Taking the override keeps the box from using the key for itself.
             event->accept();
             if (event->type() == QEvent::KeyPress)
-                MoveTo(target);
+                m_context.MoveTo(target);
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::SetCaption(QWidget* element, const QString& text)
+void MainWindow::changeEvent(QEvent* event)
 {
-    Q_ASSERT(element);
-    if (auto* frame = qobject_cast<Frame*>(element)) {
-        frame->SetCaption(text);
-    } else if (auto* label = qobject_cast<QLabel*>(element)) {
-        // The title and the logbook's name size themselves to their text, within
-        // the room they have: the title up to the window's edge, the name up to the logo.
-        if (label == Label1)
-            FitText(*label, text, width() - label->x()); // the window keeps its size
-        else if (label == Label3)
-            FitText(*label, text, Image2->x() - label->x());
-        else
-            label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(element)) {
-        FitCaption(*button, text);
+    // A desktop launcher returns at once: the user is done when they come back.
+    CommandContext::LabelEdit& edit = m_context.labelEdit;
+    if (event->type() == QEvent::ActivationChange && edit.active && edit.returnsAtOnce) {
+        if (!isActiveWindow()) {
+            edit.sawDeactivation = true;
+        } else if (edit.sawDeactivation) {
+            const Teller::Scope scope(m_teller);
+            handlers::FinishLabelEdit(m_context);
+        }
     }
-}
-
-void MainWindow::Tell(labels::Message message, const QStringList& args)
-{
-    if (m_ended)
-        return; // nobody is there to read it
-    const QString text = labels::MessageText(message, m_state.LanguageCode, args);
-    const bool failure = !labels::IsNotice(message);
-    if (m_commandDepth == 0) {
-        m_dialogs.ShowMessage(text);
-    } else if (failure || !m_heldFailure) {
-        m_heldMessage = text;
-        m_heldFailure = failure;
-    }
-}
-
-bool MainWindow::Tell(const session::Outcome& outcome)
-{
-    for (const session::Told& told : outcome.told) {
-        if (told.message == labels::Message::ImportDone ||
-            told.message == labels::Message::DateOrderDone ||
-            told.message == labels::Message::InsertBlankDone)
-            ShowNotice(m_session.Text(told));
-        else
-            Tell(told.message, told.args);
-    }
-    return outcome.done;
-}
-
-MainWindow::MessageScope::MessageScope(MainWindow& window) : m_window(window)
-{
-    ++m_window.m_commandDepth;
-}
-
-MainWindow::MessageScope::~MessageScope()
-{
-    if (--m_window.m_commandDepth > 0 || m_window.m_heldMessage.isEmpty())
-        return;
-    const QString text = std::exchange(m_window.m_heldMessage, QString());
-    m_window.m_heldFailure = false;
-    if (!m_window.m_ended)
-        m_window.m_dialogs.ShowMessage(text);
+    QMainWindow::changeEvent(event);
 }
 
 } // namespace window

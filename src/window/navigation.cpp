@@ -1,165 +1,91 @@
 // Moving between entries, refreshing the displayed one, and the print check boxes.
-#include "window/main_window.h"
+#include "window/handlers.h"
 
 #include "platform/dialogs.h"
-#include "totals/time_text.h"
+#include "window/command_context.h"
+#include "window/controls.h"
+#include "window/entry_boxes.h"
+#include "window/photo_pane.h"
+#include "window/teller.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
-namespace window {
+#include <algorithm>
 
-QString MainWindow::EntryNumberText(int position)
+namespace window::handlers {
+
+void MoveToEntry(CommandContext& c)
 {
-    return QString::number(position + 1) + QLatin1Char(' ');
+    c.GoTo(std::clamp(c.moveTarget, c.ui.HScroll1->minimum(), c.ui.HScroll1->maximum()));
+    // The bar takes the position of the entry shown: the target, or the entry
+    // kept when its save failed.
+    c.ui.HScroll1->setSliderPosition(c.book.CurrentEntry());
 }
 
-void MainWindow::OnEntryScrollAction(int action)
+void GoToTyped(CommandContext& c)
 {
-    // While the thumb is dragged nothing moves: the entry changes where it is
-    // let go (the bar then raises one more move, with the thumb up).
-    if (action == QAbstractSlider::SliderMove && HScroll1->isSliderDown())
-        return;
-    const int target = HScroll1->sliderPosition();
-    MoveTo(target);
-    // Refused (the label file in the editor): the bar shows the entry shown.
-    HScroll1->setSliderPosition(m_logbook.CurrentEntry());
-}
-
-void MainWindow::GoTo(int p)
-{
-    if (p == m_logbook.CurrentEntry())
-        return;
-    const bool browsing = HScroll2->isVisible();
-    const int photoShown = HScroll2->value();
-    HScroll2->hide();
-    HScroll2->setValue(0);
-    ComputeDuration();
-    const logbook::SaveOutcome saved =
-        m_logbook.SaveDisplayed(DisplayedEntry(), logbook::Leave::WithDuration);
-    if (!saved.Succeeded()) {
-        const bool keep = m_dialogs.Choose(
-            labels::MessageText(labels::Message::SaveFailedOnLeave, m_state.LanguageCode,
-                                {labels::DescribeFailure(saved.status, m_state.LanguageCode),
-                                 m_session.HeldText(saved.held)}),
-            labels::MessageText(labels::Message::KeepEditing, m_state.LanguageCode),
-            labels::MessageText(labels::Message::DiscardEdit, m_state.LanguageCode));
-        if (keep || m_ended) {
-            // The entry being left stays on screen with its edits and its photo browser.
-            HScroll1->setValue(m_logbook.CurrentEntry());
-            HScroll2->setVisible(browsing);
-            HScroll2->setValue(photoShown);
-            return;
-        }
-        // Discarded: the move goes on, and the entry reads back as the file holds it.
-    }
-    ShowEntry(p);
-}
-
-void MainWindow::OnEntryNumberTyped()
-{
+    // The entry number typed into Record: Return goes there, as a move does;
+    // anything but a number from 1 to 400 beeps and shows the entry's number again.
+    QLineEdit* const record = c.ui.Record;
     bool number = false;
-    const int typed = Record->text().trimmed().toInt(&number);
+    const int typed = record->text().trimmed().toInt(&number);
     if (!number || typed < 1 || typed > store::EntryCapacity) {
-        m_dialogs.Beep();
-        Record->setText(EntryNumberText(m_logbook.CurrentEntry()));
-        Record->selectAll();
+        c.dialogs.Beep();
+        record->setText(EntryBoxes::NumberText(c.book.CurrentEntry()));
+        record->selectAll();
         return;
     }
-    GoTo(typed - 1);
-    Record->setText(EntryNumberText(m_logbook.CurrentEntry()));
+    c.GoTo(typed - 1);
+    record->setText(EntryBoxes::NumberText(c.book.CurrentEntry()));
 }
 
-void MainWindow::OnFocusEntryNumber()
+void FocusEntryNumber(CommandContext& c)
 {
-    Record->setFocus(Qt::ShortcutFocusReason);
-    Record->selectAll();
+    c.ui.Record->setFocus(Qt::ShortcutFocusReason);
+    c.ui.Record->selectAll();
 }
 
-void MainWindow::OnRefresh()
+void Refresh(CommandContext& c)
 {
     // A save that fails is told; the totals show what the file holds.
-    ComputeDuration();
-    const session::Outcome refreshed = m_session.Refresh(DisplayedEntry());
-    ShowEntryPhoto();
-    (void)Tell(refreshed);
+    c.boxes.ComputeDuration();
+    const session::Outcome refreshed = c.session.Refresh(c.boxes.Displayed());
+    c.photos.ShowEntryPhoto();
+    (void)c.Tell(refreshed);
 }
 
-void MainWindow::OnPrintFlag()
+void PrintFlag(CommandContext& c)
 {
     // The flag is saved with the entry's texts; a save that fails is told and
     // the box keeps its state on screen.
-    const logbook::SaveOutcome saved = m_logbook.SetPrintFlag(DisplayedEntry(), ImpYN->isChecked());
+    const logbook::SaveOutcome saved =
+        c.book.SetPrintFlag(c.boxes.Displayed(), c.ui.ImpYN->isChecked());
     if (!saved.Succeeded())
-        Tell(m_session.SaveFailure(saved));
+        c.teller.Tell(c.session.SaveFailure(saved));
 }
 
-void MainWindow::OnPrintAll()
+void PrintAll(CommandContext& c)
 {
     // Either way, every single selection for printing is cleared.
     logbook::SaveOutcome flagSaved;
-    store::Entry shown = DisplayedEntry();
-    ImpYN->setChecked(false);
-    const files::Status reset = m_logbook.ClearPrintFlags(shown, &flagSaved);
+    const store::Entry shown = c.boxes.Displayed();
+    c.ui.ImpYN->setChecked(false);
+    const files::Status reset = c.book.ClearPrintFlags(shown, &flagSaved);
     if (!flagSaved.Succeeded())
-        Tell(m_session.SaveFailure(flagSaved));
+        c.teller.Tell(c.session.SaveFailure(flagSaved));
     if (!reset.Succeeded())
-        Tell(labels::Message::SettingNotSaved,
-             {labels::DescribeFailure(reset, m_state.LanguageCode)});
+        c.Tell(labels::Message::SettingNotSaved, {c.session.Describe(reset)});
 }
 
-void MainWindow::OnLivePhotos()
+void EraseMode(CommandContext& c)
 {
-    ShowEntryPhoto();
+    // The erase button says what it does: erase (restorable) or delete.
+    const labels::LabelSet& values = c.session.Labels().values;
+    c.ui.Efface->setText(c.ui.Efface1->isChecked() ? values.Line(labels::EraseCaptionLine)
+                                                   : values.Line(labels::DeleteCaptionLine));
 }
 
-void MainWindow::OnEraseMode()
-{
-    ApplyEraseMode();
-}
-
-void MainWindow::ComputeDuration()
-{
-    const store::Entry read = m_logbook.WithDuration(DisplayedEntry());
-    ShowTypedTimes(read);
-    Text8->setText(read.Field(store::DurationField));
-}
-
-void MainWindow::ShowTypedTimes(const store::Entry& read)
-{
-    const logbook::TypedTimes typed = m_logbook.ChangedTimes(DisplayedEntry());
-    for (auto [box, field, wasTyped] :
-         {std::tuple{Text2, 2, typed.start}, std::tuple{Text3, 3, typed.end}}) {
-        if (!wasTyped || m_logbook.IsReadOnly())
-            continue;
-        const QString& text = read.Field(field);
-        if (box->text() != text)
-            box->setText(text);
-        const bool time = text.trimmed().isEmpty() || totals::ReadTypedTime(text).has_value();
-        MarkTimeBox(box, time ? QString()
-                              : labels::MessageText(labels::Message::NotATime, m_state.LanguageCode,
-                                                    {text.trimmed()}));
-    }
-}
-
-void MainWindow::MarkTimeBox(QLineEdit* box, const QString& why)
-{
-    if (box->property("notATime").toBool() == !why.isEmpty())
-        return;
-    box->setProperty("notATime", !why.isEmpty());
-    box->setToolTip(why);
-    // The frame turns red; the box keeps its colours.
-    const QString style = box->property("baseStyle").toString();
-    box->setStyleSheet(why.isEmpty() ? style
-                                     : style + QStringLiteral(" QLineEdit { border: 2px solid "
-                                                              "#c00000; }"));
-}
-
-void MainWindow::ShowTotals()
-{
-    Total->setText(m_logbook.Totals().total);
-    Text14->setText(m_logbook.Totals().grandTotal);
-}
-
-} // namespace window
+} // namespace window::handlers

@@ -1,10 +1,12 @@
 // Printing the selected entries, or all of them, on paper, into a PDF file or in a preview.
-#include "window/main_window.h"
+#include "window/handlers.h"
 
 #include "labels/folder_labels.h"
 #include "platform/dialogs.h"
 #include "printing/printed_logbook.h"
 #include "printing/printout.h"
+#include "window/command_context.h"
+#include "window/controls.h"
 #include "window/folders.h"
 
 #include <QAction>
@@ -17,51 +19,48 @@
 
 #include <optional>
 
-namespace window {
+namespace window::handlers {
 namespace {
 
 const QString PageTotalsKey = QStringLiteral("print/pageTotals");
 
-} // namespace
-
-std::optional<printing::Printout> MainWindow::GatherPrintout()
+// The entries to print, read from the logbook; nothing, the user told, when they cannot be read.
+std::optional<printing::Printout> GatherPrintout(CommandContext& c)
 {
     printing::Printout printout;
-    const files::Status read = printing::GatherPrintout(
-        m_logbook.Store(), m_labels, m_state.LanguageCode, m_logbook.CarriedTotal(),
-        {ImpT->isChecked(), ActionOf(Command::PrintWithTotals)->isChecked()}, printout,
-        m_session.FieldKinds());
-    if (!read.Succeeded()) {
-        Tell(labels::Message::LogbookUnread, {labels::DescribeFailure(read, m_state.LanguageCode)});
+    if (!c.Tell(c.session.GatherPrintout(
+            {c.ui.ImpT->isChecked(), c.hooks.action(Command::PrintWithTotals)->isChecked()},
+            printout)))
         return std::nullopt;
-    }
-    printout.captions.logbookName = m_state.LogbookName;
     return printout;
 }
 
-void MainWindow::OnPrintWithTotals()
+// The option as the printer dialog or the preview left it, in the menu and the settings.
+void KeepPrintOptions(CommandContext& c, const platform::Dialogs::PrintOptions& options)
 {
-    ProgramSettings().setValue(PageTotalsKey, ActionOf(Command::PrintWithTotals)->isChecked());
-}
-
-void MainWindow::KeepPrintOptions(const platform::Dialogs::PrintOptions& options)
-{
-    QAction* const item = ActionOf(Command::PrintWithTotals);
-    if (item->isChecked() == options.pageTotals)
+    if (c.hooks.action(Command::PrintWithTotals)->isChecked() == options.pageTotals)
         return;
-    item->setChecked(options.pageTotals);
-    OnPrintWithTotals();
+    c.hooks.action(Command::PrintWithTotals)->setChecked(options.pageTotals);
+    PrintWithTotals(c);
 }
 
-void MainWindow::OnPrint()
+} // namespace
+
+void PrintWithTotals(CommandContext& c)
+{
+    ProgramSettings().setValue(PageTotalsKey,
+                               c.hooks.action(Command::PrintWithTotals)->isChecked());
+}
+
+void Print(CommandContext& c)
 {
     // The displayed entry has been saved by the command, its duration first,
     // and the total line counts it. Nothing to print is said before any dialog.
-    std::optional<printing::Printout> gathered = GatherPrintout();
+    std::optional<printing::Printout> gathered = GatherPrintout(c);
     if (!gathered)
         return;
     if (gathered->entries.empty() && !gathered->withTotal) {
-        Tell(labels::Message::NothingToPrint);
+        c.Tell(labels::Message::NothingToPrint);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -70,11 +69,10 @@ void MainWindow::OnPrint()
     printer.setPageSize(QPageSize(QPageSize::A4)); // the default page; the dialog can change it
     platform::Dialogs::PrintOptions options{
         gathered->pageTotals,
-        labels::MessageText(labels::Message::MenuPrintWithTotals, m_state.LanguageCode)
-            .remove(QLatin1Char('&'))};
-    if (!m_dialogs.ChoosePrinter(printer, options))
+        c.Text(labels::Message::MenuPrintWithTotals).remove(QLatin1Char('&'))};
+    if (!c.dialogs.ChoosePrinter(printer, options))
         return;
-    KeepPrintOptions(options);
+    KeepPrintOptions(c, options);
     printing::Printout& printout = *gathered;
     printout.pageTotals = options.pageTotals;
 
@@ -84,10 +82,10 @@ void MainWindow::OnPrint()
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     // A PDF file never replaces the logbook, its labels, copies or photos, nor anything but a file.
     if (!target.isEmpty()) {
-        if (const files::Status allowed = labels::CheckOutputTarget(m_state.AppDir, target);
+        if (const files::Status allowed =
+                labels::CheckOutputTarget(c.session.Files().Folder(), target);
             !allowed.Succeeded()) {
-            Tell(labels::Message::PrintRefused,
-                 {labels::DescribeFailure(allowed, m_state.LanguageCode)});
+            c.Tell(labels::Message::PrintRefused, {c.session.Describe(allowed)});
             return;
         }
     }
@@ -97,17 +95,16 @@ void MainWindow::OnPrint()
                                  QStringLiteral("/.vantorix-XXXXXX.pdf"));
         temporary.setAutoRemove(false);
         if (!temporary.open()) {
-            Tell(labels::Message::PrintFailed, {QDir::toNativeSeparators(target)});
+            c.Tell(labels::Message::PrintFailed, {QDir::toNativeSeparators(target)});
             return;
         }
         partial = temporary.fileName();
         printer.setOutputFileName(partial);
     }
 
-    const auto progress = m_dialogs.StartProgress(
-        labels::MessageText(labels::Message::Printing, m_state.LanguageCode),
-        labels::MessageText(labels::Message::CancelButton, m_state.LanguageCode),
-        static_cast<int>(printout.entries.size()));
+    const auto progress = c.dialogs.StartProgress(c.Text(labels::Message::Printing),
+                                                  c.Text(labels::Message::CancelButton),
+                                                  static_cast<int>(printout.entries.size()));
     const printing::Outcome outcome = printing::PaintPrintout(
         printer, printout, [&progress](int printed, int) { return progress->Step(printed); },
         [&printer] { printer.abort(); });
@@ -120,18 +117,18 @@ void MainWindow::OnPrint()
             QFile::remove(partial);
     }
     if (!printed && outcome != printing::Outcome::Cancelled)
-        Tell(labels::Message::PrintFailed,
-             {QDir::toNativeSeparators(target.isEmpty() ? printer.printerName() : target)});
+        c.Tell(labels::Message::PrintFailed,
+               {QDir::toNativeSeparators(target.isEmpty() ? printer.printerName() : target)});
 }
 
-void MainWindow::OnPrintPreview()
+void PrintPreview(CommandContext& c)
 {
-    std::optional<printing::Printout> printout = GatherPrintout();
+    std::optional<printing::Printout> printout = GatherPrintout(c);
     if (!printout)
         return;
     // As Print says it: a preview of nothing would be a blank page.
     if (printout->entries.empty() && !printout->withTotal) {
-        Tell(labels::Message::NothingToPrint);
+        c.Tell(labels::Message::NothingToPrint);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -140,14 +137,13 @@ void MainWindow::OnPrintPreview()
     printer.setPageSize(QPageSize(QPageSize::A4));
     platform::Dialogs::PrintOptions options{
         printout->pageTotals,
-        labels::MessageText(labels::Message::MenuPrintWithTotals, m_state.LanguageCode)
-            .remove(QLatin1Char('&'))};
+        c.Text(labels::Message::MenuPrintWithTotals).remove(QLatin1Char('&'))};
     // The preview shows what it could paint; a failure there needs no message of ours.
-    m_dialogs.ShowPrintPreview(printer, options, [&printout, &options](QPrinter& target) {
+    c.dialogs.ShowPrintPreview(printer, options, [&printout, &options](QPrinter& target) {
         printout->pageTotals = options.pageTotals;
         (void)printing::PaintPrintout(target, *printout);
     });
-    KeepPrintOptions(options);
+    KeepPrintOptions(c, options);
 }
 
-} // namespace window
+} // namespace window::handlers

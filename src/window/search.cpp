@@ -1,114 +1,109 @@
 // Finding the next entry that holds a text, or the first blank entry.
-#include "window/main_window.h"
+#include "window/handlers.h"
 
-#include "labels/folder_settings.h"
 #include "platform/dialogs.h"
+#include "window/command_context.h"
+#include "window/controls.h"
+#include "window/entry_boxes.h"
+#include "window/notice.h"
+#include "window/photo_pane.h"
+#include "window/teller.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QScrollBar>
 
-namespace window {
+namespace window::handlers {
+namespace {
 
-void MainWindow::OnSearch()
-{
-    Search(false);
-}
-
-void MainWindow::Search(bool backward)
+void Search(CommandContext& c, bool backward)
 {
     // The displayed entry has been saved, as a move saves it, by the command.
-    const QString text = Text12->text();
+    QLineEdit* const box = c.ui.Text12;
+    const QString text = box->text();
     if (!text.isEmpty())
-        m_lastSearch = text;
-    const store::Entry shown = DisplayedEntry();
+        c.lastSearch = text;
+    const store::Entry shown = c.boxes.Displayed();
     const logbook::SearchOutcome outcome =
-        text.isEmpty() ? m_logbook.SearchBlank(shown) : m_logbook.SearchText(text, shown, backward);
+        text.isEmpty() ? c.book.SearchBlank(shown) : c.book.SearchText(text, shown, backward);
     using Result = logbook::SearchOutcome::Result;
     switch (outcome.result) {
     case Result::NotSaved:
-        Tell(m_session.SaveFailure(outcome.saved));
+        c.teller.Tell(c.session.SaveFailure(outcome.saved));
         return;
     case Result::NotRead:
-        Tell(labels::Message::LogbookUnread,
-             {labels::DescribeFailure(outcome.read, m_state.LanguageCode)});
+        c.Tell(labels::Message::LogbookUnread, {c.session.Describe(outcome.read)});
         return;
     case Result::NotFound: {
-        m_dialogs.Beep();
-        Text12->clear();
+        c.dialogs.Beep();
+        box->clear();
         if (!outcome.read.Succeeded())
-            TellUnread(m_logbook.CurrentEntry(), outcome.read);
+            c.TellUnread(c.book.CurrentEntry(), outcome.read);
         // Where the text does occur, if anywhere: a notice that goes there.
         session::Session::Elsewhere where;
-        if (const session::Outcome found = m_session.FindElsewhere(text, backward, where);
+        if (const session::Outcome found = c.session.FindElsewhere(text, backward, where);
             found.done)
-            ShowNotice(m_session.Text(found.told.first()), where);
+            c.notice.ShowGoTo(c.session.Text(found.told.first()), where);
         return;
     }
     case Result::Full:
         // No blank entry is left: the window stays where it was.
-        m_dialogs.Beep();
-        AskNextLogbook(false);
+        c.dialogs.Beep();
+        c.AskNextLogbook(false);
         return;
     case Result::Found:
         break;
     }
-    HScroll2->hide();
-    HScroll2->setValue(0);
+    c.photos.CloseBrowser();
     if (!outcome.read.Succeeded())
-        TellUnread(outcome.position, outcome.read);
-    if (Check1->isChecked())
-        ShowEntryPhoto();
+        c.TellUnread(outcome.position, outcome.read);
+    if (c.ui.Check1->isChecked())
+        c.photos.ShowEntryPhoto();
     if (!outcome.saved.Succeeded())
-        Tell(m_session.SaveFailure(outcome.saved));
+        c.teller.Tell(c.session.SaveFailure(outcome.saved));
 }
 
-void MainWindow::OnSearchAgain()
+// F3: the last searched text again, from the displayed entry; Shift+F3 backwards.
+void SearchAgain(CommandContext& c, bool backward)
 {
-    SearchAgain(false);
-}
-
-void MainWindow::OnSearchBackAgain()
-{
-    SearchAgain(true);
-}
-
-void MainWindow::SearchAgain(bool backward)
-{
-    if (m_lastSearch.isEmpty()) {
-        m_dialogs.Beep();
+    if (c.lastSearch.isEmpty()) {
+        c.dialogs.Beep();
         return;
     }
-    Text12->setText(m_lastSearch);
-    Search(backward);
+    c.ui.Text12->setText(c.lastSearch);
+    Search(c, backward);
 }
 
-void MainWindow::OnGoToFound()
+} // namespace
+
+void Search(CommandContext& c)
 {
-    const session::Session::Elsewhere target = m_foundTarget;
+    Search(c, false);
+}
+
+void FindNext(CommandContext& c)
+{
+    SearchAgain(c, false);
+}
+
+void FindPrevious(CommandContext& c)
+{
+    SearchAgain(c, true);
+}
+
+void GoToFound(CommandContext& c)
+{
+    // The notice's Go there: the entry where a failed search's text occurs,
+    // in this logbook or another of the chain (opened as Open logbook opens one).
+    const session::Session::Elsewhere target = c.foundTarget;
     if (target.position < 0)
         return;
-    OpenLogbookAt(target.logbook, target.position);
+    c.OpenLogbookAt(target.logbook, target.position);
 }
 
-void MainWindow::OpenLogbookAt(const QString& logbook, int position)
+void FocusSearch(CommandContext& c)
 {
-    if (!logbook.isEmpty() && logbook.compare(m_state.LogbookName, Qt::CaseInsensitive) != 0) {
-        // As Open logbook opens it; the carried total kept for it stands.
-        const QString carried = labels::KeptCarriedTotal(m_state.AppDir, logbook)
-                                    .value_or(m_logbook.CarriedTotal())
-                                    .trimmed();
-        if (!SwitchLogbook(logbook, carried))
-            return;
-    }
-    GoTo(position);
-    HScroll1->setSliderPosition(m_logbook.CurrentEntry());
+    c.ui.Text12->setFocus(Qt::ShortcutFocusReason);
+    c.ui.Text12->selectAll();
 }
 
-void MainWindow::OnFocusSearch()
-{
-    Text12->setFocus(Qt::ShortcutFocusReason);
-    Text12->selectAll();
-}
-
-} // namespace window
+} // namespace window::handlers

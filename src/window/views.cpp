@@ -1,0 +1,56 @@
+// The list of entries and the statistics, each in a window of its own beside
+// the logbook's, made when first shown.
+#include "window/handlers.h"
+
+#include "window/command_context.h"
+#include "window/entry_list.h"
+#include "window/placement.h"
+#include "window/statistics_window.h"
+
+#include <QMainWindow>
+
+namespace window::handlers {
+
+void Entries(CommandContext& c)
+{
+    if (!c.entryList) {
+        c.entryList = new EntryList(
+            c.book.Store(),
+            [&c](const QString& logbook, int position) {
+                if (logbook.isEmpty())
+                    c.MoveTo(position);
+                else
+                    c.OpenLogbookAt(logbook, position);
+            },
+            [&c] {
+                std::vector<logbook::EntryTableModel::ChainPart> chain;
+                for (const session::Session::ChainLink& link : c.session.Chain())
+                    chain.push_back({link.name, link.entryFile, link.open});
+                return chain;
+            },
+            &c.window);
+        c.ApplyToViews();
+        PlaceBeside(*c.entryList, c.window);
+    }
+    // Read whole when shown; while it is shown, only the entries that change.
+    c.entryList->Reload();
+    c.entryList->show();
+    c.entryList->raise();
+    c.entryList->activateWindow();
+}
+
+void Statistics(CommandContext& c)
+{
+    if (!c.statistics) {
+        c.statistics = new StatisticsWindow(c.dialogs, &c.window);
+        c.ApplyToViews();
+        PlaceBeside(*c.statistics, c.window);
+    } else {
+        c.statistics->Recompute();
+    }
+    c.statistics->show();
+    c.statistics->raise();
+    c.statistics->activateWindow();
+}
+
+} // namespace window::handlers
