@@ -4,6 +4,7 @@
 //                                        above the started window, each way in a fresh process
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "files/folder_files.h"
 #include "files/test_seams.h"
 #include "full_logbook.h"
 #include "labels/defaults.h"
@@ -590,8 +591,8 @@ void StatisticsOfTenLogbooks(benchmark::State& state)
                                              : stats::By{stats::Grouping::Field, 4};
     for (auto _ : state) {
         stats::Table table;
-        benchmark::DoNotOptimize(
-            stats::Tabulate(stats::LogbookFiles(TenLogbooks().path()), by, table, "E"));
+        benchmark::DoNotOptimize(stats::Tabulate(
+            files::FolderFiles(TenLogbooks().path()).EntryFilePaths(), by, table, "E"));
     }
 }
 BENCHMARK(StatisticsOfTenLogbooks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -611,8 +612,8 @@ void StatisticsWithCountedFields(benchmark::State& state)
     const stats::By by{stats::Grouping::Year, 1, ThreeCountedFields()};
     for (auto _ : state) {
         stats::Table table;
-        benchmark::DoNotOptimize(
-            stats::Tabulate(stats::LogbookFiles(TenLogbooks().path()), by, table, "E"));
+        benchmark::DoNotOptimize(stats::Tabulate(
+            files::FolderFiles(TenLogbooks().path()).EntryFilePaths(), by, table, "E"));
     }
 }
 BENCHMARK(StatisticsWithCountedFields)->Unit(benchmark::kMillisecond);
@@ -620,10 +621,10 @@ BENCHMARK(StatisticsWithCountedFields)->Unit(benchmark::kMillisecond);
 // Its floor: the ten entry files read whole.
 void ReadTenLogbooksFloor(benchmark::State& state)
 {
-    const QStringList files = stats::LogbookFiles(TenLogbooks().path());
+    const QStringList entryFiles = files::FolderFiles(TenLogbooks().path()).EntryFilePaths();
     QByteArray bytes(store::EntryFileSize, '\0');
     for (auto _ : state) {
-        for (const QString& file : files) {
+        for (const QString& file : entryFiles) {
             const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
             benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
             ::close(fd);

@@ -2,6 +2,7 @@
 
 #include "files/file_names.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace files {
@@ -150,6 +151,25 @@ QString FolderFiles::PhotoFolder() const
 bool FolderFiles::HasLanguageFile() const
 {
     return !FindInFolder(m_folder, names::LanguageFile).isEmpty();
+}
+
+QFileInfoList FolderFiles::EntryFiles(bool withUnreadable) const
+{
+    QFileInfoList found;
+    const QDir::Filters filter = withUnreadable ? QDir::Files | QDir::System : QDir::Files;
+    for (const QFileInfo& info : QDir(m_folder).entryInfoList(filter, QDir::Name)) {
+        if (names::IsEntryFile(info.fileName()))
+            found.append(info);
+    }
+    return found;
+}
+
+QStringList FolderFiles::EntryFilePaths() const
+{
+    QStringList paths;
+    for (const QFileInfo& info : EntryFiles())
+        paths.append(info.filePath());
+    return paths;
 }
 
 } // namespace files

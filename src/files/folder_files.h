@@ -5,6 +5,7 @@
 // does not exist yet is made as written here.
 #pragma once
 
+#include <QFileInfoList>
 #include <QString>
 
 namespace files {
@@ -80,6 +81,11 @@ public:
     QString PhotoFolder() const;
     // Whether the folder has a language file: it holds a logbook (or held one).
     bool HasLanguageFile() const;
+    // The folder's entry files, whatever the case of their names, by name.
+    // withUnreadable: also what has an entry file's name but is no regular
+    // file (a FIFO, a link to nothing), for a list that says it cannot be read.
+    QFileInfoList EntryFiles(bool withUnreadable = false) const;
+    QStringList EntryFilePaths() const;
 
 private:
     QString m_folder;

@@ -447,8 +447,7 @@ int DateOrder(const store::EntrySpan& span, std::vector<int>& order)
     };
     std::vector<Keyed> keyed;
     for (const int p : used)
-        keyed.push_back(
-            {p, totals::ReadDate(files::DecodeWindows1252(span.FieldBytes(p, 1).toByteArray()))});
+        keyed.push_back({p, totals::ReadDate(span.Field(p, 1))});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.date.has_value() != b.date.has_value())
             return a.date.has_value(); // the dated ones first

@@ -22,7 +22,7 @@ Summary Summarise(const QString& entryFile, const QString& flagFile)
         if (span.IsBlank(p))
             continue;
         ++summary.entriesUsed;
-        const QString first = files::DecodeWindows1252(span.FieldBytes(p, 1).toByteArray());
+        const QString first = span.Field(p, 1);
         if (summary.entriesUsed == 1)
             summary.firstOfFirst = first;
         summary.firstOfLast = first;

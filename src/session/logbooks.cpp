@@ -260,10 +260,7 @@ std::vector<Session::ChainLink> Session::Chain() const
     };
     std::vector<Keyed> keyed;
     // FIFOs and links to nothing too: each is one logbook that cannot be read, said.
-    for (const QFileInfo& info :
-         QDir(m_files.Folder()).entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
-        if (!files::names::IsEntryFile(info.fileName()))
-            continue;
+    for (const QFileInfo& info : m_files.EntryFiles(true)) {
         const QString name = info.completeBaseName();
         const QString carried =
             name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0
@@ -358,7 +355,7 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
                 continue;
             QStringList cells{QString::number(p + 1), logbook.name};
             for (int k = 1; k <= store::FieldsPerEntry; ++k) {
-                QString field = files::DecodeWindows1252(span.FieldBytes(p, k).toByteArray());
+                QString field = span.Field(p, k);
                 for (QChar& c : field) {
                     if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
                         c = QLatin1Char(' ');
@@ -374,11 +371,7 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
 
 std::vector<Session::LogbookRow> Session::Logbooks() const
 {
-    QFileInfoList found;
-    for (const QFileInfo& info : QDir(m_files.Folder()).entryInfoList(QDir::Files)) {
-        if (files::names::IsEntryFile(info.fileName()))
-            found.append(info);
-    }
+    QFileInfoList found = m_files.EntryFiles();
     // In the language's order of texts ("Journal" before "Journal 2", "Épave" among the "E").
     const QCollator order = labels::TextOrder(m_language);
     std::stable_sort(found.begin(), found.end(), [&order](const QFileInfo& a, const QFileInfo& b) {

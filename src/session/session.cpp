@@ -294,6 +294,11 @@ Outcome Session::PutInDateOrder()
     return {true, {{M::DateOrderDone, {QString::number(outcome.moved)}}}, files::Status::Success()};
 }
 
+logbook::DeleteOutcome Session::DeleteDisplayed()
+{
+    return m_book.Delete([this] { return store::MakeBackupBeforeDelete(LogbookFiles()); });
+}
+
 Outcome Session::InsertBlank()
 {
     if (!m_book.CanChangeDisplayedEntry())
@@ -407,7 +412,7 @@ Outcome Session::PrintPdf(const QString& target, printing::PrintChoice choice)
 Outcome Session::Statistics(const stats::By& by, bool allLogbooks, stats::Table& table)
 {
     const QStringList entryFiles =
-        allLogbooks ? stats::LogbookFiles(m_files.Folder()) : QStringList{m_entryPath};
+        allLogbooks ? m_files.EntryFilePaths() : QStringList{m_entryPath};
     if (const files::Status read = stats::Tabulate(entryFiles, by, table, m_language);
         !read.Succeeded())
         return Outcome::Failed(M::LogbookUnread, {Describe(read)});
@@ -460,17 +465,11 @@ Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int l
     target.localeOrder = csv::LocaleDateOrder();
     target.blank.resize(store::EntryCapacity);
     QStringList firstFields;
-    const auto entryAt = [](const store::EntrySpan& from, int p) {
-        store::Entry entry;
-        for (int k = 1; k <= store::FieldsPerEntry; ++k)
-            entry.Field(k) = files::DecodeWindows1252(from.FieldBytes(p, k).toByteArray());
-        return entry;
-    };
     for (int p = 0; p < store::EntryCapacity; ++p) {
         target.blank[static_cast<std::size_t>(p)] = span.IsBlank(p);
         if (span.IsBlank(p))
             continue;
-        target.existing.push_back({m_labels.logbookName, p, entryAt(span, p)});
+        target.existing.push_back({m_labels.logbookName, p, span.EntryAt(p)});
         firstFields.append(target.existing.back().entry.Field(1));
     }
     target.dateForm = csv::LogbookDateForm(firstFields);
@@ -484,7 +483,7 @@ Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int l
             continue;
         for (int p = 0; p < store::EntryCapacity; ++p) {
             if (!other.IsBlank(p))
-                target.existing.push_back({link.name, p, entryAt(other, p)});
+                target.existing.push_back({link.name, p, other.EntryAt(p)});
         }
     }
     if (const auto kept = labels::FolderSetting(m_files.Folder(), ImportSection,

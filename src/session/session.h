@@ -239,6 +239,9 @@ public:
     // A blank entry at the displayed position, the later ones moved down by
     // one (the displayed entry saved before); the same copy in BACKUP first.
     Outcome InsertBlank();
+    // Deletes the displayed entry (unsaved edits go with it), the logbook's
+    // files copied into BACKUP first: without that copy nothing is deleted.
+    logbook::DeleteOutcome DeleteDisplayed();
 
     // A copy a day into BACKUP; one that cannot be made is told.
     Outcome MakeDailyCopy(const QDate& today);

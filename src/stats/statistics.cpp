@@ -79,13 +79,11 @@ void Tally::Add(const store::EntrySpan& span)
             continue;
         Key key;
         if (m_by.grouping == Grouping::Field) {
-            key.text =
-                files::DecodeWindows1252(span.FieldBytes(p, m_by.field).toByteArray()).trimmed();
+            key.text = span.Field(p, m_by.field).trimmed();
             if (key.text.isEmpty())
                 key.kind = Group::Kind::Empty;
         } else {
-            const std::optional<QDate> date =
-                totals::ReadDate(files::DecodeWindows1252(span.FieldBytes(p, 1).toByteArray()));
+            const std::optional<QDate> date = totals::ReadDate(span.Field(p, 1));
             if (!date)
                 key.kind = Group::Kind::NoDate;
             else if (m_by.grouping == Grouping::Year)
@@ -93,8 +91,7 @@ void Tally::Add(const store::EntrySpan& span)
             else
                 key.text = date->toString(QStringLiteral("yyyy-MM"));
         }
-        const QString duration =
-            files::DecodeWindows1252(span.FieldBytes(p, store::DurationField).toByteArray());
+        const QString duration = span.Field(p, store::DurationField);
         Group& group = m_groups[key];
         group.kind = key.kind;
         group.key = key.text;
@@ -106,8 +103,7 @@ void Tally::Add(const store::EntrySpan& span)
         for (std::size_t v = 0; v < m_by.values.size(); ++v) {
             const ValueField& field = m_by.values[v];
             const std::optional<double> value =
-                ValueOf(files::DecodeWindows1252(span.FieldBytes(p, field.field).toByteArray()),
-                        field.kind.kind);
+                ValueOf(span.Field(p, field.field), field.kind.kind);
             if (value) {
                 group.values[v].Add(*value);
                 m_values[v].Add(*value);
@@ -130,16 +126,6 @@ Table Tally::Result() const
         table.groups.back().values.resize(m_by.values.size());
     }
     return table;
-}
-
-QStringList LogbookFiles(const QString& folder)
-{
-    QStringList found;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-        if (files::names::IsEntryFile(info.fileName()))
-            found.append(info.filePath());
-    }
-    return found;
 }
 
 files::Status Tabulate(const QStringList& entryFiles, By by, Table& table,

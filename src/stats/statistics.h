@@ -109,9 +109,6 @@ private:
     int m_entries = 0;
 };
 
-// The entry files of a folder's logbooks ("*.DON" in any case), by name.
-QStringList LogbookFiles(const QString& folder);
-
 // Reads each entry file for reading only (nothing is created or changed) and
 // counts its entries; fails on the first file that cannot be read.
 // Field values are put in the order of texts of the language of languageCode.

@@ -296,6 +296,20 @@ QByteArrayView EntrySpan::FieldBytes(int p, int k) const
                           std::min<qsizetype>({length, FieldWidth, m_records.size() - at - 2}));
 }
 
+QString EntrySpan::Field(int p, int k) const
+{
+    return files::DecodeWindows1252(FieldBytes(p, k).toByteArray());
+}
+
+Entry EntrySpan::EntryAt(int p) const
+{
+    Entry entry;
+    for (int k = 1; k <= FieldsPerEntry; ++k)
+        entry.Field(k) = Field(p, k);
+    entry.printFlag = PrintFlag(p);
+    return entry;
+}
+
 bool EntrySpan::IsBlank(int p) const
 {
     for (int k = 1; k <= FieldsPerEntry; ++k) {

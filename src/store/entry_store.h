@@ -32,6 +32,9 @@ public:
     int Count() const { return m_count; }
     // Field k of position p (First() <= p < First() + Count()); empty past the end of the file.
     QByteArrayView FieldBytes(int p, int k) const;
+    // The same as text, and the whole entry at p (its print flag included).
+    QString Field(int p, int k) const;
+    Entry EntryAt(int p) const;
     // Whether all 15 fields of position p are empty.
     bool IsBlank(int p) const;
     // The print flag of position p, as readers take it: the low byte.

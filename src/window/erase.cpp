@@ -2,7 +2,6 @@
 #include "window/handlers.h"
 
 #include "platform/dialogs.h"
-#include "store/backup.h"
 #include "window/command_context.h"
 #include "window/controls.h"
 #include "window/entry_boxes.h"

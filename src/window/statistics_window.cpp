@@ -1,6 +1,8 @@
 // The statistics window.
 #include "window/statistics_window.h"
 
+#include "files/folder_files.h"
+
 #include "csv/csv_export.h"
 #include "files/text_file.h"
 #include "labels/folder_labels.h"
@@ -222,8 +224,9 @@ stats::By StatisticsWindow::Grouping() const
 
 void StatisticsWindow::Recompute()
 {
-    const QStringList entryFiles = m_allLogbooks->isChecked() ? stats::LogbookFiles(m_source.folder)
-                                                              : QStringList{m_source.entryFile};
+    const QStringList entryFiles = m_allLogbooks->isChecked()
+                                       ? files::FolderFiles(m_source.folder).EntryFilePaths()
+                                       : QStringList{m_source.entryFile};
     const files::Status read =
         stats::Tabulate(entryFiles, Grouping(), m_table, m_source.languageCode);
     m_problem->setVisible(!read.Succeeded());

@@ -1,5 +1,6 @@
 // The statistics: groups by year, month and field, the entries without a date
 // kept, the durations adding up to the logbook's total, several logbooks.
+#include "files/folder_files.h"
 #include "labels/defaults.h"
 #include "stats/statistics.h"
 #include "store/entry_store.h"
@@ -113,7 +114,7 @@ private slots:
                              LogbookBytes({{0, test::DatedEntry("02/01/2025", "A", "02:00")},
                                            {1, test::DatedEntry("03/01/2025", "B", "00:30")}})));
         QVERIFY(test::WriteBytes(dir.filePath("notes.txt"), "not a logbook"));
-        const QStringList found = stats::LogbookFiles(dir.path());
+        const QStringList found = files::FolderFiles(dir.path()).EntryFilePaths();
         QCOMPARE(found.size(), 2);
         stats::Table table;
         QVERIFY(stats::Tabulate(found, {stats::Grouping::Field, 4}, table, "E").Succeeded());
@@ -163,7 +164,8 @@ private slots:
         QTest::newRow("French")
             << "F"
             << "Ann\u00E9e\tPages\tDur\u00E9e\tProfondeur : maximum\tProfondeur : minimum\t"
-               "Profondeur : moyenne\tNuit : total\tNuit : maximum\tNuit : minimum\tNuit : moyenne\n"
+               "Profondeur : moyenne\tNuit : total\tNuit : maximum\tNuit : minimum\tNuit : "
+               "moyenne\n"
                "2023\t2\t0:00\t32,5\t9\t20,75\t1:30\t1:00\t0:30\t0:45\n"
                "(sans date)\t1\t0:00\t\t\t\t\t\t\t\n"
                "Total\t3\t0:00\t32,5\t9\t20,75\t1:30\t1:00\t0:30\t0:45\n";
@@ -193,8 +195,9 @@ private slots:
         QVERIFY(stats::Tabulate({dir.filePath("Journal.DON")}, {stats::Grouping::Year, 1, values},
                                 table, language)
                     .Succeeded());
-        QCOMPARE(stats::TabSeparated(stats::Cells(table, labels::BuiltInLabels(language), language)),
-                 expected);
+        QCOMPARE(
+            stats::TabSeparated(stats::Cells(table, labels::BuiltInLabels(language), language)),
+            expected);
     }
 
     // The cells carry the captions of the label file and the program's words in its language.
