@@ -294,9 +294,26 @@ Outcome Session::PutInDateOrder()
     return {true, {{M::DateOrderDone, {QString::number(outcome.moved)}}}, files::Status::Success()};
 }
 
-logbook::DeleteOutcome Session::DeleteDisplayed()
+Outcome Session::DeleteDisplayed()
 {
-    return m_book.Delete([this] { return store::MakeBackupBeforeDelete(LogbookFiles()); });
+    const int displayed = m_book.CurrentEntry();
+    const logbook::DeleteOutcome deleted =
+        m_book.Delete([this] { return store::MakeBackupBeforeDelete(LogbookFiles()); });
+    if (!deleted.backup.Succeeded())
+        return Outcome::Failed(M::DeleteNotBackedUp, {Describe(deleted.backup)});
+    Outcome outcome;
+    if (!deleted.shown.Succeeded())
+        outcome.told.append(
+            {M::EntryUnread, {QString::number(displayed + 1), Describe(deleted.shown)}});
+    // A failed delete is the last word.
+    if (!deleted.deleted.Succeeded()) {
+        outcome.done = false;
+        outcome.status = deleted.deleted;
+        outcome.told.append({M::DeleteFailed, {Describe(deleted.deleted)}});
+    } else {
+        outcome.told.append({M::EntryDeleted, {QString::number(displayed + 1)}});
+    }
+    return outcome;
 }
 
 Outcome Session::InsertBlank()

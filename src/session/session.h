@@ -241,7 +241,8 @@ public:
     Outcome InsertBlank();
     // Deletes the displayed entry (unsaved edits go with it), the logbook's
     // files copied into BACKUP first: without that copy nothing is deleted.
-    logbook::DeleteOutcome DeleteDisplayed();
+    // Done, it says EntryDeleted (the window's notice with its Undo button).
+    Outcome DeleteDisplayed();
 
     // A copy a day into BACKUP; one that cannot be made is told.
     Outcome MakeDailyCopy(const QDate& today);

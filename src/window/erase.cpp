@@ -38,23 +38,12 @@ void EraseIntoScratch(CommandContext& c)
 void DeleteDisplayedEntry(CommandContext& c)
 {
     // Unsaved edits of the displayed entry go with it, and the scratch entry
-    // is emptied: a restore after a delete gives a blank entry. The files as
-    // they were are kept in BACKUP first, and without that copy nothing is deleted.
-    const int displayed = c.book.CurrentEntry();
-    const logbook::DeleteOutcome outcome =
-        c.book.Delete([&c] { return store::MakeBackupBeforeDelete(c.session.LogbookFiles()); });
-    if (!outcome.backup.Succeeded()) {
-        c.Tell(M::DeleteNotBackedUp, {c.session.Describe(outcome.backup)});
-        return;
-    }
-    if (!outcome.shown.Succeeded())
-        c.TellUnread(displayed, outcome.shown);
-    c.photos.ShowEntryPhoto();
-    // A failed delete is the last word.
-    if (!outcome.deleted.Succeeded())
-        c.Tell(M::DeleteFailed, {c.session.Describe(outcome.deleted)});
-    else
-        c.notice.Show(c.Text(M::EntryDeleted, {EntryBoxes::NumberText(displayed).trimmed()}));
+    // is emptied: a restore after a delete gives a blank entry.
+    const session::Outcome deleted = c.session.DeleteDisplayed();
+    // Refused without its copy in BACKUP, the entry stays as it is shown.
+    if (deleted.told.constFirst().message != M::DeleteNotBackedUp)
+        c.photos.ShowEntryPhoto();
+    (void)c.Tell(deleted);
 }
 
 } // namespace

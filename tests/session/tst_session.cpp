@@ -6,6 +6,7 @@
 #include "files/test_seams.h"
 #include "files/text_file.h"
 #include "labels/folder_settings.h"
+#include "labels/label_files.h"
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
 
@@ -430,6 +431,39 @@ private slots:
         QCOMPARE(again.plan.duplicates, 2); // the row imported is in the logbook now
     }
 
+    // The logo and the carried total kept for each logbook, and the answer of a full one.
+    void logbookSettings()
+    {
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        QVERIFY(test::WriteBytes(dir.filePath("Other.DON"), test::LogbookBytes({})));
+        session::Session session(dir.path(), "E", session::Driver::Task);
+        QVERIFY(session.FindLogbook().done);
+        QVERIFY(session.OpenForReading().done);
+        // None kept for another logbook: the open one's carried total stands.
+        QCOMPARE(session.CarriedTotalFor("Other"), session.Book().CarriedTotal().trimmed());
+        QVERIFY(labels::KeepCarriedTotal(dir.path() + "/", "Other", "12:30").Succeeded());
+        QCOMPARE(session.CarriedTotalFor("other"), QString("12:30"));
+        QVERIFY(!session.NextLogbookDeclined("Journal"));
+        QVERIFY(session.KeepNextLogbookDeclined("Journal", true).Succeeded());
+        QVERIFY(session.NextLogbookDeclined("Journal"));
+        QVERIFY(!session.NextLogbookDeclined("Other"));
+        // The chain marks the logbook the store reads.
+        for (const session::Session::ChainLink& link : session.Chain())
+            QCOMPARE(link.open, link.name == "Journal");
+        // A language file that cannot be written keeps its logo; the refusal says why.
+        const QString languageFile = dir.filePath("LANGLOGO.CFG");
+        const QByteArray before = test::ReadBytes(languageFile);
+        if (!test::MakeReadOnly(languageFile) || !test::MakeFolderReadOnly(dir.path()))
+            QSKIP("files cannot be made read-only here");
+        const session::Outcome kept = session.KeepLogo("LOGO.PNG");
+        test::MakeFolderWritable(dir.path());
+        test::MakeWritable(languageFile);
+        QVERIFY(!kept.done);
+        QCOMPARE(Said(kept), QList<M>{M::SettingNotSaved});
+        QCOMPARE(test::ReadBytes(languageFile), before);
+    }
+
     // Each use case in each state: what it does and what it tells.
     void useCases_data()
     {
@@ -497,6 +531,17 @@ private slots:
         QTest::newRow("date order, failing disk")
             << "date order"
             << "failing disk" << false << QList<M>{M::DateOrderFailed} << false;
+        QTest::newRow("delete, open: copied first, the notice said")
+            << "delete"
+            << "open" << true << QList<M>{M::EntryDeleted} << true;
+        QTest::newRow("delete, failing disk: nothing deleted")
+            << "delete"
+            << "failing disk" << false << QList<M>{M::EntryUnread, M::DeleteFailed} << false;
+        QTest::newRow("delete, a write cut short")
+            << "delete"
+            << "write cut" << false << QList<M>{M::DeleteFailed} << true;
+        QTest::newRow("logo, open: kept in the language file") << "logo"
+                                                               << "open" << true << none << false;
         QTest::newRow("daily copy, open") << "daily copy"
                                           << "open" << true << none << false;
         QTest::newRow("daily copy, read-only: none made") << "daily copy"
@@ -524,7 +569,7 @@ private slots:
         session::Session session(dir.path(), "E", session::Driver::Task);
         QVERIFY(session.FindLogbook().done);
         const bool writes = useCase == "import" || useCase == "daily copy" ||
-                            useCase == "refresh" || useCase == "arrive";
+                            useCase == "refresh" || useCase == "arrive" || useCase == "delete";
         QVERIFY(writes ? session.Lock().Holds() : true);
         if (state == "read-only")
             session.Book().OpenOnlyForReading();
@@ -573,6 +618,16 @@ private slots:
             // The totals count what the file holds.
             QCOMPARE(session.Book().Totals().total.trimmed(),
                      state == "open" ? QString("2:00") : QString("2:15"));
+        } else if (useCase == "delete") {
+            outcome = session.DeleteDisplayed();
+            // The copy comes first, read whole whatever the disk does to the logbook's reads.
+            QVERIFY(QFileInfo::exists(dir.filePath("BACKUP/Journal-before-delete.DON")));
+        } else if (useCase == "logo") {
+            outcome = session.KeepLogo("LOGO.PNG");
+            QCOMPARE(session.Labels().logoFile, QString("LOGO.PNG"));
+            labels::LanguageSettings kept;
+            QVERIFY(labels::ReadLanguageFile(dir.filePath("LANGLOGO.CFG"), kept).Succeeded());
+            QCOMPARE(kept.logoFile, QString("LOGO.PNG"));
         } else {
             outcome = session.MakeDailyCopy(QDate(2026, 12, 14));
             QCOMPARE(QFileInfo::exists(dir.filePath("BACKUP/Journal-2026-12-14.DON")),
