@@ -6,7 +6,6 @@
 #include "window/controls.h"
 #include "window/entry_boxes.h"
 #include "window/entry_list.h"
-#include "window/handlers.h"
 #include "window/notice.h"
 #include "window/photo_pane.h"
 #include "window/statistics_window.h"
@@ -185,7 +184,7 @@ void CommandContext::AskNextLogbook(bool atStart)
         return;
     if (dialogs.Confirm(Text(M::LogbookFullAsk, {QString::number(store::EntryCapacity)}))) {
         if (!Ended())
-            handlers::NewLogbook(*this);
+            hooks.action(Command::NewLogbook)->trigger();
         return;
     }
     // Nothing to tell when it cannot be kept: the question comes again at the next start.
