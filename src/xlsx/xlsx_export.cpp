@@ -1,4 +1,5 @@
-// Writing the logbook as an .xlsx file with libxlsxwriter.
+// Writing the logbook as an .xlsx file: the sheet's XML written straight into
+// memory, packed into a zip archive, and the file written whole.
 #include "xlsx/xlsx_export.h"
 
 #include "files/text_file.h"
@@ -8,14 +9,14 @@
 #include "totals/time_text.h"
 #include "totals/totals.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "xlsx/zip_writer.h"
 
-#include <xlsxwriter.h>
+#include <QDateTime>
 
 #include <array>
+#include <charconv>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace xlsx {
@@ -100,8 +101,7 @@ qsizetype ShownLength(const Cell& cell, qsizetype characters)
 }
 
 // A text as the file format holds it: "_xHHHH_" in a cell is read back as
-// the character of that code, so one that is typed is written "_x005F_xHHHH_"
-// (libxlsxwriter leaves it as it is).
+// the character of that code, so one that is typed is written "_x005F_xHHHH_".
 QByteArray Escaped(QByteArray utf8)
 {
     const auto hex = [](char c) {
@@ -187,6 +187,416 @@ QString ColumnName(int column)
     return name;
 }
 
+// The cell formats of the sheet, in the order of styles.xml's cellXfs.
+enum class Style
+{
+    None,
+    Bold,
+    Date,
+    Time,
+    Duration, // hours past 24 shown as such: [h]:mm
+    Total,    // the same, bold
+};
+
+constexpr const char* Ns = "http://schemas.openxmlformats.org/";
+constexpr int MaxDigitWidth = 7; // pixels of a digit in the default font
+constexpr int ColumnPadding = 5;
+constexpr int RowPixels = 20; // the default row height, 15 points
+
+// A column's width as the file says it, for the width in characters that
+// spreadsheets show: whole pixels of the default font.
+int ColumnPixels(double width)
+{
+    return static_cast<int>(width * MaxDigitWidth + 0.5) + ColumnPadding;
+}
+
+// Days from 1899-12-30, as spreadsheets count (which take 1900 for a leap
+// year: before March 1900 a day less).
+double DateSerial(const QDate& date)
+{
+    const qint64 days = QDate(1899, 12, 30).daysTo(date);
+    return static_cast<double>(date < QDate(1900, 3, 1) ? days - 1 : days);
+}
+
+template <typename Buffer> void AppendNumber(Buffer& to, double value)
+{
+    char digits[32];
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 16);
+    to.append(digits, error == std::errc() ? end - digits : 0);
+}
+
+// Text for XML: the five markup characters as entities, a control character
+// (which XML cannot hold) as "_xHHHH_", as the format reads it back.
+template <typename Buffer> void AppendEscaped(Buffer& to, QByteArrayView utf8, bool quotes = false)
+{
+    // Runs of plain bytes go in at once.
+    const auto plain = [quotes](char c) {
+        return c != '&' && c != '<' && c != '>' && (c != '"' || !quotes) &&
+               (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r');
+    };
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        qsizetype run = i;
+        while (run < utf8.size() && plain(utf8[run]))
+            ++run;
+        if (run > i) {
+            to.append(utf8.data() + i, static_cast<std::size_t>(run - i));
+            i = run;
+            if (i == utf8.size())
+                break;
+        }
+        const char c = utf8[i];
+        switch (c) {
+        case '&':
+            to.append("&amp;");
+            break;
+        case '<':
+            to.append("&lt;");
+            break;
+        case '>':
+            to.append("&gt;");
+            break;
+        case '"':
+            to.append(quotes ? "&quot;" : "\"");
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+                char code[8];
+                std::snprintf(code, sizeof code, "_x%04X_", static_cast<unsigned char>(c));
+                to.append(code);
+            } else {
+                to.append(&c, 1);
+            }
+        }
+    }
+}
+
+QByteArray XmlHead()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+}
+
+// The workbook of one sheet, its parts written as the cells come, in row order.
+class Workbook
+{
+public:
+    Workbook(const Sheet& sheet, const std::array<qsizetype, Columns>& longest) : m_sheet(sheet)
+    {
+        for (int c = 0; c < Columns; ++c) {
+            m_widths[static_cast<std::size_t>(c)] =
+                ColumnWidth(longest[static_cast<std::size_t>(c)]);
+            m_columnNames[static_cast<std::size_t>(c)] = ColumnName(c).toLatin1();
+        }
+        m_cells.reserve(256 * 1024);
+    }
+
+    void HeaderRow(const QStringList& header)
+    {
+        StartRow(0);
+        for (int c = 0; c < Columns; ++c)
+            Text(0, c, Escaped(header.value(c).toUtf8()), Style::Bold);
+        EndRow();
+    }
+
+    void StartRow(int row)
+    {
+        m_cells.append("<row r=\"");
+        AppendInteger(row + 1);
+        m_cells.append("\" spans=\"1:");
+        AppendInteger(Columns);
+        m_cells.append("\">");
+    }
+    void EndRow() { m_cells.append("</row>"); }
+
+    // A text, in its cell: many are written once, and the archive packs the rest.
+    void Text(int row, int column, QByteArrayView utf8, Style style)
+    {
+        StartCell(row, column, style, " t=\"inlineStr\"");
+        const bool spaced = !utf8.isEmpty() && (QChar::isSpace(uchar(utf8.front())) ||
+                                                QChar::isSpace(uchar(utf8.back())));
+        m_cells.append(spaced ? "<is><t xml:space=\"preserve\">" : "<is><t>");
+        AppendEscaped(m_cells, utf8);
+        m_cells.append("</t></is></c>");
+    }
+
+    void Number(int row, int column, double value, Style style)
+    {
+        StartCell(row, column, style, "");
+        m_cells.append("<v>");
+        AppendNumber(m_cells, value);
+        m_cells.append("</v></c>");
+    }
+
+    // A formula with its value, for viewers that do not compute.
+    void Formula(int row, int column, QByteArrayView formula, double value, Style style)
+    {
+        StartCell(row, column, style, "");
+        m_cells.append("<f>");
+        m_cells.append(formula.data(), static_cast<std::size_t>(formula.size()));
+        m_cells.append("</f><v>");
+        AppendNumber(m_cells, value);
+        m_cells.append("</v></c>");
+    }
+
+    // A note on a cell, shown when the pointer rests on it (one a sheet).
+    void Note(int row, int column, const QByteArray& utf8)
+    {
+        m_noteRow = row;
+        m_noteColumn = column;
+        m_note = utf8;
+    }
+
+    // The whole .xlsx file; lastRow: the last entry's row (the filter's end).
+    QByteArray Finish(int lastRow)
+    {
+        const bool note = m_noteRow >= 0;
+        const QByteArray last = ColumnName(Columns - 1).toLatin1();
+        ZipWriter zip(QDateTime::currentDateTime());
+        zip.Add("[Content_Types].xml", ContentTypes(note));
+        zip.Add("_rels/.rels",
+                XmlHead() + "<Relationships xmlns=\"" + Ns +
+                    "package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"" + Ns +
+                    "officeDocument/2006/relationships/officeDocument\" "
+                    "Target=\"xl/workbook.xml\"/></Relationships>");
+        zip.Add("xl/_rels/workbook.xml.rels",
+                XmlHead() + "<Relationships xmlns=\"" + Ns +
+                    "package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"" + Ns +
+                    "officeDocument/2006/relationships/worksheet\" "
+                    "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
+                    Ns +
+                    "officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+                    "</Relationships>");
+        zip.Add("xl/workbook.xml", WorkbookXml(lastRow, last));
+        zip.Add("xl/styles.xml", StylesXml());
+        zip.Add("xl/worksheets/sheet1.xml", WorksheetXml(lastRow, last, note));
+        if (note) {
+            zip.Add("xl/worksheets/_rels/sheet1.xml.rels",
+                    XmlHead() + "<Relationships xmlns=\"" + Ns +
+                        "package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"" + Ns +
+                        "officeDocument/2006/relationships/vmlDrawing\" "
+                        "Target=\"../drawings/vmlDrawing1.vml\"/><Relationship Id=\"rId2\" "
+                        "Type=\"" +
+                        Ns +
+                        "officeDocument/2006/relationships/comments\" "
+                        "Target=\"../comments1.xml\"/></Relationships>");
+            zip.Add("xl/comments1.xml", CommentsXml());
+            zip.Add("xl/drawings/vmlDrawing1.vml", NoteDrawing());
+        }
+        return zip.Finish();
+    }
+
+private:
+    void StartCell(int row, int column, Style style, const char* type)
+    {
+        m_cells.append("<c r=\"");
+        const QByteArray& name = m_columnNames[static_cast<std::size_t>(column)];
+        m_cells.append(name.constData(), static_cast<std::size_t>(name.size()));
+        AppendInteger(row + 1);
+        m_cells.push_back('"');
+        if (style != Style::None) {
+            m_cells.append(" s=\"");
+            AppendInteger(static_cast<int>(style));
+            m_cells.push_back('"');
+        }
+        m_cells.append(type);
+        m_cells.push_back('>');
+    }
+    void AppendInteger(int value)
+    {
+        char digits[12];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+        m_cells.append(digits, error == std::errc() ? static_cast<std::size_t>(end - digits) : 0);
+    }
+
+    QByteArray ContentTypes(bool note) const
+    {
+        const QByteArray office = "application/vnd.openxmlformats-officedocument.";
+        QByteArray xml =
+            XmlHead() + "<Types xmlns=\"" + Ns +
+            "package/2006/content-types\"><Default Extension=\"rels\" "
+            "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
+        if (note)
+            xml += "<Default Extension=\"vml\" ContentType=\"" + office + "vmlDrawing\"/>";
+        xml += "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" + office +
+               "spreadsheetml.sheet.main+xml\"/><Override PartName=\"/xl/worksheets/sheet1.xml\" "
+               "ContentType=\"" +
+               office +
+               "spreadsheetml.worksheet+xml\"/><Override PartName=\"/xl/styles.xml\" "
+               "ContentType=\"" +
+               office + "spreadsheetml.styles+xml\"/>";
+        if (note)
+            xml += "<Override PartName=\"/xl/comments1.xml\" ContentType=\"" + office +
+                   "spreadsheetml.comments+xml\"/>";
+        return xml + "</Types>";
+    }
+
+    QByteArray WorkbookXml(int lastRow, const QByteArray& last) const
+    {
+        QString name = SheetName(m_sheet.logbookName);
+        if (name.isEmpty())
+            name = QStringLiteral("Sheet1");
+        // A name of other characters than letters, digits and "_" is quoted in a reference.
+        bool plain = true;
+        for (const QChar c : name)
+            plain = plain && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+        const QString reference =
+            plain ? name
+                  : QLatin1Char('\'') +
+                        QString(name).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                        QLatin1Char('\'');
+        QByteArray xml = XmlHead() + "<workbook xmlns=\"" + Ns +
+                         "spreadsheetml/2006/main\" xmlns:r=\"" + Ns +
+                         "officeDocument/2006/relationships\"><bookViews><workbookView/>"
+                         "</bookViews><sheets><sheet name=\"";
+        AppendEscaped(xml, name.toUtf8(), true);
+        xml += "\" sheetId=\"1\" r:id=\"rId1\"/></sheets><definedNames><definedName "
+               "name=\"_xlnm._FilterDatabase\" localSheetId=\"0\" hidden=\"1\">";
+        AppendEscaped(xml, reference.toUtf8());
+        xml += "!$A$1:$" + last + '$' + QByteArray::number(lastRow + 1) +
+               "</definedName></definedNames><calcPr fullCalcOnLoad=\"1\"/></workbook>";
+        return xml;
+    }
+
+    QByteArray StylesXml() const
+    {
+        const QByteArray dateFormat =
+            m_sheet.languageCode == QLatin1String("F") ? "dd/mm/yyyy" : "yyyy-mm-dd";
+        const QByteArray font = "<sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/>";
+        return XmlHead() + "<styleSheet xmlns=\"" + Ns +
+               "spreadsheetml/2006/main\"><numFmts count=\"3\"><numFmt numFmtId=\"164\" "
+               "formatCode=\"" +
+               dateFormat +
+               "\"/><numFmt numFmtId=\"165\" formatCode=\"hh:mm\"/><numFmt numFmtId=\"166\" "
+               "formatCode=\"[h]:mm\"/></numFmts><fonts count=\"3\"><font>" +
+               font + "</font><font><b/>" + font +
+               "</font><font><sz val=\"8\"/><color indexed=\"81\"/><name val=\"Tahoma\"/>"
+               "<family val=\"2\"/></font></fonts><fills count=\"2\"><fill><patternFill "
+               "patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill>"
+               "</fills><borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/>"
+               "</border></borders><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" "
+               "fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs count=\"6\">"
+               "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+               "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+               "applyFont=\"1\"/>"
+               "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+               "applyNumberFormat=\"1\"/>"
+               "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+               "applyNumberFormat=\"1\"/>"
+               "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+               "applyNumberFormat=\"1\"/>"
+               "<xf numFmtId=\"166\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+               "applyNumberFormat=\"1\" applyFont=\"1\"/></cellXfs><cellStyles count=\"1\">"
+               "<cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+               "<dxfs count=\"0\"/><tableStyles count=\"0\"/></styleSheet>";
+    }
+
+    QByteArray WorksheetXml(int lastRow, const QByteArray& last, bool note) const
+    {
+        QByteArray xml = XmlHead() + "<worksheet xmlns=\"" + Ns +
+                         "spreadsheetml/2006/main\" xmlns:r=\"" + Ns +
+                         "officeDocument/2006/relationships\"><dimension ref=\"A1:" + last +
+                         QByteArray::number(lastRow + 2) +
+                         "\"/><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
+                         "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" "
+                         "state=\"frozen\"/><selection pane=\"bottomLeft\"/></sheetView>"
+                         "</sheetViews><sheetFormatPr defaultRowHeight=\"15\"/><cols>";
+        for (int c = 0; c < Columns; ++c) {
+            const QByteArray n = QByteArray::number(c + 1);
+            xml += "<col min=\"" + n + "\" max=\"" + n + "\" width=\"";
+            // The width the pixels make, to 1/256 of a character.
+            const int pixels = ColumnPixels(m_widths[static_cast<std::size_t>(c)]);
+            AppendNumber(xml, static_cast<int>(pixels * 256.0 / MaxDigitWidth) / 256.0);
+            xml += "\" customWidth=\"1\"/>";
+        }
+        xml += "</cols><sheetData>";
+        xml.append(m_cells.data(), static_cast<qsizetype>(m_cells.size()));
+        xml += "</sheetData><autoFilter ref=\"A1:" + last + QByteArray::number(lastRow + 1) +
+               "\"/><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+               "header=\"0.3\" footer=\"0.3\"/>";
+        if (note)
+            xml += "<legacyDrawing r:id=\"rId1\"/>";
+        return xml + "</worksheet>";
+    }
+
+    QByteArray CommentsXml() const
+    {
+        QByteArray xml = XmlHead() + "<comments xmlns=\"" + Ns +
+                         "spreadsheetml/2006/main\"><authors><author></author></authors>"
+                         "<commentList><comment ref=\"" +
+                         ColumnName(m_noteColumn).toLatin1() + QByteArray::number(m_noteRow + 1) +
+                         "\" authorId=\"0\"><text><r><rPr><sz val=\"8\"/><color indexed=\"81\"/>"
+                         "<rFont val=\"Tahoma\"/><family val=\"2\"/></rPr><t>";
+        AppendEscaped(xml, m_note);
+        return xml + "</t></r></text></comment></commentList></comments>";
+    }
+
+    // The note's box: hidden until the pointer rests on its cell, 128 by 74
+    // pixels, from 15 pixels into the next column and 10 into the row above.
+    QByteArray NoteDrawing() const
+    {
+        constexpr int Width = 128;
+        constexpr int Height = 74;
+        const int firstColumn = m_noteColumn + 1;
+        const int firstRow = std::max(m_noteRow - 1, 0);
+        constexpr int X = 15;
+        constexpr int Y = 10;
+        int left = X;
+        for (int c = 0; c < firstColumn; ++c)
+            left += ColumnPixels(WidthOf(c));
+        const int top = firstRow * RowPixels + Y;
+        // Where the box ends: the column and row, and the pixels into each.
+        int lastColumn = firstColumn;
+        int x = X + Width;
+        while (x >= ColumnPixels(WidthOf(lastColumn))) {
+            x -= ColumnPixels(WidthOf(lastColumn));
+            ++lastColumn;
+        }
+        const int lastRow = firstRow + (Y + Height) / RowPixels;
+        const int y = (Y + Height) % RowPixels;
+        const auto points = [](int pixels) {
+            QByteArray text;
+            AppendNumber(text, pixels * 0.75);
+            return text + "pt";
+        };
+        const auto n = [](int value) { return QByteArray::number(value); };
+        return "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" "
+               "xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+               "xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><o:shapelayout "
+               "v:ext=\"edit\"><o:idmap v:ext=\"edit\" data=\"1\"/></o:shapelayout>"
+               "<v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" o:spt=\"202\" "
+               "path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/><v:path "
+               "gradientshapeok=\"t\" o:connecttype=\"rect\"/></v:shapetype><v:shape "
+               "id=\"_x0000_s1025\" type=\"#_x0000_t202\" style=\"position:absolute;margin-left:" +
+               points(left) + ";margin-top:" + points(top) + ";width:" + points(Width) +
+               ";height:" + points(Height) +
+               ";z-index:1;visibility:hidden\" fillcolor=\"#ffffe1\" o:insetmode=\"auto\">"
+               "<v:fill color2=\"#ffffe1\"/><v:shadow on=\"t\" color=\"black\" obscured=\"t\"/>"
+               "<v:path o:connecttype=\"none\"/><v:textbox style=\"mso-direction-alt:auto\">"
+               "<div style=\"text-align:left\"></div></v:textbox><x:ClientData "
+               "ObjectType=\"Note\"><x:MoveWithCells/><x:SizeWithCells/><x:Anchor>" +
+               n(firstColumn) + ", " + n(X) + ", " + n(firstRow) + ", " + n(Y) + ", " +
+               n(lastColumn) + ", " + n(x) + ", " + n(lastRow) + ", " + n(y) +
+               "</x:Anchor><x:AutoFill>False</x:AutoFill><x:Row>" + n(m_noteRow) +
+               "</x:Row><x:Column>" + n(m_noteColumn) +
+               "</x:Column></x:ClientData></v:shape></xml>";
+    }
+
+    // A column's width in characters; past the sheet's columns, the default.
+    double WidthOf(int column) const
+    {
+        return column < Columns ? m_widths[static_cast<std::size_t>(column)] : 8.43;
+    }
+
+    const Sheet& m_sheet;
+    std::array<double, Columns> m_widths{};
+    std::array<QByteArray, Columns> m_columnNames;
+    std::string m_cells; // the rows of sheetData
+    int m_noteRow = -1;
+    int m_noteColumn = -1;
+    QByteArray m_note;
+};
+
 } // namespace
 
 QString SheetName(const QString& logbookName)
@@ -223,6 +633,7 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
 
     // Every cell first: the columns' widths must be known before the rows go out.
     std::vector<std::array<Cell, Columns>> rows;
+    rows.reserve(store::EntryCapacity);
     totals::DurationSum logbookTotal; // as the window's Total reads the stored durations
     bool textDuration = false;        // a duration that is no HH:MM time
     std::array<qsizetype, Columns> longest{};
@@ -264,133 +675,72 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
         row[PrintColumn] = {Cell::Kind::Number, {}, span.PrintFlag(p) != 0 ? 1.0 : 0.0, {}};
     }
 
-    // libxlsxwriter writes to a file by name: one in a folder of our own,
-    // read back and written whole over the target.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return files::Status::Failure(files::Problem::CannotWrite, QDir::tempPath(),
-                                      scratch.errorString());
-    const QByteArray made = QFile::encodeName(scratch.filePath(QStringLiteral("logbook.xlsx")));
-    const QByteArray tmpdir = QFile::encodeName(scratch.path());
-    lxw_workbook_options options{};
-    options.constant_memory =
-        LXW_FALSE; // repeated texts stored once: a smaller file, less to compress
-    options.tmpdir = const_cast<char*>(tmpdir.constData());
-    lxw_workbook* const book = workbook_new_opt(made.constData(), &options);
-    if (!book)
-        return files::Status::Failure(files::Problem::CannotWrite, target);
-    const QByteArray sheetName = SheetName(sheet.logbookName).toUtf8();
-    lxw_worksheet* const page =
-        workbook_add_worksheet(book, sheetName.isEmpty() ? nullptr : sheetName.constData());
-    if (!page) {
-        workbook_close(book);
-        return files::Status::Failure(files::Problem::CannotWrite, target);
-    }
-    lxw_format* const bold = workbook_add_format(book);
-    format_set_bold(bold);
-    lxw_format* const dateFormat = workbook_add_format(book);
-    format_set_num_format(dateFormat,
-                          sheet.languageCode == QLatin1String("F") ? "dd/mm/yyyy" : "yyyy-mm-dd");
-    lxw_format* const timeFormat = workbook_add_format(book);
-    format_set_num_format(timeFormat, "hh:mm");
-    lxw_format* const durationFormat = workbook_add_format(book);
-    format_set_num_format(durationFormat, "[h]:mm");
-    lxw_format* const totalFormat = workbook_add_format(book);
-    format_set_num_format(totalFormat, "[h]:mm");
-    format_set_bold(totalFormat);
-
-    for (int c = 0; c < Columns; ++c)
-        worksheet_set_column(page, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                             ColumnWidth(longest[static_cast<std::size_t>(c)]), nullptr);
-    const lxw_row_t lastRow = static_cast<lxw_row_t>(rows.size()); // the last entry's row
-    worksheet_freeze_panes(page, 1, 0);
-    worksheet_autofilter(page, 0, 0, lastRow, PrintColumn);
-
-    for (int c = 0; c < Columns; ++c)
-        worksheet_write_string(page, 0, static_cast<lxw_col_t>(c),
-                               Escaped(sheet.header.value(c).toUtf8()).constData(), bold);
+    const int lastRow = static_cast<int>(rows.size()); // the last entry's row, from 0
+    Workbook book(sheet, longest);
+    book.HeaderRow(sheet.header);
     double minutesSum = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const lxw_row_t at = static_cast<lxw_row_t>(r + 1);
+        const int at = static_cast<int>(r + 1);
+        book.StartRow(at);
         for (int c = 0; c < Columns; ++c) {
             const Cell& cell = rows[r][static_cast<std::size_t>(c)];
-            const lxw_col_t column = static_cast<lxw_col_t>(c);
             switch (cell.kind) {
             case Cell::Kind::Empty:
                 break;
             case Cell::Kind::Text:
-                worksheet_write_string(page, at, column, cell.text.constData(), nullptr);
+                book.Text(at, c, cell.text, Style::None);
                 break;
             case Cell::Kind::Number:
-                worksheet_write_number(page, at, column, cell.number, nullptr);
+                book.Number(at, c, cell.number, Style::None);
                 break;
-            case Cell::Kind::Date: {
-                lxw_datetime date{cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
-                worksheet_write_datetime(page, at, column, &date, dateFormat);
+            case Cell::Kind::Date:
+                book.Number(at, c, DateSerial(cell.date), Style::Date);
                 break;
-            }
             case Cell::Kind::Time:
-                worksheet_write_number(page, at, column, cell.number, timeFormat);
+                book.Number(at, c, cell.number, Style::Time);
                 break;
             case Cell::Kind::Duration:
-                worksheet_write_number(page, at, column, cell.number, durationFormat);
+                book.Number(at, c, cell.number, Style::Duration);
                 minutesSum += cell.number;
                 break;
             case Cell::Kind::Hours:
-                worksheet_write_number(page, at, column, cell.number, durationFormat);
+                book.Number(at, c, cell.number, Style::Duration);
                 break;
             }
         }
+        book.EndRow();
     }
     // The total: a formula, with its value for viewers that do not compute.
-    const lxw_row_t totalRow = lastRow + 1;
-    worksheet_write_string(page, totalRow, 0, sheet.totalCaption.toUtf8().constData(), bold);
-    if (textDuration) {
-        // A sum would skip the texts and disagree with the logbook: its Total
-        // instead, as a value where it is one, and a note saying why.
-        const double days = (logbookTotal.hours * 60 + logbookTotal.minutes) / 1440.0;
-        if (days >= 0)
-            worksheet_write_number(page, totalRow, store::DurationField, days, totalFormat);
-        else
-            worksheet_write_string(page, totalRow, store::DurationField,
-                                   logbookTotal.Text().trimmed().toUtf8().constData(), bold);
-        worksheet_write_comment(page, totalRow, store::DurationField,
-                                sheet.totalNote.toUtf8().constData());
-    } else {
-        const QString durations = ColumnName(store::DurationField);
-        const QByteArray formula = QStringLiteral("=SUM(%1%2:%1%3)")
-                                       .arg(durations)
-                                       .arg(2)
-                                       .arg(std::max<lxw_row_t>(lastRow + 1, 2))
-                                       .toLatin1();
-        worksheet_write_formula_num(page, totalRow, store::DurationField, formula.constData(),
-                                    totalFormat, minutesSum);
-    }
-    // The fields that count whose total means something: their sum too.
-    lxw_format* const numberTotal = workbook_add_format(book);
-    format_set_bold(numberTotal);
+    const int totalRow = lastRow + 1;
+    book.StartRow(totalRow);
+    book.Text(totalRow, 0, sheet.totalCaption.toUtf8(), Style::Bold);
+    const QByteArray sumTo = QByteArray::number(std::max<int>(lastRow + 1, 2));
     for (int k = 1; k <= store::FieldsPerEntry; ++k) {
-        const labels::FieldKind& kind = sheet.kinds[static_cast<std::size_t>(k - 1)];
-        if (!kind.IsCounted() || !kind.summed)
+        const QByteArray column = ColumnName(k).toLatin1();
+        const QByteArray sum = "SUM(" + column + "2:" + column + sumTo + ')';
+        if (k == store::DurationField) {
+            if (!textDuration) {
+                book.Formula(totalRow, k, sum, minutesSum, Style::Total);
+                continue;
+            }
+            // A sum would skip the texts and disagree with the logbook: its
+            // Total instead, as a value where it is one, and a note saying why.
+            const double days = (logbookTotal.hours * 60 + logbookTotal.minutes) / 1440.0;
+            if (days >= 0)
+                book.Number(totalRow, k, days, Style::Total);
+            else
+                book.Text(totalRow, k, logbookTotal.Text().trimmed().toUtf8(), Style::Bold);
+            book.Note(totalRow, k, sheet.totalNote.toUtf8());
             continue;
-        const QString column = ColumnName(k);
-        const QByteArray formula = QStringLiteral("=SUM(%1%2:%1%3)")
-                                       .arg(column)
-                                       .arg(2)
-                                       .arg(std::max<lxw_row_t>(lastRow + 1, 2))
-                                       .toLatin1();
-        worksheet_write_formula_num(page, totalRow, static_cast<lxw_col_t>(k), formula.constData(),
-                                    kind.kind == labels::ValueKind::Time ? totalFormat
-                                                                         : numberTotal,
-                                    sums[static_cast<std::size_t>(k)]);
+        }
+        // The fields that count whose total means something: their sum too.
+        const labels::FieldKind& kind = sheet.kinds[static_cast<std::size_t>(k - 1)];
+        if (kind.IsCounted() && kind.summed)
+            book.Formula(totalRow, k, sum, sums[static_cast<std::size_t>(k)],
+                         kind.kind == labels::ValueKind::Time ? Style::Total : Style::Bold);
     }
-    if (const lxw_error closed = workbook_close(book); closed != LXW_NO_ERROR)
-        return files::Status::Failure(files::Problem::CannotWrite, target,
-                                      QString::fromUtf8(lxw_strerror(closed)));
-    QFile file(QString::fromLocal8Bit(made));
-    if (!file.open(QIODevice::ReadOnly))
-        return files::Status::Failure(files::Problem::CannotWrite, target, file.errorString());
-    return files::WriteWholeFile(target, file.readAll());
+    book.EndRow();
+    return files::WriteWholeFile(target, book.Finish(lastRow));
 }
 
 } // namespace xlsx

@@ -98,7 +98,11 @@ private slots:
                             {6, "a_x000D_b"},
                             {13, "01:30"}})},
                 {2, Fields({{1, "31/02/2024"}, {2, "ab"}, {5, "@home, -3"}, {13, "1h"}})},
-                {3, Fields({{1, "1899-12-30"}, {12, QString(60, 'x')}, {13, "25:15"}})},
+                {3, Fields({{1, "1899-12-30"},
+                            {7, "a\x01"
+                                "b"},
+                            {12, QString(60, 'x')},
+                            {13, "25:15"}})},
             })));
         m_target = m_dir.filePath("out.xlsx");
         QVERIFY(Export("E", m_target).Succeeded());
@@ -125,6 +129,8 @@ private slots:
                                              << "s=\"\\d+\"><v>0.399305";
         QTest::newRow("a typed escape stays as typed") << "G2"
                                                        << "<t>a_x005F_x000D_b</t>";
+        QTest::newRow("a control character, which XML cannot hold") << "H4"
+                                                                    << "<t>a_x0001_b</t>";
         QTest::newRow("not a time: text") << "C3"
                                           << "<t>ab</t>";
         QTest::newRow("formula-looking text stays text") << "E2"
@@ -212,10 +218,10 @@ private slots:
     void fieldsThatCountAreValues()
     {
         QTemporaryDir dir;
-        QVERIFY(test::WriteBytes(
-            dir.filePath("Journal.DON"),
-            test::LogbookBytes({{0, Fields({{5, "32,5 m"}, {14, "1:30"}})},
-                                {1, Fields({{5, "about 9 m"}, {14, "0:45"}})}})));
+        QVERIFY(
+            test::WriteBytes(dir.filePath("Journal.DON"),
+                             test::LogbookBytes({{0, Fields({{5, "32,5 m"}, {14, "1:30"}})},
+                                                 {1, Fields({{5, "about 9 m"}, {14, "0:45"}})}})));
         store::EntryStore entries;
         QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), QString()).Succeeded());
         const labels::LabelSet captions = labels::BuiltInLabels("E");
