@@ -5,21 +5,28 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <utility>
+
 namespace platform {
 
 bool UseQtLanguage(const QString& languageCode)
 {
     // One translator for the program's life; installed while the language is French.
+    // Installing or removing it sends every widget a language change: only
+    // when the language changes, not each time the labels are read.
     static QTranslator* const french = new QTranslator(QCoreApplication::instance());
+    static bool installed = false;
     if (languageCode != QLatin1String("F")) {
-        QCoreApplication::removeTranslator(french);
+        if (std::exchange(installed, false))
+            QCoreApplication::removeTranslator(french);
         return true;
     }
+    if (installed)
+        return true;
     if (french->isEmpty() && !french->load(QStringLiteral("qtbase_fr"),
                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
-    QCoreApplication::removeTranslator(french); // installed once, not twice
-    QCoreApplication::installTranslator(french);
+    installed = QCoreApplication::installTranslator(french);
     return true;
 }
 
