@@ -64,6 +64,24 @@ bool IsProgramFile(const QString& fileName)
     return own.match(fileName).hasMatch();
 }
 
+QString DailyCopyDate(const QString& logbookName, const QString& fileName)
+{
+    // The name, "-", four digits, "-", two, "-", two, the suffix in capitals.
+    constexpr qsizetype DateLength = 10;
+    const qsizetype at = logbookName.size() + 1;
+    if (fileName.size() != at + DateLength + EntrySuffix.size() ||
+        !fileName.startsWith(logbookName) || fileName.at(at - 1) != QLatin1Char('-') ||
+        !fileName.endsWith(EntrySuffix))
+        return {};
+    const QStringView date = QStringView(fileName).mid(at, DateLength);
+    for (qsizetype i = 0; i < DateLength; ++i) {
+        const bool dash = i == 4 || i == 7;
+        if (dash ? date[i] != u'-' : (date[i] < u'0' || date[i] > u'9'))
+            return {};
+    }
+    return date.toString();
+}
+
 QString DailyCopyStem(const QString& logbookName, const QString& isoDate)
 {
     return logbookName + QLatin1Char('-') + isoDate;

@@ -48,6 +48,9 @@ bool IsProgramFile(const QString& fileName);
 
 // The copies of a logbook in BACKUP, without their suffix: <logbook>-YYYY-MM-DD,
 // <logbook>-before-delete, -before-restore, -before-import.
+// Whether fileName is the name the program gives a daily copy of the logbook
+// ("Journal-2026-12-14.DON", the case as written): its date's text, else empty.
+QString DailyCopyDate(const QString& logbookName, const QString& fileName);
 QString DailyCopyStem(const QString& logbookName, const QString& isoDate);
 QString BeforeDeleteStem(const QString& logbookName);
 QString BeforeRestoreStem(const QString& logbookName);

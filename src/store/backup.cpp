@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -99,13 +98,11 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today, b
     if (!status.Succeeded())
         return status;
     // The dated copies of this logbook, by the exact names the program gives them.
-    const QRegularExpression dated(QStringLiteral("^%1-(\\d{4}-\\d{2}-\\d{2})\\.DON$")
-                                       .arg(QRegularExpression::escape(logbook.logbookName)));
     QList<QDate> dates;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
-        const QRegularExpressionMatch match = dated.match(name);
-        if (match.hasMatch()) {
-            const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
+        if (const QString iso = files::names::DailyCopyDate(logbook.logbookName, name);
+            !iso.isEmpty()) {
+            const QDate date = QDate::fromString(iso, Qt::ISODate);
             if (date.isValid())
                 dates.append(date);
         }
@@ -183,8 +180,6 @@ std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
     if (found.isEmpty())
         return copies;
     const QString folder = files::WithTrailingSeparator(found);
-    const QString name = QRegularExpression::escape(logbook.logbookName);
-    const QRegularExpression dated(QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.DON$").arg(name));
     const QString beforeDelete =
         files::names::BeforeDeleteStem(logbook.logbookName) + files::names::EntrySuffix;
     const QString beforeRestore =
@@ -196,7 +191,7 @@ std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
         const QString file = info.fileName();
         BackupCopy copy;
-        if (dated.match(file).hasMatch())
+        if (!files::names::DailyCopyDate(logbook.logbookName, file).isEmpty())
             copy.kind = CopyKind::Daily;
         else if (file == beforeDelete)
             copy.kind = CopyKind::BeforeDelete;

@@ -1,5 +1,6 @@
 // Windows-1252 text, file names without regard to case, and which names are safe.
 #include "files/file_names.h"
+#include "files/folder_files.h"
 #include "files/windows1252.h"
 #include "support/file_faults.h"
 
@@ -21,7 +22,36 @@ private slots:
     void workingFolderDeletedUnderTheProgram();
     void folded_data();
     void folded();
+    void dailyCopyName_data();
+    void dailyCopyName();
 };
+
+// The copies in BACKUP are told apart by the exact names the program gives them.
+void FilesTest::dailyCopyName_data()
+{
+    QTest::addColumn<QString>("logbook");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("date");
+    // clang-format off
+    QTest::newRow("a daily copy")          << "Journal"   << "Journal-2026-12-14.DON"   << "2026-12-14";
+    QTest::newRow("a name with a dash")    << "Journal 2" << "Journal 2-2026-01-02.DON" << "2026-01-02";
+    QTest::newRow("no such day, a name")   << "Journal"   << "Journal-2026-13-45.DON"   << "2026-13-45";
+    QTest::newRow("another logbook")       << "Journal"   << "Journal 2-2026-12-14.DON" << "";
+    QTest::newRow("a copy before delete")  << "Journal"   << "Journal-before-delete.DON" << "";
+    QTest::newRow("a letter in the date")  << "Journal"   << "Journal-2026-1a-14.DON"   << "";
+    QTest::newRow("the suffix in capitals") << "Journal"  << "Journal-2026-12-14.don"   << "";
+    QTest::newRow("the print flags")       << "Journal"   << "Journal-2026-12-14.IMP"   << "";
+    QTest::newRow("one digit short")       << "Journal"   << "Journal-2026-12-1.DON"    << "";
+    // clang-format on
+}
+
+void FilesTest::dailyCopyName()
+{
+    QFETCH(QString, logbook);
+    QFETCH(QString, file);
+    QFETCH(QString, date);
+    QCOMPARE(files::names::DailyCopyDate(logbook, file), date);
+}
 
 void FilesTest::everyByteSurvivesDecodeAndEncode()
 {
