@@ -647,7 +647,7 @@ struct ChainList
         QSettings settings = window::ProgramSettings();
         settings.setValue(QStringLiteral("EntryList/allLogbooks"), true);
         list = std::make_unique<window::EntryList>(
-            open, [](const QString&, int) {},
+            std::make_unique<logbook::EntryTableModel>(open), [](const QString&, int) {},
             [folder] {
                 std::vector<logbook::EntryTableModel::ChainPart> chain;
                 for (int year = 2017; year < 2027; ++year)
@@ -686,7 +686,7 @@ void OpenEntryListWithKinds(benchmark::State& state)
     QSettings settings = window::ProgramSettings();
     settings.setValue(QStringLiteral("EntryList/allLogbooks"), false);
     window::EntryList list(
-        open, [](const QString&, int) {}, {}, nullptr);
+        std::make_unique<logbook::EntryTableModel>(open), [](const QString&, int) {}, {}, nullptr);
     list.SetLanguage(labels::BuiltInLabels(QStringLiteral("E")), QStringLiteral("E"),
                      QStringLiteral("Entries"));
     if (state.range(0) == 1) {

@@ -294,6 +294,11 @@ Outcome Session::PutInDateOrder()
     return {true, {{M::DateOrderDone, {QString::number(outcome.moved)}}}, files::Status::Success()};
 }
 
+std::unique_ptr<logbook::EntryTableModel> Session::EntryTable()
+{
+    return std::make_unique<logbook::EntryTableModel>(m_book.Store());
+}
+
 Outcome Session::DeleteDisplayed()
 {
     const int displayed = m_book.CurrentEntry();

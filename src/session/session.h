@@ -10,6 +10,7 @@
 #include "labels/field_kinds.h"
 #include "labels/folder_labels.h"
 #include "labels/messages.h"
+#include "logbook/entry_table.h"
 #include "logbook/logbook.h"
 #include "logbook/summary.h"
 #include "printing/printout.h"
@@ -22,6 +23,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace session {
 
@@ -159,6 +162,9 @@ public:
     // full (a start then does not ask again), and keeping that answer.
     bool NextLogbookDeclined(const QString& logbook) const;
     files::Status KeepNextLogbookDeclined(const QString& logbook, bool declined);
+    // The open logbook's entries as a table, for a list (whichever logbook is
+    // open later: the model reads through the same store).
+    std::unique_ptr<logbook::EntryTableModel> EntryTable();
     // The open logbook's entry file, as its store reads it.
     QString EntryFilePath() const { return m_book.Store().EntryFilePath(); }
     // How many entries are selected for printing.

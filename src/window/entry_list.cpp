@@ -20,13 +20,14 @@
 #include <utility>
 
 namespace window {
-EntryList::EntryList(store::EntryStore& store, Show show,
+EntryList::EntryList(std::unique_ptr<logbook::EntryTableModel> model, Show show,
                      logbook::EntryTableModel::ChainSource chain, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_model(new logbook::EntryTableModel(store, this)),
+    : QWidget(parent, Qt::Window), m_model(model.release()),
       m_proxy(new logbook::EntryListProxy(this)), m_filter(new QLineEdit(this)),
       m_table(new QTableView(this)), m_count(new QLabel(this)), m_scope(new QComboBox(this)),
       m_show(std::move(show)), m_chain(std::move(chain))
 {
+    m_model->setParent(this);
     setObjectName(QStringLiteral("EntryList"));
     // Closing it never ends the program; it closes with the logbook window.
     setAttribute(Qt::WA_QuitOnClose, false);

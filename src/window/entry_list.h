@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -27,11 +28,12 @@ class EntryList : public QWidget
 {
     Q_OBJECT
 public:
-    // show: the logbook (empty for the open one) and the entry chosen; chain:
-    // the folder's logbooks in the chain's order, for the scope over all.
+    // model: the open logbook's entries as a table (the list owns it); show:
+    // the logbook (empty for the open one) and the entry chosen; chain: the
+    // folder's logbooks in the chain's order, for the scope over all.
     using Show = std::function<void(const QString& logbook, int position)>;
-    EntryList(store::EntryStore& store, Show show, logbook::EntryTableModel::ChainSource chain,
-              QWidget* parent);
+    EntryList(std::unique_ptr<logbook::EntryTableModel> model, Show show,
+              logbook::EntryTableModel::ChainSource chain, QWidget* parent);
     ~EntryList() override;
 
     logbook::EntryTableModel& Model() { return *m_model; }

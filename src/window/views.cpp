@@ -15,7 +15,7 @@ void Entries(CommandContext& c)
 {
     if (!c.entryList) {
         c.entryList = new EntryList(
-            c.book.Store(),
+            c.session.EntryTable(),
             [&c](const QString& logbook, int position) {
                 if (logbook.isEmpty())
                     c.MoveTo(position);
