@@ -17,6 +17,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xlsx {
@@ -368,7 +369,10 @@ public:
                     "</Relationships>");
         zip.Add("xl/workbook.xml", WorkbookXml(lastRow, last));
         zip.Add("xl/styles.xml", StylesXml());
-        zip.Add("xl/worksheets/sheet1.xml", WorksheetXml(lastRow, last, note));
+        const auto [head, tail] = WorksheetXml(lastRow, last, note);
+        zip.Add(
+            "xl/worksheets/sheet1.xml",
+            {head, QByteArrayView(m_cells.data(), static_cast<qsizetype>(m_cells.size())), tail});
         if (note) {
             zip.Add("xl/worksheets/_rels/sheet1.xml.rels",
                     XmlHead() + "<Relationships xmlns=\"" + Ns +
@@ -491,7 +495,9 @@ private:
                "<dxfs count=\"0\"/><tableStyles count=\"0\"/></styleSheet>";
     }
 
-    QByteArray WorksheetXml(int lastRow, const QByteArray& last, bool note) const
+    // The worksheet around its rows: what comes before them, and after.
+    std::pair<QByteArray, QByteArray> WorksheetXml(int lastRow, const QByteArray& last,
+                                                   bool note) const
     {
         QByteArray xml = XmlHead() + "<worksheet xmlns=\"" + Ns +
                          "spreadsheetml/2006/main\" xmlns:r=\"" + Ns +
@@ -510,13 +516,13 @@ private:
             xml += "\" customWidth=\"1\"/>";
         }
         xml += "</cols><sheetData>";
-        xml.append(m_cells.data(), static_cast<qsizetype>(m_cells.size()));
-        xml += "</sheetData><autoFilter ref=\"A1:" + last + QByteArray::number(lastRow + 1) +
-               "\"/><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
-               "header=\"0.3\" footer=\"0.3\"/>";
+        QByteArray tail =
+            "</sheetData><autoFilter ref=\"A1:" + last + QByteArray::number(lastRow + 1) +
+            "\"/><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+            "header=\"0.3\" footer=\"0.3\"/>";
         if (note)
-            xml += "<legacyDrawing r:id=\"rId1\"/>";
-        return xml + "</worksheet>";
+            tail += "<legacyDrawing r:id=\"rId1\"/>";
+        return {xml, tail + "</worksheet>"};
     }
 
     QByteArray CommentsXml() const

@@ -28,19 +28,24 @@ void Put32(QByteArray& to, quint32 value)
 
 // Raw deflate (no zlib header), at the fastest level: an export is waited
 // for, and the XML of a sheet shrinks to a tenth even so. Empty when zlib fails.
-QByteArray Deflate(QByteArrayView content)
+QByteArray Deflate(std::initializer_list<QByteArrayView> parts, qsizetype size)
 {
     z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
-    QByteArray packed(
-        static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(content.size()))),
-        Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
-    stream.avail_in = static_cast<uInt>(content.size());
+    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(size))),
+                      Qt::Uninitialized);
     stream.next_out = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_out = static_cast<uInt>(packed.size());
-    const int result = deflate(&stream, Z_FINISH);
+    int result = Z_OK;
+    const QByteArrayView* const last = parts.end() - 1;
+    for (const QByteArrayView* part = parts.begin(); part != parts.end(); ++part) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part->data()));
+        stream.avail_in = static_cast<uInt>(part->size());
+        result = deflate(&stream, part == last ? Z_FINISH : Z_NO_FLUSH);
+        if (result == Z_STREAM_ERROR)
+            break;
+    }
     const uLong written = stream.total_out;
     deflateEnd(&stream);
     if (result != Z_STREAM_END)
@@ -66,14 +71,18 @@ ZipWriter::ZipWriter(const QDateTime& modified)
     }
 }
 
-void ZipWriter::Add(QByteArrayView name, QByteArrayView content)
+void ZipWriter::Add(QByteArrayView name, std::initializer_list<QByteArrayView> parts)
 {
-    const quint32 crc = static_cast<quint32>(crc32(crc32(0, nullptr, 0),
-                                                   reinterpret_cast<const Bytef*>(content.data()),
-                                                   static_cast<uInt>(content.size())));
-    QByteArray packed = Deflate(content);
-    const bool deflated = !packed.isEmpty() && packed.size() < content.size();
-    const QByteArrayView data = deflated ? QByteArrayView(packed) : content;
+    uLong crc = crc32(0, nullptr, 0);
+    qsizetype size = 0;
+    for (const QByteArrayView part : parts) {
+        crc =
+            crc32(crc, reinterpret_cast<const Bytef*>(part.data()), static_cast<uInt>(part.size()));
+        size += part.size();
+    }
+    const QByteArray packed = Deflate(parts, size);
+    const bool deflated = !packed.isEmpty() && packed.size() < size;
+    const quint32 stored = static_cast<quint32>(deflated ? packed.size() : size);
     const quint32 offset = static_cast<quint32>(m_archive.size());
     const quint16 method = deflated ? Deflated : Stored;
 
@@ -84,13 +93,18 @@ void ZipWriter::Add(QByteArrayView name, QByteArrayView content)
     Put16(m_archive, method);
     Put16(m_archive, m_dosTime);
     Put16(m_archive, m_dosDate);
-    Put32(m_archive, crc);
-    Put32(m_archive, static_cast<quint32>(data.size()));
-    Put32(m_archive, static_cast<quint32>(content.size()));
+    Put32(m_archive, static_cast<quint32>(crc));
+    Put32(m_archive, stored);
+    Put32(m_archive, static_cast<quint32>(size));
     Put16(m_archive, static_cast<quint16>(name.size()));
     Put16(m_archive, 0); // no extra field
     m_archive.append(name.data(), name.size());
-    m_archive.append(data.data(), data.size());
+    if (deflated) {
+        m_archive.append(packed);
+    } else {
+        for (const QByteArrayView part : parts)
+            m_archive.append(part.data(), part.size());
+    }
 
     // Its entry in the central directory.
     Put32(m_directory, 0x02014b50);
@@ -100,9 +114,9 @@ void ZipWriter::Add(QByteArrayView name, QByteArrayView content)
     Put16(m_directory, method);
     Put16(m_directory, m_dosTime);
     Put16(m_directory, m_dosDate);
-    Put32(m_directory, crc);
-    Put32(m_directory, static_cast<quint32>(data.size()));
-    Put32(m_directory, static_cast<quint32>(content.size()));
+    Put32(m_directory, static_cast<quint32>(crc));
+    Put32(m_directory, stored);
+    Put32(m_directory, static_cast<quint32>(size));
     Put16(m_directory, static_cast<quint16>(name.size()));
     Put16(m_directory, 0); // extra field
     Put16(m_directory, 0); // comment

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QDateTime>
 
+#include <initializer_list>
+
 namespace xlsx {
 
 class ZipWriter
@@ -15,8 +17,10 @@ public:
     // modified: the time the members are said to be made.
     explicit ZipWriter(const QDateTime& modified);
 
-    // Adds a member under name (a path with "/", no leading slash).
-    void Add(QByteArrayView name, QByteArrayView content);
+    // Adds a member under name (a path with "/", no leading slash): the
+    // parts one after the other, as one file.
+    void Add(QByteArrayView name, std::initializer_list<QByteArrayView> parts);
+    void Add(QByteArrayView name, QByteArrayView content) { Add(name, {content}); }
     // The archive, its central directory written; the writer is done.
     QByteArray Finish();
 
