@@ -76,6 +76,20 @@ void StartLabelEdit(CommandContext& c, bool thenComputeTotals)
     c.hooks.updateControls();
 }
 
+// After the labels were read again (a language switch, the label file's
+// edit): on the window, and another logbook's first entry when the labels
+// now name another one.
+void AfterLabelsRead(CommandContext& c, const QString& logbookBefore,
+                     const session::Outcome& outcome)
+{
+    c.hooks.applyLabels();
+    if (outcome.done && c.session.LogbookName() != logbookBefore) {
+        c.photos.CloseBrowser();
+        c.AfterChange();
+    }
+    (void)c.Tell(outcome);
+}
+
 } // namespace
 
 void SwitchLanguage(CommandContext& c)
@@ -84,12 +98,7 @@ void SwitchLanguage(CommandContext& c)
     // switch may open another logbook.
     const QString before = c.session.LogbookName();
     const session::Outcome switched = c.session.SwitchLanguage();
-    c.hooks.applyLabels();
-    if (switched.done && c.session.LogbookName() != before) {
-        c.photos.CloseBrowser();
-        c.AfterChange();
-    }
-    (void)c.Tell(switched);
+    AfterLabelsRead(c, before, switched);
 }
 
 void EditLabels(CommandContext& c)
@@ -111,14 +120,8 @@ void FinishLabelEdit(CommandContext& c)
     c.ui.EditorWait->hide();
     c.hooks.updateControls();
     const QString shownBefore = c.session.LogbookName();
-    const session::Outcome after =
-        c.session.AfterLabelEdit(edit.nameBefore, edit.thenComputeTotals);
-    c.hooks.applyLabels();
-    if (after.done && c.session.LogbookName() != shownBefore) {
-        c.photos.CloseBrowser();
-        c.AfterChange();
-    }
-    (void)c.Tell(after);
+    AfterLabelsRead(c, shownBefore,
+                    c.session.AfterLabelEdit(edit.nameBefore, edit.thenComputeTotals));
 }
 
 void Help(CommandContext& c)
