@@ -294,6 +294,31 @@ Outcome Session::PutInDateOrder()
     return {true, {{M::DateOrderDone, {QString::number(outcome.moved)}}}, files::Status::Success()};
 }
 
+Outcome Session::EraseDisplayed(const store::Entry& shown)
+{
+    logbook::SaveOutcome kept;
+    const files::Status blanked = m_book.Erase(shown, &kept);
+    if (!kept.Succeeded())
+        return {false, {SaveFailure(kept)}, kept.status};
+    if (!blanked.Succeeded())
+        return {false, {{M::EraseFailed, {Describe(blanked)}}}, blanked};
+    return {true, {{M::EntryErased, {QString::number(m_book.CurrentEntry() + 1)}}}, {}};
+}
+
+Outcome Session::RestoreErased()
+{
+    files::Status read;
+    const logbook::SaveOutcome saved = m_book.Restore(&read);
+    if (!read.Succeeded())
+        return {false,
+                {{M::EntryUnread, {QString::number(store::ScratchEntry + 1), Describe(read)}}},
+                read};
+    // A save that fails is told; the restored entry stays on screen.
+    if (!saved.Succeeded())
+        return {false, {SaveFailure(saved)}, saved.status};
+    return {true, {{M::EntryRestored, {QString::number(m_book.CurrentEntry() + 1)}}}, {}};
+}
+
 std::unique_ptr<logbook::EntryTableModel> Session::EntryTable()
 {
     return std::make_unique<logbook::EntryTableModel>(m_book.Store());

@@ -245,6 +245,14 @@ public:
     // A blank entry at the displayed position, the later ones moved down by
     // one (the displayed entry saved before); the same copy in BACKUP first.
     Outcome InsertBlank();
+    // Erases the displayed entry into the scratch entry: the boxes as shown
+    // (unsaved edits and flag included) are what a restore gives back; when
+    // they cannot be kept, nothing is erased (the save's failure said first).
+    // Done, it says EntryErased (the window's notice).
+    Outcome EraseDisplayed(const store::Entry& shown);
+    // The erased entry over the displayed one; nothing changes when it cannot
+    // be read (EntryUnread said first). Done, it says EntryRestored.
+    Outcome RestoreErased();
     // Deletes the displayed entry (unsaved edits go with it), the logbook's
     // files copied into BACKUP first: without that copy nothing is deleted.
     // Done, it says EntryDeleted (the window's notice with its Undo button).

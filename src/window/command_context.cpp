@@ -48,7 +48,8 @@ bool CommandContext::Tell(const session::Outcome& outcome)
 {
     for (const session::Told& told : outcome.told) {
         if (told.message == M::ImportDone || told.message == M::DateOrderDone ||
-            told.message == M::InsertBlankDone || told.message == M::EntryDeleted)
+            told.message == M::InsertBlankDone || told.message == M::EntryErased ||
+            told.message == M::EntryRestored || told.message == M::EntryDeleted)
             notice.Show(session.Text(told));
         else
             teller.Tell(told);

@@ -5,9 +5,7 @@
 #include "window/command_context.h"
 #include "window/controls.h"
 #include "window/entry_boxes.h"
-#include "window/notice.h"
 #include "window/photo_pane.h"
-#include "window/teller.h"
 
 #include <QCheckBox>
 
@@ -18,21 +16,12 @@ using M = labels::Message;
 
 void EraseIntoScratch(CommandContext& c)
 {
-    // The boxes as displayed, unsaved edits and print flag included, are what
-    // can be restored; when they cannot be kept, nothing is erased.
-    logbook::SaveOutcome kept;
-    const files::Status blanked = c.book.Erase(c.boxes.Displayed(), &kept);
-    if (!kept.Succeeded()) {
-        c.teller.Tell(c.session.SaveFailure(kept));
-        return;
-    }
-    // The photo box shows the default photo; its name and the photo browser stay.
-    c.photos.ShowDefaultPhoto();
-    if (!blanked.Succeeded())
-        c.Tell(M::EraseFailed, {c.session.Describe(blanked)});
-    else
-        c.notice.Show(
-            c.Text(M::EntryErased, {EntryBoxes::NumberText(c.book.CurrentEntry()).trimmed()}));
+    const session::Outcome erased = c.session.EraseDisplayed(c.boxes.Displayed());
+    // Kept for a restore (erased or not), the photo box shows the default
+    // photo; its name and the photo browser stay.
+    if (erased.told.constFirst().message != M::SaveFailed)
+        c.photos.ShowDefaultPhoto();
+    (void)c.Tell(erased);
 }
 
 void DeleteDisplayedEntry(CommandContext& c)
@@ -67,20 +56,11 @@ void Restore(CommandContext& c)
         c.dialogs.Beep();
         return;
     }
-    files::Status read;
-    const logbook::SaveOutcome saved = c.book.Restore(&read);
-    if (!read.Succeeded()) {
-        // The erased entry could not be read: nothing is restored.
-        c.TellUnread(store::ScratchEntry, read);
-        return;
-    }
-    c.photos.ShowEntryPhoto();
-    // A save that fails is told; the restored entry stays on screen.
-    if (!saved.Succeeded())
-        c.teller.Tell(c.session.SaveFailure(saved));
-    else
-        c.notice.Show(
-            c.Text(M::EntryRestored, {EntryBoxes::NumberText(c.book.CurrentEntry()).trimmed()}));
+    const session::Outcome restored = c.session.RestoreErased();
+    // The erased entry could not be read: nothing changed.
+    if (restored.told.constFirst().message != M::EntryUnread)
+        c.photos.ShowEntryPhoto();
+    (void)c.Tell(restored);
 }
 
 } // namespace window::handlers

@@ -540,6 +540,18 @@ private slots:
         QTest::newRow("delete, a write cut short")
             << "delete"
             << "write cut" << false << QList<M>{M::DeleteFailed} << true;
+        QTest::newRow("erase, open: kept for a restore, the notice said")
+            << "erase"
+            << "open" << true << QList<M>{M::EntryErased} << true;
+        QTest::newRow("erase, a write cut short: nothing erased")
+            << "erase"
+            << "write cut" << false << QList<M>{M::SaveFailed} << true;
+        QTest::newRow("restore, open: the erased entry back")
+            << "restore"
+            << "open" << true << QList<M>{M::EntryRestored} << true;
+        QTest::newRow("restore, failing disk: nothing changes")
+            << "restore"
+            << "failing disk" << false << QList<M>{M::EntryUnread} << false;
         QTest::newRow("logo, open: kept in the language file") << "logo"
                                                                << "open" << true << none << false;
         QTest::newRow("daily copy, open") << "daily copy"
@@ -569,7 +581,8 @@ private slots:
         session::Session session(dir.path(), "E", session::Driver::Task);
         QVERIFY(session.FindLogbook().done);
         const bool writes = useCase == "import" || useCase == "daily copy" ||
-                            useCase == "refresh" || useCase == "arrive" || useCase == "delete";
+                            useCase == "refresh" || useCase == "arrive" || useCase == "delete" ||
+                            useCase == "erase" || useCase == "restore";
         QVERIFY(writes ? session.Lock().Holds() : true);
         if (state == "read-only")
             session.Book().OpenOnlyForReading();
@@ -622,6 +635,22 @@ private slots:
             outcome = session.DeleteDisplayed();
             // The copy comes first, read whole whatever the disk does to the logbook's reads.
             QVERIFY(QFileInfo::exists(dir.filePath("BACKUP/Journal-before-delete.DON")));
+        } else if (useCase == "erase") {
+            store::Entry typed = session.Book().LoadedEntry();
+            typed.Field(4) = "typed, not saved";
+            outcome = session.EraseDisplayed(typed);
+            if (done) // what a restore gives back: the boxes as they were
+                QCOMPARE(session.Book().Store().ReadEntry(store::ScratchEntry).Field(4),
+                         QString("typed, not saved"));
+        } else if (useCase == "restore") {
+            if (state != "failing disk") {
+                // An erase first, its outcome not the restore's.
+                QVERIFY(session.EraseDisplayed(session.Book().LoadedEntry()).done);
+            }
+            const QByteArray erased = test::ReadBytes(logbook);
+            outcome = session.RestoreErased();
+            if (done)
+                QVERIFY(test::ReadBytes(logbook) != erased);
         } else if (useCase == "logo") {
             outcome = session.KeepLogo("LOGO.PNG");
             QCOMPARE(session.Labels().logoFile, QString("LOGO.PNG"));
