@@ -440,15 +440,11 @@ private:
         QString name = SheetName(m_sheet.logbookName);
         if (name.isEmpty())
             name = QStringLiteral("Sheet1");
-        // A name of other characters than letters, digits and "_" is quoted in a reference.
-        bool plain = true;
-        for (const QChar c : name)
-            plain = plain && (c.isLetterOrNumber() || c == QLatin1Char('_'));
-        const QString reference =
-            plain ? name
-                  : QLatin1Char('\'') +
-                        QString(name).replace(QLatin1Char('\''), QStringLiteral("''")) +
-                        QLatin1Char('\'');
+        // Quoted in a reference, which any name may be and some must ("2024",
+        // "Dives 2"), an apostrophe inside doubled.
+        const QString reference = QLatin1Char('\'') +
+                                  QString(name).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                                  QLatin1Char('\'');
         QByteArray xml = XmlHead() + "<workbook xmlns=\"" + Ns +
                          "spreadsheetml/2006/main\" xmlns:r=\"" + Ns +
                          "officeDocument/2006/relationships\"><bookViews><workbookView/>"

@@ -186,7 +186,10 @@ private slots:
 
     void theSheetOfTheExportIsNamed()
     {
-        QVERIFY(Unzipped(m_target, "xl/workbook.xml").contains("<sheet name=\"Journal\""));
+        const QByteArray workbook = Unzipped(m_target, "xl/workbook.xml");
+        QVERIFY(workbook.contains("<sheet name=\"Journal\""));
+        // The filter's range names the sheet quoted, as a name of digits needs.
+        QVERIFY(workbook.contains("'Journal'!$A$1:$Q$4</definedName>"));
     }
 
     void totalIsASumWhenEveryDurationIsATimeAndANoteWhenNot()
