@@ -320,6 +320,7 @@ void StatisticsWindow::DrawChart()
     QStringList categories;
     const int shown = std::min(static_cast<int>(m_table.groups.size()), ChartedGroups);
     double highest = 0;
+    double lowest = 0; // a field that counts may go below zero (a temperature)
     for (int i = 0; i < shown; ++i) {
         const stats::Group& group = m_table.groups[static_cast<std::size_t>(i)];
         const double value = measure == HoursMeasure     ? group.duration.InHours()
@@ -327,6 +328,7 @@ void StatisticsWindow::DrawChart()
                                                          : fieldValue(group.values);
         bars->append(value);
         highest = std::max(highest, value);
+        lowest = std::min(lowest, value);
         // A long group name is shortened at its end, said whole when its bar is
         // hovered; names stay apart (the axis takes each name once).
         QString name = ShortGroupName(m_cells.value(i + 1).value(0));
@@ -351,7 +353,8 @@ void StatisticsWindow::DrawChart()
     chart->addAxis(xAxis, Qt::AlignBottom);
     series->attachAxis(xAxis);
     auto* const yAxis = new QValueAxis;
-    yAxis->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    // From zero, or from below the lowest bar when one goes under it.
+    yAxis->setRange(lowest * 1.1, highest > 0 || lowest < 0 ? highest * 1.1 : 1);
     yAxis->applyNiceNumbers();
     // Each tick labelled with its own value: a step of 0.5 hours shows one
     // decimal, never "1, 1, 2, 2"; entries are counted in whole steps.

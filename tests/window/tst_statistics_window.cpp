@@ -207,6 +207,34 @@ private slots:
         QCOMPARE(series->barSets().value(0)->at(0), 5.0);
     }
 
+    // Values below zero stand below the chart's zero line, not cut at it.
+    void valuesBelowZeroShown()
+    {
+        WindowFixture f;
+        QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI",
+                                 "[Logbook Journal]\r\nField14=number;Temp\u00E9rature;Temperature;"
+                                 "\u00B0C;1\r\n"));
+        QStringList first = test::DatedEntry("03/02/2024", "Lyon", "01:30");
+        first[13] = "-5";
+        QStringList second = test::DatedEntry("04/02/2025", "Nice", "02:00");
+        second[13] = "2";
+        QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                                 test::LogbookBytes({{0, first}, {1, second}})));
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        auto* const measure = statistics->findChild<QComboBox*>("StatisticsMeasure");
+        const int total = measure->findText(QString::fromUtf8("Temp\u00E9rature : total"));
+        QVERIFY(total >= 2);
+        measure->setCurrentIndex(total);
+        emit measure->activated(total);
+        const auto* const view = statistics->findChild<QChartView*>("StatisticsChart");
+        const auto axes = view->chart()->axes(Qt::Vertical);
+        const auto* const axis = qobject_cast<QValueAxis*>(axes.value(0));
+        QVERIFY(axis);
+        QVERIFY2(axis->min() <= -5 && axis->max() >= 2,
+                 qPrintable(QStringLiteral("%1 to %2").arg(axis->min()).arg(axis->max())));
+    }
+
     void copiedExportedAndTheChartSaved()
     {
         WindowFixture f;
