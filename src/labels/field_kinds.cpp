@@ -166,4 +166,19 @@ std::optional<int> ReadTimeValue(QStringView text)
     return hours * 60 + (minutes[0].unicode() - u'0') * 10 + (minutes[1].unicode() - u'0');
 }
 
+std::optional<double> ReadKindValue(QStringView text, ValueKind kind)
+{
+    switch (kind) {
+    case ValueKind::Number:
+        return ReadNumberValue(text);
+    case ValueKind::Time:
+        if (const std::optional<int> minutes = ReadTimeValue(text))
+            return static_cast<double>(*minutes);
+        return std::nullopt;
+    case ValueKind::Text:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace labels

@@ -66,5 +66,8 @@ std::optional<double> ReadNumberValue(QStringView text);
 // A time field's value in minutes: H:MM, hours of any number of digits
 // ("1:05", "123:45"), blanks around it ignored.
 std::optional<int> ReadTimeValue(QStringView text);
+// A field's value as its kind reads it: a number, or a time in minutes; none
+// for a text field or a text that does not read.
+std::optional<double> ReadKindValue(QStringView text, ValueKind kind);
 
 } // namespace labels

@@ -307,18 +307,7 @@ std::optional<double> EntryTableModel::ValueOf(int row, int k) const
     const Row& r = RowAt(row);
     if (r.position < 0 || r.unread)
         return std::nullopt;
-    const QString& text = r.entry.Field(k);
-    switch (m_kinds[static_cast<std::size_t>(k - 1)].kind) {
-    case labels::ValueKind::Number:
-        return labels::ReadNumberValue(text);
-    case labels::ValueKind::Time:
-        if (const auto minutes = labels::ReadTimeValue(text))
-            return static_cast<double>(*minutes);
-        return std::nullopt;
-    case labels::ValueKind::Text:
-        break;
-    }
-    return std::nullopt;
+    return labels::ReadKindValue(r.entry.Field(k), m_kinds[static_cast<std::size_t>(k - 1)].kind);
 }
 
 QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -351,10 +340,7 @@ void EntryListProxy::SetFilterText(const QString& text)
             if (!kind.IsCounted() ||
                 (files::Folded(kind.nameF) != name && files::Folded(kind.nameE) != name))
                 continue;
-            const std::optional<double> value =
-                kind.kind == labels::ValueKind::Time
-                    ? std::optional<double>(labels::ReadTimeValue(match.captured(3)))
-                    : labels::ReadNumberValue(match.captured(3));
+            const std::optional<double> value = labels::ReadKindValue(match.captured(3), kind.kind);
             if (!value)
                 break;
             m_compareField = k;

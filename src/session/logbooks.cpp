@@ -260,15 +260,14 @@ std::vector<Session::ChainLink> Session::Chain() const
     };
     std::vector<Keyed> keyed;
     // FIFOs and links to nothing too: each is one logbook that cannot be read, said.
+    const QString openFile = QFileInfo(m_book.Store().EntryFilePath()).fileName();
     for (const QFileInfo& info : m_files.EntryFiles(true)) {
         const QString name = info.completeBaseName();
         const QString carried =
             name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0
                 ? m_labels.values.Line(labels::CarriedTotalLine)
                 : labels::KeptCarriedTotal(m_files.Folder(), name).value_or(QString());
-        const bool open =
-            info.fileName().compare(QFileInfo(m_book.Store().EntryFilePath()).fileName(),
-                                    Qt::CaseInsensitive) == 0;
+        const bool open = info.fileName().compare(openFile, Qt::CaseInsensitive) == 0;
         keyed.push_back({{name, info.filePath(), open}, CarriedMinutes(carried)});
     }
     const QCollator order = labels::TextOrder(m_language);

@@ -38,16 +38,6 @@ void ValueSummary::Add(double value)
 
 namespace {
 
-std::optional<double> ValueOf(const QString& text, labels::ValueKind kind)
-{
-    if (kind == labels::ValueKind::Time) {
-        if (const auto minutes = labels::ReadTimeValue(text))
-            return static_cast<double>(*minutes);
-        return std::nullopt;
-    }
-    return labels::ReadNumberValue(text);
-}
-
 // A value as the table writes it: a number with the decimals it needs, a
 // time as H:MM (rounded to the minute).
 QString Written(double value, labels::ValueKind kind, const QString& languageCode)
@@ -103,7 +93,7 @@ void Tally::Add(const store::EntrySpan& span)
         for (std::size_t v = 0; v < m_by.values.size(); ++v) {
             const ValueField& field = m_by.values[v];
             const std::optional<double> value =
-                ValueOf(span.Field(p, field.field), field.kind.kind);
+                labels::ReadKindValue(span.Field(p, field.field), field.kind.kind);
             if (value) {
                 group.values[v].Add(*value);
                 m_values[v].Add(*value);
