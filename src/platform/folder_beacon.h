@@ -4,16 +4,26 @@
 // the folder's lock stays the rule.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 namespace platform {
 
+// On Unix the socket is the system's own (a file in the temporary folder,
+// readable by its owner alone), so that a start does not load Qt Network
+// with the libraries it brings; elsewhere it is Qt's QLocalServer. Both
+// speak the same line, "come forward".
 class FolderBeacon : public QObject
 {
     Q_OBJECT
 public:
+    FolderBeacon();
+    ~FolderBeacon() override;
+    FolderBeacon(const FolderBeacon&) = delete;
+    FolderBeacon& operator=(const FolderBeacon&) = delete;
+
     // The socket's name: a hash of the user's home and the folder's real path
     // (a socket name holds at most 107 bytes).
     static QString NameFor(const QString& folder);
@@ -28,7 +38,8 @@ signals:
     void comeForward();
 
 private:
-    QLocalServer m_server;
+    struct Listener;
+    std::unique_ptr<Listener> m_listener;
 };
 
 } // namespace platform

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,6 +48,78 @@ private slots:
         QSignalSpy forward(&beacon, &platform::FolderBeacon::comeForward);
         QVERIFY(platform::FolderBeacon::CallWindowOf(folder.path()));
         QTRY_COMPARE(forward.count(), 1);
+    }
+
+    // Only this user may call; a window closed takes its socket with it, but
+    // not one another window has put in its place.
+    void theSocketIsTheOwnersAndGoesWithTheWindow()
+    {
+        QTemporaryDir folder;
+        const QString path =
+            QDir::tempPath() + "/" + platform::FolderBeacon::NameFor(folder.path());
+        {
+            platform::FolderBeacon beacon;
+            QVERIFY(beacon.Listen(folder.path()));
+            QVERIFY(QFileInfo::exists(path));
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
+                                              QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::WriteOther | QFile::ExeOther;
+            QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!platform::FolderBeacon::CallWindowOf(folder.path()));
+
+        platform::FolderBeacon first;
+        QVERIFY(first.Listen(folder.path()));
+        {
+            platform::FolderBeacon second;
+            QVERIFY(second.Listen(folder.path()));
+            QSignalSpy forward(&second, &platform::FolderBeacon::comeForward);
+            QVERIFY(platform::FolderBeacon::CallWindowOf(folder.path()));
+            QTRY_COMPARE(forward.count(), 1);
+            QTemporaryDir other;
+            QVERIFY(first.Listen(other.path())); // the first lets its folder go
+            QVERIFY(platform::FolderBeacon::CallWindowOf(folder.path()));
+            QTRY_COMPARE(forward.count(), 2);
+        }
+    }
+
+    // A caller that says something else, says it in pieces, or hangs up
+    // half-way brings nothing forward, and the window still takes calls.
+    void onlyTheWholeLineCounts_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<int>("forward");
+        QTest::newRow("the line") << QList<QByteArray>{"come forward\n"} << 1;
+        QTest::newRow("in pieces") << QList<QByteArray>{"come ", "forward\n"} << 1;
+        QTest::newRow("another line") << QList<QByteArray>{"go away\n"} << 0;
+        QTest::newRow("hung up half-way") << QList<QByteArray>{"come forw"} << 0;
+        QTest::newRow("nothing") << QList<QByteArray>{} << 0;
+        QTest::newRow("no end") << QList<QByteArray>{QByteArray(1000, 'x')} << 0;
+    }
+
+    void onlyTheWholeLineCounts()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(int, forward);
+        QTemporaryDir folder;
+        platform::FolderBeacon beacon;
+        QVERIFY(beacon.Listen(folder.path()));
+        QSignalSpy called(&beacon, &platform::FolderBeacon::comeForward);
+        {
+            QLocalSocket caller;
+            caller.connectToServer(platform::FolderBeacon::NameFor(folder.path()));
+            QVERIFY(caller.waitForConnected(1000));
+            for (const QByteArray& piece : pieces) {
+                caller.write(piece);
+                QVERIFY(caller.waitForBytesWritten(1000));
+                QTest::qWait(20);
+            }
+        }
+        QVERIFY(platform::FolderBeacon::CallWindowOf(folder.path()));
+        QTRY_COMPARE(called.count(), forward + 1);
+        QTest::qWait(50);
+        QCOMPARE(called.count(), forward + 1);
     }
 
     // The program started on a folder a window shows: it ends at once, exit 0,
