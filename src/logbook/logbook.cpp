@@ -698,13 +698,20 @@ SearchOutcome Logbook::SearchBlank(const store::Entry& shown)
 
 bool Logbook::IsFull()
 {
+    // From the last position back, 40 at a time into one buffer: a logbook
+    // that is not full shows a blank position in the first read, and a full
+    // one is read without a megabyte of fresh memory at every start.
     constexpr int First = 1;
+    constexpr int PositionsPerRead = 40;
     store::EntrySpan span;
-    if (!m_store.ReadSpan(First, store::EntryCapacity - First, span).Succeeded())
-        return false;
-    for (int p = First; p < store::EntryCapacity; ++p) {
-        if (span.IsBlank(p))
+    for (int end = store::EntryCapacity; end > First; end -= PositionsPerRead) {
+        const int first = std::max(First, end - PositionsPerRead);
+        if (!m_store.ReadSpan(first, end - first, span).Succeeded())
             return false;
+        for (int p = end - 1; p >= first; --p) {
+            if (span.IsBlank(p))
+                return false;
+        }
     }
     return true;
 }

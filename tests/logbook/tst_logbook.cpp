@@ -87,6 +87,8 @@ private slots:
     void leaveComputesTheDurationOfChangedTimesOnly();
     void searchLandsAsAMoveReadingTheFoundEntryOnce();
     void fullLogbookHasNoBlankEntry();
+    void isFull_data();
+    void isFull();
     void eraseRestoreDelete();
     void historyOfSeveralSteps();
     void theHistorysOwnActionsWriteTheBytes();
@@ -813,6 +815,48 @@ void LogbookTest::fullLogbookHasNoBlankEntry()
     const logbook::SearchOutcome outcome = model.SearchBlank(model.LoadedEntry());
     QCOMPARE(outcome.result, logbook::SearchOutcome::Result::Full);
     QCOMPARE(model.CurrentEntry(), 30);
+}
+
+// Full: no blank entry among 1 to 399, whatever the scratch entry 0 holds;
+// a file that ends early has blank entries past its end.
+void LogbookTest::isFull_data()
+{
+    QTest::addColumn<int>("blank"); // -1: none
+    QTest::addColumn<qsizetype>("cutAt"); // the file's length; -1: whole
+    QTest::addColumn<bool>("full");
+    const qsizetype whole = 401 * EntryBytes;
+    QTest::newRow("all filled") << -1 << qsizetype(-1) << true;
+    QTest::newRow("the scratch entry blank") << 0 << qsizetype(-1) << true;
+    for (int p : {1, 39, 40, 41, 200, 359, 360, 399})
+        QTest::addRow("blank at %d", p) << p << qsizetype(-1) << false;
+    QTest::newRow("ends after entry 399") << -1 << 400 * EntryBytes << true;
+    QTest::newRow("ends inside entry 399, after its text") << -1 << 399 * EntryBytes + 10 * 109 << true;
+    QTest::newRow("ends before entry 399") << -1 << 399 * EntryBytes << false;
+    QTest::newRow("whole, entry 400 filled") << -1 << whole << true;
+}
+
+void LogbookTest::isFull()
+{
+    QFETCH(int, blank);
+    QFETCH(qsizetype, cutAt);
+    QFETCH(bool, full);
+    QMap<int, QStringList> all;
+    for (int p = 0; p < 401; ++p) {
+        if (p == blank)
+            continue;
+        QStringList fields(p % 15 + 1); // any one field fills an entry
+        fields.last() = "x";
+        all[p] = fields;
+    }
+    QByteArray bytes = test::LogbookBytes(all);
+    if (cutAt >= 0)
+        bytes.truncate(cutAt);
+    Folder folder;
+    QVERIFY(test::WriteBytes(folder.Path("Journal.DON"), bytes));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(folder.Path("Journal.DON"), 1).Succeeded());
+    QCOMPARE(model.IsFull(), full);
 }
 
 void LogbookTest::eraseRestoreDelete()
