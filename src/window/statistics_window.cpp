@@ -3,6 +3,7 @@
 
 #include "files/folder_files.h"
 
+#include "chart/chart_module.h"
 #include "csv/csv_export.h"
 #include "files/text_file.h"
 #include "labels/folder_labels.h"
@@ -10,12 +11,7 @@
 #include "platform/dialogs.h"
 #include "store/entry.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -34,7 +30,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -93,11 +88,20 @@ StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     // Columns as wide as their content: a stretched last column would pass the table's edge.
     m_view->horizontalHeader()->setStretchLastSection(false);
 
-    m_chart = new QChartView(new QChart(), this);
+    QString missing;
+    if (const chart::MakeBarChart make = chart::ModuleMaker(&missing)) {
+        m_bars = make(this);
+        m_chart = m_bars->Widget();
+    } else {
+        auto* const line = new QLabel(this);
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignCenter);
+        line->setTextFormat(Qt::PlainText);
+        line->setProperty("missing", missing);
+        m_chart = line;
+    }
     m_chart->setObjectName(QStringLiteral("StatisticsChart"));
-    m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumSize(420, 300);
-    m_chart->chart()->legend()->hide();
 
     m_copy = new QPushButton(this);
     m_copy->setObjectName(QStringLiteral("StatisticsCopy"));
@@ -156,6 +160,11 @@ void StatisticsWindow::SetSource(const Source& source)
     m_copy->setText(Text(M::StatsCopy));
     m_exportCsv->setText(Text(M::MenuExportCsv));
     m_saveChart->setText(Text(M::StatsSaveChart));
+    m_saveChart->setEnabled(m_bars != nullptr);
+    if (!m_bars) {
+        static_cast<QLabel*>(m_chart)->setText(
+            Text(M::ChartModuleMissing, {m_chart->property("missing").toString()}));
+    }
     const int grouping = std::max(m_grouping->currentIndex(), 0);
     m_grouping->clear();
     m_grouping->addItem(Text(M::StatsYear));
@@ -295,17 +304,8 @@ void StatisticsWindow::RecomputeSoon()
 
 void StatisticsWindow::DrawChart()
 {
-    QChart* const chart = m_chart->chart();
-    chart->removeAllSeries();
-    // A removed axis is handed back to us.
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
     const int measure =
         m_measure->currentData().isValid() ? m_measure->currentData().toInt() : HoursMeasure;
-    const bool hours = measure != EntriesMeasure; // any value but a count may have decimals
-    auto* const bars = new QBarSet(m_measure->currentText());
     // A field's figure: a time in hours, a number as it is.
     const auto fieldValue = [&](const std::vector<stats::ValueSummary>& values) {
         const std::size_t v = static_cast<std::size_t>(measure / 4);
@@ -317,71 +317,35 @@ void StatisticsWindow::DrawChart()
                                                 : summary.Average();
         return m_table.by.values[v].kind.kind == labels::ValueKind::Time ? value / 60 : value;
     };
-    QStringList categories;
+    chart::Bars bars;
+    bars.seriesName = m_measure->currentText();
+    // Any value but a count may have decimals.
+    bars.wholeSteps = measure == EntriesMeasure;
     const int shown = std::min(static_cast<int>(m_table.groups.size()), ChartedGroups);
-    double highest = 0;
-    double lowest = 0; // a field that counts may go below zero (a temperature)
     for (int i = 0; i < shown; ++i) {
         const stats::Group& group = m_table.groups[static_cast<std::size_t>(i)];
-        const double value = measure == HoursMeasure     ? group.duration.InHours()
-                             : measure == EntriesMeasure ? group.entries
-                                                         : fieldValue(group.values);
-        bars->append(value);
-        highest = std::max(highest, value);
-        lowest = std::min(lowest, value);
+        bars.values.append(measure == HoursMeasure     ? group.duration.InHours()
+                           : measure == EntriesMeasure ? group.entries
+                                                       : fieldValue(group.values));
         // A long group name is shortened at its end, said whole when its bar is
         // hovered; names stay apart (the axis takes each name once).
-        QString name = ShortGroupName(m_cells.value(i + 1).value(0));
-        while (categories.contains(name))
+        const QString whole = m_cells.value(i + 1).value(0);
+        QString name = ShortGroupName(whole);
+        while (bars.names.contains(name))
             name += QChar(0x200B); // an invisible mark
-        categories.append(name);
+        bars.names.append(name);
+        bars.wholeNames.append(whole);
     }
-    auto* const series = new QBarSeries;
-    series->append(bars);
-    connect(bars, &QBarSet::hovered, m_chart, [this, shown](bool entered, int index) {
-        m_chart->setToolTip(
-            entered && index >= 0 && index < shown ? m_cells.value(index + 1).value(0) : QString());
-    });
-    chart->addSeries(series);
-    auto* const xAxis = new QBarCategoryAxis;
-    xAxis->append(categories);
-    // Many groups: their names stand upright, rather than cut to "...".
-    constexpr int LevelLabels = 8;
-    if (categories.size() > LevelLabels)
-        xAxis->setLabelsAngle(-90);
-    xAxis->setTruncateLabels(false);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    series->attachAxis(xAxis);
-    auto* const yAxis = new QValueAxis;
-    // From zero, or from below the lowest bar when one goes under it.
-    yAxis->setRange(lowest * 1.1, highest > 0 || lowest < 0 ? highest * 1.1 : 1);
-    yAxis->applyNiceNumbers();
-    // Each tick labelled with its own value: a step of 0.5 hours shows one
-    // decimal, never "1, 1, 2, 2"; entries are counted in whole steps.
-    const double step = (yAxis->max() - yAxis->min()) / std::max(yAxis->tickCount() - 1, 1);
-    const int decimals =
-        step >= 1 ? 0 : std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 1, 3);
-    if (hours) {
-        yAxis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QLatin1Char('f'));
-    } else {
-        yAxis->setLabelFormat(QStringLiteral("%.0f"));
-        if (decimals > 0) {
-            yAxis->setTickType(QValueAxis::TicksDynamic);
-            yAxis->setTickAnchor(0);
-            yAxis->setTickInterval(1);
-        }
-    }
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    series->attachAxis(yAxis);
-    QString title = m_measure->currentText();
+    bars.title = m_measure->currentText();
     if (shown < static_cast<int>(m_table.groups.size()))
-        title += QStringLiteral(" (") +
-                 Text(M::StatsChartPart,
-                      {QString::number(shown), QString::number(m_table.groups.size())}) +
-                 QLatin1Char(')');
-    chart->setTitle(title);
+        bars.title += QStringLiteral(" (") +
+                      Text(M::StatsChartPart,
+                           {QString::number(shown), QString::number(m_table.groups.size())}) +
+                      QLatin1Char(')');
     // Said as what it shows: "Hours, Year".
-    m_chart->setAccessibleName(title + QStringLiteral(", ") + m_grouping->currentText());
+    m_chart->setAccessibleName(bars.title + QStringLiteral(", ") + m_grouping->currentText());
+    if (m_bars)
+        m_bars->Draw(bars);
 }
 
 QString StatisticsWindow::TableText() const
@@ -436,10 +400,7 @@ void StatisticsWindow::SaveChart()
                pdf.setResolution(96);
                {
                    QPainter painter(&pdf);
-                   QSize size = m_chart->viewport()->size();
-                   size.scale(painter.viewport().size(), Qt::KeepAspectRatio);
-                   m_chart->render(&painter, QRectF(QPointF(0, 0), size),
-                                   m_chart->viewport()->rect());
+                   m_bars->Render(painter, painter.viewport().size());
                }
                return bytes;
            });

@@ -11,13 +11,16 @@
 
 #include <functional>
 
-class QChartView;
 class QCheckBox;
 class QComboBox;
 class QSplitter;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace chart {
+class BarChart;
+}
 
 namespace platform {
 class Dialogs;
@@ -91,7 +94,9 @@ private:
     void SizeColumnsOnce();
     QLabel* m_problem;
     QTableWidget* m_view;
-    QChartView* m_chart;
+    // The chart from the chart module; without the module, a line that says so.
+    chart::BarChart* m_bars = nullptr;
+    QWidget* m_chart;
     QPushButton* m_copy;
     QPushButton* m_exportCsv;
     QPushButton* m_saveChart;

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -181,8 +182,9 @@ private slots:
     void fieldsThatCountInTableAndChart()
     {
         WindowFixture f;
-        QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI",
-                                 "[Logbook Journal]\r\nField14=number;Atterrissages;Landings;;1\r\n"));
+        QVERIFY(
+            test::WriteBytes(f.Folder() + "Vantorix.INI",
+                             "[Logbook Journal]\r\nField14=number;Atterrissages;Landings;;1\r\n"));
         QStringList first = test::DatedEntry("03/02/2024", "Lyon", "01:30");
         first[13] = "3";
         QStringList second = test::DatedEntry("04/02/2024", "Nice", "02:00");
@@ -269,6 +271,28 @@ private slots:
         statistics->findChild<QPushButton*>("StatisticsSaveChart")->click();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
+    }
+
+    // The chart is drawn by a module of its own; the window works on without
+    // it, and says what is missing where the chart would be.
+    void withoutTheChartModuleTheTableStays()
+    {
+        QVERIFY(!chart::LoadModule(QDir::tempPath()));
+        WindowFixture f;
+        QVERIFY(WriteLogbook(f));
+        chart::UseMaker(nullptr); // a test program has no module beside it
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        chart::UseMaker(chart::LoadModule(QStringLiteral(VANTORIX_CHART_MODULE_DIR)));
+        QVERIFY(!statistics->findChild<QChartView*>());
+        const auto* const missing = statistics->findChild<QLabel*>("StatisticsChart");
+        QVERIFY(missing && missing->isVisible());
+        QVERIFY(missing->text().contains("vantorix_chart"));
+        QVERIFY(!statistics->findChild<QPushButton*>("StatisticsSaveChart")->isEnabled());
+        auto* const table = statistics->findChild<QTableWidget*>("StatisticsTable");
+        QCOMPARE(Column(table, 2), (QStringList{"1:30", "2:00", "0:15", "3:45"}));
+        statistics->findChild<QComboBox*>("StatisticsMeasure")->setCurrentIndex(1);
+        QVERIFY(missing->text().contains("vantorix_chart"));
     }
 };
 
