@@ -333,7 +333,13 @@ void EntryListProxy::SetFilterText(const QString& text)
     static const QRegularExpression comparison(
         QStringLiteral("^\\s*(.+?)\\s*(<=|>=|<>|!=|=|<|>)\\s*(\\S.*?)\\s*$"));
     const auto* model = static_cast<const EntryTableModel*>(sourceModel());
-    if (const QRegularExpressionMatch match = comparison.match(text); match.hasMatch() && model) {
+    // A text without a comparison's sign is searched for as it is: the
+    // expression is not even compiled for it (the list opens with an empty filter).
+    const bool mayCompare = text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>')) ||
+                            text.contains(QLatin1Char('='));
+    if (const QRegularExpressionMatch match =
+            mayCompare ? comparison.match(text) : QRegularExpressionMatch();
+        match.hasMatch() && model) {
         const QString name = files::Folded(match.captured(1));
         for (int k = 1; k <= store::FieldsPerEntry; ++k) {
             const labels::FieldKind& kind = model->Kinds()[static_cast<std::size_t>(k - 1)];
