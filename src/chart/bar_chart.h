@@ -1,14 +1,15 @@
-// The statistics window's bar chart, as the window sees it: what the bars
-// show and what the chart does, without Qt Charts. The chart itself is made
-// by the chart module (chart_module.h), which alone links Qt Charts.
+// The statistics window's bar chart: one bar a group, a value axis with
+// round steps, painted by the program itself (on the screen, into a picture
+// or onto a PDF page) with Qt Widgets alone.
 #pragma once
 
 #include <QList>
-#include <QPainter>
-#include <QSize>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+class QPainter;
 
 namespace chart {
 
@@ -16,29 +17,56 @@ struct Bars
 {
     QString title;
     QString seriesName;     // what a bar's height is: "Hours"
-    QStringList names;      // under each bar, each apart from the others
+    QStringList names;      // under each bar
     QStringList wholeNames; // said when a bar is hovered (a name may be shortened under it)
     QList<double> values;
     bool wholeSteps = false; // counted things: the axis steps by whole numbers
 };
 
-// The widget is the chart's view; it belongs to its parent, as a widget does.
-class BarChart
+// The value axis: from min to max, a tick at each value of ticks, each
+// labelled with its own value (never "1, 1, 2" for steps of a half).
+struct Scale
 {
-public:
-    virtual QWidget* Widget() = 0;
-    // Bars anew: the ones before go.
-    virtual void Draw(const Bars& bars) = 0;
-    // The chart as the view shows it, painted as large as room allows from
-    // the painter's top left corner (a page of a PDF).
-    virtual void Render(QPainter& painter, const QSize& room) = 0;
-
-protected:
-    ~BarChart() = default; // deleted as its widget, with its parent
+    double min = 0;
+    double max = 1;
+    QList<double> ticks;
+    QStringList labels;
 };
 
-// What the module gives: a new chart as a child of parent.
-using MakeBarChart = BarChart* (*)(QWidget* parent);
-inline constexpr char MakeBarChartName[] = "vantorix_make_bar_chart";
+// The axis for bars from lowest to highest (zero among them): the range
+// widened by a tenth and rounded to 1, 2 or 5 times a power of ten, in
+// about four steps; whole steps for counted things.
+Scale ScaleFor(double lowest, double highest, bool wholeSteps);
+
+class BarChart : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BarChart(QWidget* parent = nullptr);
+
+    // Bars anew: the ones before go.
+    void Draw(const Bars& bars);
+    const Bars& Shown() const { return m_bars; }
+    const Scale& ValueScale() const { return m_scale; }
+
+    // The chart painted in area, on any painter: the view, a picture, a PDF page.
+    void Paint(QPainter& painter, const QRectF& area) const;
+    // Where bar index stands when the chart fills area (empty for a bar of zero).
+    QRectF BarRect(int index, const QRectF& area) const;
+
+    QSize sizeHint() const override { return {560, 360}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct Layout;
+    Layout LayoutIn(const QRectF& area) const;
+
+    Bars m_bars;
+    Scale m_scale;
+};
 
 } // namespace chart

@@ -1072,13 +1072,6 @@ Texts TextsOf(Message message)
         return {u"&Enregistrer le graphique…", u"&Save the chart…"};
     case Message::StatsChartPart:
         return {u"les %1 premiers groupes sur %2", u"the first %1 of %2 groups"};
-    case Message::ChartModuleMissing:
-        return {u"Le graphique ne peut pas être dessiné : la partie du programme qui le dessine "
-                u"(vantorix_chart) manque ou ne se charge pas. Le tableau donne les mêmes "
-                u"chiffres ; réinstaller le programme rendra le graphique.\n\n%1",
-                u"The chart cannot be drawn: the part of the program that draws it "
-                u"(vantorix_chart) is missing or does not load. The table gives the same "
-                u"figures; installing the program again brings the chart back.\n\n%1"};
     case Message::NameMenuBar:
         return {u"Barre de menus", u"Menu bar"};
     case Message::NameClearFilter:

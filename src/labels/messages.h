@@ -316,9 +316,8 @@ enum class Message
     StatsChartEntries,
     StatsCopy,
     StatsSaveChart,
-    StatsChartPart,     // %1 the groups drawn, %2 the groups
-    ChartModuleMissing, // %1 why the chart module could not be loaded
-    ChangedOutside,     // %1 the folder of the copies, %2 the day's copy
+    StatsChartPart, // %1 the groups drawn, %2 the groups
+    ChangedOutside, // %1 the folder of the copies, %2 the day's copy
     XlsxTotalNote,
     NameMenuBar,
     NameClearFilter,

@@ -3,7 +3,7 @@
 
 #include "files/folder_files.h"
 
-#include "chart/chart_module.h"
+#include "chart/bar_chart.h"
 #include "csv/csv_export.h"
 #include "files/text_file.h"
 #include "labels/folder_labels.h"
@@ -88,18 +88,7 @@ StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     // Columns as wide as their content: a stretched last column would pass the table's edge.
     m_view->horizontalHeader()->setStretchLastSection(false);
 
-    QString missing;
-    if (const chart::MakeBarChart make = chart::ModuleMaker(&missing)) {
-        m_bars = make(this);
-        m_chart = m_bars->Widget();
-    } else {
-        auto* const line = new QLabel(this);
-        line->setWordWrap(true);
-        line->setAlignment(Qt::AlignCenter);
-        line->setTextFormat(Qt::PlainText);
-        line->setProperty("missing", missing);
-        m_chart = line;
-    }
+    m_chart = new chart::BarChart(this);
     m_chart->setObjectName(QStringLiteral("StatisticsChart"));
     m_chart->setMinimumSize(420, 300);
 
@@ -160,11 +149,6 @@ void StatisticsWindow::SetSource(const Source& source)
     m_copy->setText(Text(M::StatsCopy));
     m_exportCsv->setText(Text(M::MenuExportCsv));
     m_saveChart->setText(Text(M::StatsSaveChart));
-    m_saveChart->setEnabled(m_bars != nullptr);
-    if (!m_bars) {
-        static_cast<QLabel*>(m_chart)->setText(
-            Text(M::ChartModuleMissing, {m_chart->property("missing").toString()}));
-    }
     const int grouping = std::max(m_grouping->currentIndex(), 0);
     m_grouping->clear();
     m_grouping->addItem(Text(M::StatsYear));
@@ -344,8 +328,7 @@ void StatisticsWindow::DrawChart()
                       QLatin1Char(')');
     // Said as what it shows: "Hours, Year".
     m_chart->setAccessibleName(bars.title + QStringLiteral(", ") + m_grouping->currentText());
-    if (m_bars)
-        m_bars->Draw(bars);
+    m_chart->Draw(bars);
 }
 
 QString StatisticsWindow::TableText() const
@@ -400,7 +383,9 @@ void StatisticsWindow::SaveChart()
                pdf.setResolution(96);
                {
                    QPainter painter(&pdf);
-                   m_bars->Render(painter, painter.viewport().size());
+                   QSizeF size = m_chart->size();
+                   size.scale(painter.viewport().size(), Qt::KeepAspectRatio);
+                   m_chart->Paint(painter, QRectF(QPointF(0, 0), size));
                }
                return bytes;
            });

@@ -94,9 +94,7 @@ private:
     void SizeColumnsOnce();
     QLabel* m_problem;
     QTableWidget* m_view;
-    // The chart from the chart module; without the module, a line that says so.
-    chart::BarChart* m_bars = nullptr;
-    QWidget* m_chart;
+    chart::BarChart* m_chart;
     QPushButton* m_copy;
     QPushButton* m_exportCsv;
     QPushButton* m_saveChart;

@@ -1,7 +1,6 @@
 // A logbook window on a temporary working folder, with scripted dialogs.
 #pragma once
 
-#include "chart/chart_module.h"
 #include "platform/qt_launcher.h"
 #include "support/fake_dialogs.h"
 #include "support/file_faults.h"
@@ -40,8 +39,6 @@ struct WindowFixture
     {
         PrivateSettings();
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        // The chart module as built beside the program: a test program is elsewhere.
-        chart::UseMaker(chart::LoadModule(QStringLiteral(VANTORIX_CHART_MODULE_DIR)));
     }
 
     QTemporaryDir dir;

@@ -1,21 +1,17 @@
 // The statistics window: opened from the View menu, following the logbook's
 // changes, grouped by field and over every logbook, copied and saved.
+#include "chart/bar_chart.h"
 #include "support/window_fixture.h"
 #include "window/statistics_window.h"
 
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QtTest>
 
 using test::WindowFixture;
@@ -38,26 +34,15 @@ window::StatisticsWindow* OpenStatistics(const WindowFixture& f)
     return f.window->findChild<window::StatisticsWindow*>("Statistics");
 }
 
-// The labels the chart's value axis shows, as it formats its ticks.
+const chart::BarChart* Chart(const window::StatisticsWindow* statistics)
+{
+    return statistics->findChild<chart::BarChart*>("StatisticsChart");
+}
+
+// The labels the chart's value axis shows.
 QStringList TickLabels(const window::StatisticsWindow* statistics)
 {
-    const auto* const view = statistics->findChild<QChartView*>("StatisticsChart");
-    const auto* const axis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
-    if (!axis)
-        return {};
-    const QByteArray format = axis->labelFormat().toLatin1();
-    QStringList labels;
-    if (axis->tickType() == QValueAxis::TicksDynamic) {
-        for (double value = axis->tickAnchor(); value <= axis->max() + 1e-9;
-             value += axis->tickInterval())
-            labels.append(QString::asprintf(format.constData(), value));
-    } else {
-        for (int i = 0; i < axis->tickCount(); ++i)
-            labels.append(QString::asprintf(format.constData(),
-                                            axis->min() + i * (axis->max() - axis->min()) /
-                                                              (axis->tickCount() - 1)));
-    }
-    return labels;
+    return Chart(statistics)->ValueScale().labels;
 }
 
 QStringList Column(QTableWidget* table, int column)
@@ -147,16 +132,20 @@ private slots:
         auto* const grouping = statistics->findChild<QComboBox*>("StatisticsGrouping");
         grouping->setCurrentIndex(5);
         emit grouping->activated(5);
-        auto* const view = statistics->findChild<QChartView*>("StatisticsChart");
-        const auto* const axis =
-            qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
-        QVERIFY(axis);
-        QCOMPARE(axis->count(), 2); // two names alike once shortened stay two groups
-        QVERIFY(axis->at(0).startsWith(shown));
-        // Hovered, a bar says its group whole.
-        auto* const series = qobject_cast<QBarSeries*>(view->chart()->series().value(0));
-        emit series->barSets().value(0)->hovered(true, 1);
-        QCOMPARE(view->toolTip(), cove + " 2");
+        auto* const view = statistics->findChild<chart::BarChart*>("StatisticsChart");
+        const QStringList names = view->Shown().names;
+        QCOMPARE(names.size(), 2); // two names alike once shortened stay two groups
+        QVERIFY(names.at(0).startsWith(shown));
+        QVERIFY(names.at(0) != names.at(1));
+        // Hovered, a bar says its group whole; off the bars, nothing.
+        const auto hover = [view](QPointF at) {
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &move);
+            return view->toolTip();
+        };
+        QCOMPARE(hover(view->BarRect(1, view->rect()).center()), cove + " 2");
+        QCOMPARE(hover(QPointF(1, 1)), QString());
     }
 
     // Small numbers: every tick of the chart shows its own value, never
@@ -203,10 +192,7 @@ private slots:
         QVERIFY(total >= 2);
         measure->setCurrentIndex(total);
         emit measure->activated(total);
-        const auto* const view = statistics->findChild<QChartView*>("StatisticsChart");
-        const auto* const series = qobject_cast<QBarSeries*>(view->chart()->series().value(0));
-        QVERIFY(series);
-        QCOMPARE(series->barSets().value(0)->at(0), 5.0);
+        QCOMPARE(Chart(statistics)->Shown().values.value(0), 5.0);
     }
 
     // Values below zero stand below the chart's zero line, not cut at it.
@@ -229,12 +215,15 @@ private slots:
         QVERIFY(total >= 2);
         measure->setCurrentIndex(total);
         emit measure->activated(total);
-        const auto* const view = statistics->findChild<QChartView*>("StatisticsChart");
-        const auto axes = view->chart()->axes(Qt::Vertical);
-        const auto* const axis = qobject_cast<QValueAxis*>(axes.value(0));
-        QVERIFY(axis);
-        QVERIFY2(axis->min() <= -5 && axis->max() >= 2,
-                 qPrintable(QStringLiteral("%1 to %2").arg(axis->min()).arg(axis->max())));
+        const chart::BarChart* const view = Chart(statistics);
+        const chart::Scale& scale = view->ValueScale();
+        QVERIFY2(scale.min <= -5 && scale.max >= 2,
+                 qPrintable(QStringLiteral("%1 to %2").arg(scale.min).arg(scale.max)));
+        // The bar of -5 hangs from the zero line the bar of 2 stands on.
+        const QRectF below = view->BarRect(0, view->rect());
+        const QRectF above = view->BarRect(1, view->rect());
+        QCOMPARE(below.top(), above.bottom());
+        QVERIFY(below.height() > 2 * above.height());
     }
 
     void copiedExportedAndTheChartSaved()
@@ -271,28 +260,6 @@ private slots:
         statistics->findChild<QPushButton*>("StatisticsSaveChart")->click();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
-    }
-
-    // The chart is drawn by a module of its own; the window works on without
-    // it, and says what is missing where the chart would be.
-    void withoutTheChartModuleTheTableStays()
-    {
-        QVERIFY(!chart::LoadModule(QDir::tempPath()));
-        WindowFixture f;
-        QVERIFY(WriteLogbook(f));
-        chart::UseMaker(nullptr); // a test program has no module beside it
-        QVERIFY(f.Start());
-        window::StatisticsWindow* const statistics = OpenStatistics(f);
-        chart::UseMaker(chart::LoadModule(QStringLiteral(VANTORIX_CHART_MODULE_DIR)));
-        QVERIFY(!statistics->findChild<QChartView*>());
-        const auto* const missing = statistics->findChild<QLabel*>("StatisticsChart");
-        QVERIFY(missing && missing->isVisible());
-        QVERIFY(missing->text().contains("vantorix_chart"));
-        QVERIFY(!statistics->findChild<QPushButton*>("StatisticsSaveChart")->isEnabled());
-        auto* const table = statistics->findChild<QTableWidget*>("StatisticsTable");
-        QCOMPARE(Column(table, 2), (QStringList{"1:30", "2:00", "0:15", "3:45"}));
-        statistics->findChild<QComboBox*>("StatisticsMeasure")->setCurrentIndex(1);
-        QVERIFY(missing->text().contains("vantorix_chart"));
     }
 };
 
