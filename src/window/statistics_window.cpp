@@ -383,9 +383,13 @@ void StatisticsWindow::SaveChart()
                pdf.setResolution(96);
                {
                    QPainter painter(&pdf);
-                   QSizeF size = m_chart->size();
-                   size.scale(painter.viewport().size(), Qt::KeepAspectRatio);
-                   m_chart->Paint(painter, QRectF(QPointF(0, 0), size));
+                   // The chart as the window shows it, scaled to the page.
+                   const QSizeF shown = m_chart->size();
+                   const QSizeF page = painter.viewport().size();
+                   const double scale =
+                       std::min(page.width() / shown.width(), page.height() / shown.height());
+                   painter.scale(scale, scale);
+                   m_chart->Paint(painter, QRectF(QPointF(0, 0), shown));
                }
                return bytes;
            });
