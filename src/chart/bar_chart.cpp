@@ -126,9 +126,13 @@ BarChart::Layout BarChart::LayoutIn(const QRectF& area) const
 
 QRectF BarChart::BarRect(int index, const QRectF& area) const
 {
+    return BarRectIn(index, LayoutIn(area));
+}
+
+QRectF BarChart::BarRectIn(int index, const Layout& layout) const
+{
     if (index < 0 || index >= m_bars.values.size())
         return {};
-    const Layout layout = LayoutIn(area);
     const double slot = layout.plot.width() / static_cast<double>(m_bars.values.size());
     const double value = m_bars.values.at(index);
     const double top = layout.Y(std::max(value, 0.0));
@@ -171,7 +175,7 @@ void BarChart::Paint(QPainter& painter, const QRectF& area) const
     const qsizetype count = m_bars.values.size();
     const double slot = count > 0 ? layout.plot.width() / static_cast<double>(count) : 0;
     for (qsizetype i = 0; i < count; ++i) {
-        painter.fillRect(BarRect(static_cast<int>(i), area), BarColour);
+        painter.fillRect(BarRectIn(static_cast<int>(i), layout), BarColour);
         const QString name = m_bars.names.value(i);
         const double centre = layout.plot.left() + slot * (static_cast<double>(i) + 0.5);
         painter.setPen(TextColour);
@@ -202,8 +206,9 @@ void BarChart::mouseMoveEvent(QMouseEvent* event)
 {
     // A bar hovered says its group whole.
     QString said;
+    const Layout layout = LayoutIn(rect());
     for (int i = 0; i < m_bars.values.size(); ++i) {
-        if (BarRect(i, rect()).contains(event->position())) {
+        if (BarRectIn(i, layout).contains(event->position())) {
             said = m_bars.wholeNames.value(i);
             break;
         }

@@ -64,6 +64,7 @@ protected:
 private:
     struct Layout;
     Layout LayoutIn(const QRectF& area) const;
+    QRectF BarRectIn(int index, const Layout& layout) const;
 
     Bars m_bars;
     Scale m_scale;
