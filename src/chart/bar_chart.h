@@ -16,7 +16,6 @@ namespace chart {
 struct Bars
 {
     QString title;
-    QString seriesName;     // what a bar's height is: "Hours"
     QStringList names;      // under each bar
     QStringList wholeNames; // said when a bar is hovered (a name may be shortened under it)
     QList<double> values;

@@ -302,7 +302,6 @@ void StatisticsWindow::DrawChart()
         return m_table.by.values[v].kind.kind == labels::ValueKind::Time ? value / 60 : value;
     };
     chart::Bars bars;
-    bars.seriesName = m_measure->currentText();
     // Any value but a count may have decimals.
     bars.wholeSteps = measure == EntriesMeasure;
     const int shown = std::min(static_cast<int>(m_table.groups.size()), ChartedGroups);
@@ -311,13 +310,9 @@ void StatisticsWindow::DrawChart()
         bars.values.append(measure == HoursMeasure     ? group.duration.InHours()
                            : measure == EntriesMeasure ? group.entries
                                                        : fieldValue(group.values));
-        // A long group name is shortened at its end, said whole when its bar is
-        // hovered; names stay apart (the axis takes each name once).
+        // A long group name is shortened at its end, said whole when its bar is hovered.
         const QString whole = m_cells.value(i + 1).value(0);
-        QString name = ShortGroupName(whole);
-        while (bars.names.contains(name))
-            name += QChar(0x200B); // an invisible mark
-        bars.names.append(name);
+        bars.names.append(ShortGroupName(whole));
         bars.wholeNames.append(whole);
     }
     bars.title = m_measure->currentText();
