@@ -74,14 +74,22 @@ EntryTableModel::Row EntryTableModel::MakeRow(int position, const store::Entry& 
     row.position = position;
     row.part = part;
     row.entry = entry;
-    QStringList shown;
-    for (int k = 1; k < store::FieldsPerEntry; ++k) // every field but the photo list
-        shown.append(entry.Field(k));
-    row.folded = files::Folded(shown.join(QChar(0x1F)));
     row.date = totals::ReadDate(entry.Field(1));
     row.minutes = {MinutesOf(entry.Field(2)), MinutesOf(entry.Field(3)),
                    MinutesOf(entry.Field(store::DurationField))};
     return row;
+}
+
+const QString& EntryTableModel::FoldedText(int row) const
+{
+    const Row& r = RowAt(row);
+    if (!r.folded) {
+        QStringList shown;
+        for (int k = 1; k < store::FieldsPerEntry; ++k) // every field but the photo list
+            shown.append(r.entry.Field(k));
+        r.folded = files::Folded(shown.join(QChar(0x1F)));
+    }
+    return *r.folded;
 }
 
 void EntryTableModel::SetChain(ChainSource source)
@@ -109,6 +117,11 @@ void EntryTableModel::AppendOpen(int part)
 {
     std::vector<store::Entry> entries;
     if (m_store.ReadEntries(0, store::EntryCapacity, entries).Succeeded()) {
+        const store::Entry blank;
+        m_rows.reserve(m_rows.size() +
+                       static_cast<std::size_t>(std::count_if(
+                           entries.begin(), entries.end(),
+                           [&blank](const store::Entry& e) { return e.fields != blank.fields; })));
         for (int p = 0; p < static_cast<int>(entries.size()); ++p) {
             const store::Entry& entry = entries[static_cast<std::size_t>(p)];
             if (entry.fields != store::Entry().fields)
@@ -260,7 +273,7 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return Text(row, index.column());
     if (role == FoldedRole)
-        return row.folded;
+        return FoldedText(index.row());
     // A value of a field that counts that does not read as its kind: marked.
     if (const int k = FieldOfColumn(index.column());
         k > 0 && (role == Qt::ForegroundRole || role == Qt::FontRole) &&
@@ -396,7 +409,7 @@ bool EntryListProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const
     if (m_folded.isEmpty())
         return true;
     const auto* model = static_cast<const EntryTableModel*>(sourceModel());
-    return model->RowAt(sourceRow).folded.contains(m_folded);
+    return model->FoldedText(sourceRow).contains(m_folded);
 }
 
 bool EntryListProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const

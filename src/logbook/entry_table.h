@@ -97,12 +97,15 @@ public:
         int position = 0;    // -1: the row of a logbook that cannot be read
         bool unread = false; // shown as a row that says so, never as blank
         store::Entry entry;
-        QString folded;
+        // Every field shown, folded, as the filter compares it: made when
+        // first asked for (FoldedText), since most openings never filter.
+        mutable std::optional<QString> folded;
         std::optional<QDate> date;
         std::array<int, 3> minutes{-1, -1, -1}; // start, end, duration; -1: not a time
         int part = 0; // the logbook's place in the chain (0 for the open one alone)
     };
     const Row& RowAt(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
+    const QString& FoldedText(int row) const;
 
 private:
     static Row MakeRow(int position, const store::Entry& entry, int part);

@@ -8,10 +8,10 @@
 #include "window/placement.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
-#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -107,11 +107,22 @@ void EntryListTest::followsTheLogbook()
     StartWithEntries(f);
     auto* const table = f.Find<QTableView>("EntryTable");
     // An edit saved on leave adds its row; an erase removes it; a delete moves the rest up.
+    // The filter, on before the edit, reads the rows as they are now.
+    f.Box("EntryFilter")->setText("lille");
+    QCOMPARE(Column(table, 1), QStringList());
     test::ScrollTo(f.Bar("HScroll1"), 1);
     QTest::keyClicks(f.Box("Text4"), "Lille");
     test::ScrollTo(f.Bar("HScroll1"), 0);
+    QCOMPARE(Column(table, 1), QStringList({"2"}));
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    f.Box("Text4")->selectAll();
+    QTest::keyClicks(f.Box("Text4"), "Lilles");
+    test::ScrollTo(f.Bar("HScroll1"), 0);
+    f.Box("EntryFilter")->setText("lilles");
+    QCOMPARE(Column(table, 1), QStringList({"2"}));
+    f.Box("EntryFilter")->clear();
     QCOMPARE(Column(table, 1), QStringList({"1", "2", "3", "6", "8"}));
-    QCOMPARE(Column(table, 6).at(1), QString("Lille"));
+    QCOMPARE(Column(table, 6).at(1), QString("Lilles"));
     f.Find<QPushButton>("Efface")->click(); // erase entry 1
     QCOMPARE(Column(table, 1), QStringList({"2", "3", "6", "8"}));
     f.Check("Efface1")->click();
@@ -308,8 +319,9 @@ void EntryListTest::listsTheWholeChain()
     WindowFixture f;
     QVERIFY(test::WriteBytes(f.Folder() + "Older.DON",
                              test::LogbookBytes({{4, {"01/03/2020", "", "", "Brest"}}})));
-    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI",
-                             "[Logbook Older]\r\nCarriedTotal=-1\r\n[Logbook Zz]\r\nCarriedTotal=900:00\r\n"));
+    QVERIFY(test::WriteBytes(
+        f.Folder() + "Vantorix.INI",
+        "[Logbook Older]\r\nCarriedTotal=-1\r\n[Logbook Zz]\r\nCarriedTotal=900:00\r\n"));
     QCOMPARE(::mkfifo(QFile::encodeName(f.Folder() + "Zz.DON").constData(), 0600), 0);
     StartWithEntries(f);
     auto* const table = f.Find<QTableView>("EntryTable");
@@ -318,7 +330,8 @@ void EntryListTest::listsTheWholeChain()
     scope->setCurrentIndex(1);
     emit scope->activated(1);
     QVERIFY(!table->isColumnHidden(0));
-    QCOMPARE(Column(table, 0), QStringList({"Older", "Journal", "Journal", "Journal", "Journal", "Zz"}));
+    QCOMPARE(Column(table, 0),
+             QStringList({"Older", "Journal", "Journal", "Journal", "Journal", "Zz"}));
     QCOMPARE(Column(table, 1), QStringList({"5", "1", "3", "6", "8", ""}));
     QVERIFY(Column(table, logbook::EntryTableModel::Notes).last().contains("n'a pas pu être lu"));
     QCOMPARE(f.Find<QLabel>("EntryCount")->text(), QString("6 sur 6 pages"));
@@ -354,19 +367,23 @@ void EntryListTest::fieldsThatCountHaveColumns()
                              "Field14=time;Nuit;Night;;1\r\n"));
     QVERIFY(test::WriteBytes(
         f.Folder() + "Journal.DON",
-        test::LogbookBytes({{0, {"1", "", "", "Lyon", "32 m", "calm", "", "", "", "", "", "", "", "0:45"}},
-                            {1, {"2", "", "", "Nice", "9,5 m", "", "", "", "", "", "", "", "", "1:30"}},
-                            {2, {"3", "", "", "Brest", "deep", "", "", "", "", "", "", "", "", "night"}}})));
+        test::LogbookBytes(
+            {{0, {"1", "", "", "Lyon", "32 m", "calm", "", "", "", "", "", "", "", "0:45"}},
+             {1, {"2", "", "", "Nice", "9,5 m", "", "", "", "", "", "", "", "", "1:30"}},
+             {2, {"3", "", "", "Brest", "deep", "", "", "", "", "", "", "", "", "night"}}})));
     QVERIFY(f.Start());
     f.window->findChild<QAction*>("Entries")->trigger();
     auto* const table = f.Find<QTableView>("EntryTable");
     const int depth = logbook::EntryTableModel::ColumnCount;
-    QCOMPARE(table->model()->headerData(depth, Qt::Horizontal).toString(), QString("Profondeur (m)"));
-    QCOMPARE(table->model()->headerData(depth + 1, Qt::Horizontal).toString(), QString("Nuit (H:MM)"));
+    QCOMPARE(table->model()->headerData(depth, Qt::Horizontal).toString(),
+             QString("Profondeur (m)"));
+    QCOMPARE(table->model()->headerData(depth + 1, Qt::Horizontal).toString(),
+             QString("Nuit (H:MM)"));
     // The note line that counts leaves the joined notes.
     QCOMPARE(Column(table, logbook::EntryTableModel::Notes), QStringList({"calm", "", ""}));
     table->sortByColumn(depth, Qt::AscendingOrder);
-    QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Nice", "Lyon", "Brest"}));
+    QCOMPARE(Column(table, logbook::EntryTableModel::Place),
+             QStringList({"Nice", "Lyon", "Brest"}));
     QCOMPARE(table->model()->index(2, depth).data(Qt::ForegroundRole).value<QColor>(),
              QColor(Qt::darkRed));
     QVERIFY(!table->model()->index(0, depth).data(Qt::ForegroundRole).isValid());
