@@ -158,9 +158,27 @@ QString Folded(const QString& text)
         }
         return forms;
     }();
-    QString folded;
-    folded.reserve(text.size());
-    for (const QChar c : text) {
+    // Written in place while each character folds to one (ASCII, most
+    // accented letters); appended from the first one that folds to more.
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar* const out = folded.data();
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u < 0x80) {
+            out[i] = u >= u'a' && u <= u'z' ? QChar(u - (u'a' - u'A')) : QChar(u);
+            continue;
+        }
+        const auto form = table.constFind(u);
+        if (form == table.cend() || form->size() != 1)
+            break;
+        out[i] = form->at(0);
+    }
+    if (i == text.size())
+        return folded;
+    folded.truncate(i);
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const char16_t u = c.unicode();
         if (u < 0x80)
             folded += u >= u'a' && u <= u'z' ? QChar(u - (u'a' - u'A')) : c;
