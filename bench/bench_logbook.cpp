@@ -332,6 +332,29 @@ void FilterKeystroke(benchmark::State& state)
 }
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMicrosecond);
 
+// The first keystroke after the list is read anew: the rows' texts are
+// folded for the filter then, not when the list opens.
+void FirstFilterKeystroke(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    platform::QtLauncher launcher;
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
+        return;
+    window::MainWindow& window = *started;
+    auto* const entries = window.findChild<QAction*>(QStringLiteral("Entries"));
+    entries->trigger();
+    auto* const filter = window.findChild<QLineEdit*>(QStringLiteral("EntryFilter"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        filter->clear();
+        entries->trigger(); // the list read anew
+        state.ResumeTiming();
+        filter->setText(QStringLiteral("entry 35"));
+    }
+}
+BENCHMARK(FirstFilterKeystroke)->Unit(benchmark::kMicrosecond);
+
 // The list sorted by its first field (dates) over 400 entries, up and down in turn.
 void SortByDate(benchmark::State& state)
 {

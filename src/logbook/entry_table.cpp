@@ -84,10 +84,18 @@ const QString& EntryTableModel::FoldedText(int row) const
 {
     const Row& r = RowAt(row);
     if (!r.folded) {
-        QStringList shown;
-        for (int k = 1; k < store::FieldsPerEntry; ++k) // every field but the photo list
-            shown.append(r.entry.Field(k));
-        r.folded = files::Folded(shown.join(QChar(0x1F)));
+        // Every field but the photo list, apart.
+        qsizetype size = store::FieldsPerEntry - 2;
+        for (int k = 1; k < store::FieldsPerEntry; ++k)
+            size += r.entry.Field(k).size();
+        QString shown;
+        shown.reserve(size);
+        for (int k = 1; k < store::FieldsPerEntry; ++k) {
+            if (k > 1)
+                shown += QChar(0x1F);
+            shown += r.entry.Field(k);
+        }
+        r.folded = files::Folded(shown);
     }
     return *r.folded;
 }
