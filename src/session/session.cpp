@@ -299,7 +299,7 @@ Outcome Session::EraseDisplayed(const store::Entry& shown)
     logbook::SaveOutcome kept;
     const files::Status blanked = m_book.Erase(shown, &kept);
     if (!kept.Succeeded())
-        return {false, {SaveFailure(kept)}, kept.status};
+        return {false, {SaveFailure(kept)}, kept.status, true};
     if (!blanked.Succeeded())
         return {false, {{M::EraseFailed, {Describe(blanked)}}}, blanked};
     return {true, {{M::EntryErased, {QString::number(m_book.CurrentEntry() + 1)}}}, {}};
@@ -312,7 +312,8 @@ Outcome Session::RestoreErased()
     if (!read.Succeeded())
         return {false,
                 {{M::EntryUnread, {QString::number(store::ScratchEntry + 1), Describe(read)}}},
-                read};
+                read,
+                true};
     // A save that fails is told; the restored entry stays on screen.
     if (!saved.Succeeded())
         return {false, {SaveFailure(saved)}, saved.status};
@@ -329,8 +330,11 @@ Outcome Session::DeleteDisplayed()
     const int displayed = m_book.CurrentEntry();
     const logbook::DeleteOutcome deleted =
         m_book.Delete([this] { return store::MakeBackupBeforeDelete(LogbookFiles()); });
-    if (!deleted.backup.Succeeded())
-        return Outcome::Failed(M::DeleteNotBackedUp, {Describe(deleted.backup)});
+    if (!deleted.backup.Succeeded()) {
+        Outcome refused = Outcome::Failed(M::DeleteNotBackedUp, {Describe(deleted.backup)});
+        refused.shownStays = true;
+        return refused;
+    }
     Outcome outcome;
     if (!deleted.shown.Succeeded())
         outcome.told.append(

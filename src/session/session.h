@@ -41,6 +41,9 @@ struct Outcome
     bool done = true;
     QList<Told> told;
     files::Status status = files::Status::Success(); // the failure behind it, when one is
+    // Refused before the displayed entry changed: what the window shows of it
+    // (its photo included) stays as it is.
+    bool shownStays = false;
 
     static Outcome Failed(labels::Message message, QStringList args = {})
     {

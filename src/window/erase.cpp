@@ -12,14 +12,12 @@
 namespace window::handlers {
 namespace {
 
-using M = labels::Message;
-
 void EraseIntoScratch(CommandContext& c)
 {
     const session::Outcome erased = c.session.EraseDisplayed(c.boxes.Displayed());
     // Kept for a restore (erased or not), the photo box shows the default
     // photo; its name and the photo browser stay.
-    if (erased.told.constFirst().message != M::SaveFailed)
+    if (!erased.shownStays)
         c.photos.ShowDefaultPhoto();
     (void)c.Tell(erased);
 }
@@ -29,8 +27,7 @@ void DeleteDisplayedEntry(CommandContext& c)
     // Unsaved edits of the displayed entry go with it, and the scratch entry
     // is emptied: a restore after a delete gives a blank entry.
     const session::Outcome deleted = c.session.DeleteDisplayed();
-    // Refused without its copy in BACKUP, the entry stays as it is shown.
-    if (deleted.told.constFirst().message != M::DeleteNotBackedUp)
+    if (!deleted.shownStays)
         c.photos.ShowEntryPhoto();
     (void)c.Tell(deleted);
 }
@@ -57,8 +54,7 @@ void Restore(CommandContext& c)
         return;
     }
     const session::Outcome restored = c.session.RestoreErased();
-    // The erased entry could not be read: nothing changed.
-    if (restored.told.constFirst().message != M::EntryUnread)
+    if (!restored.shownStays)
         c.photos.ShowEntryPhoto();
     (void)c.Tell(restored);
 }

@@ -635,10 +635,13 @@ private slots:
             outcome = session.DeleteDisplayed();
             // The copy comes first, read whole whatever the disk does to the logbook's reads.
             QVERIFY(QFileInfo::exists(dir.filePath("BACKUP/Journal-before-delete.DON")));
+            QVERIFY(!outcome.shownStays); // copied: the delete was tried
         } else if (useCase == "erase") {
             store::Entry typed = session.Book().LoadedEntry();
             typed.Field(4) = "typed, not saved";
             outcome = session.EraseDisplayed(typed);
+            // The boxes could not be kept: nothing erased, the window shows them still.
+            QCOMPARE(outcome.shownStays, state == "write cut");
             if (done) // what a restore gives back: the boxes as they were
                 QCOMPARE(session.Book().Store().ReadEntry(store::ScratchEntry).Field(4),
                          QString("typed, not saved"));
@@ -649,6 +652,7 @@ private slots:
             }
             const QByteArray erased = test::ReadBytes(logbook);
             outcome = session.RestoreErased();
+            QCOMPARE(outcome.shownStays, state == "failing disk"); // the erased entry unread
             if (done)
                 QVERIFY(test::ReadBytes(logbook) != erased);
         } else if (useCase == "logo") {
