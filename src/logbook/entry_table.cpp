@@ -132,7 +132,7 @@ void EntryTableModel::AppendOpen(int part)
                            [&blank](const store::Entry& e) { return e.fields != blank.fields; })));
         for (int p = 0; p < static_cast<int>(entries.size()); ++p) {
             const store::Entry& entry = entries[static_cast<std::size_t>(p)];
-            if (entry.fields != store::Entry().fields)
+            if (entry.fields != blank.fields)
                 m_rows.push_back(MakeRow(p, entry, part));
         }
         return;
