@@ -45,6 +45,33 @@ QStringList TickLabels(const window::StatisticsWindow* statistics)
     return Chart(statistics)->ValueScale().labels;
 }
 
+// Two entries whose field 14 counts as kind says (its line in Vantorix.INI),
+// holding first and second; the second dated secondDate.
+bool WriteCountedLogbook(const WindowFixture& f, const QByteArray& kind, const QString& first,
+                         const QString& second, const QString& secondDate)
+{
+    QStringList a = test::DatedEntry("03/02/2024", "Lyon", "01:30");
+    a[13] = first;
+    QStringList b = test::DatedEntry(secondDate, "Nice", "02:00");
+    b[13] = second;
+    return test::WriteBytes(f.Folder() + "Vantorix.INI",
+                            "[Logbook Journal]\r\nField14=" + kind + "\r\n") &&
+           test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes({{0, a}, {1, b}}));
+}
+
+// The chart's value chosen by its name, as a user picks it; false when it is
+// not among the values a field adds.
+bool ChooseChartValue(const window::StatisticsWindow* statistics, const QString& name)
+{
+    auto* const measure = statistics->findChild<QComboBox*>("StatisticsMeasure");
+    const int item = measure->findText(name);
+    if (item < 2)
+        return false;
+    measure->setCurrentIndex(item);
+    emit measure->activated(item);
+    return true;
+}
+
 QStringList Column(QTableWidget* table, int column)
 {
     QStringList texts;
@@ -170,15 +197,8 @@ private slots:
     void fieldsThatCountInTableAndChart()
     {
         WindowFixture f;
-        QVERIFY(
-            test::WriteBytes(f.Folder() + "Vantorix.INI",
-                             "[Logbook Journal]\r\nField14=number;Atterrissages;Landings;;1\r\n"));
-        QStringList first = test::DatedEntry("03/02/2024", "Lyon", "01:30");
-        first[13] = "3";
-        QStringList second = test::DatedEntry("04/02/2024", "Nice", "02:00");
-        second[13] = "2 landings";
-        QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
-                                 test::LogbookBytes({{0, first}, {1, second}})));
+        QVERIFY(WriteCountedLogbook(f, "number;Atterrissages;Landings;;1", "3", "2 landings",
+                                    "04/02/2024"));
         QVERIFY(f.Start());
         window::StatisticsWindow* const statistics = OpenStatistics(f);
         auto* const table = statistics->findChild<QTableWidget*>();
@@ -186,11 +206,7 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(3)->text(), QString("Atterrissages : total"));
         QCOMPARE(Column(table, 3), QStringList({"5", "5"}));
         QCOMPARE(Column(table, 6), QStringList({"2,5", "2,5"})); // the average, in French figures
-        auto* const measure = statistics->findChild<QComboBox*>("StatisticsMeasure");
-        const int total = measure->findText("Atterrissages : total");
-        QVERIFY(total >= 2);
-        measure->setCurrentIndex(total);
-        emit measure->activated(total);
+        QVERIFY(ChooseChartValue(statistics, "Atterrissages : total"));
         QCOMPARE(Chart(statistics)->Shown().values.value(0), 5.0);
     }
 
@@ -198,22 +214,11 @@ private slots:
     void valuesBelowZeroShown()
     {
         WindowFixture f;
-        QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI",
-                                 "[Logbook Journal]\r\nField14=number;Temp\u00E9rature;Temperature;"
-                                 "\u00B0C;1\r\n"));
-        QStringList first = test::DatedEntry("03/02/2024", "Lyon", "01:30");
-        first[13] = "-5";
-        QStringList second = test::DatedEntry("04/02/2025", "Nice", "02:00");
-        second[13] = "2";
-        QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
-                                 test::LogbookBytes({{0, first}, {1, second}})));
+        QVERIFY(WriteCountedLogbook(f, "number;Temp\u00E9rature;Temperature;\u00B0C;1", "-5", "2",
+                                    "04/02/2025"));
         QVERIFY(f.Start());
         window::StatisticsWindow* const statistics = OpenStatistics(f);
-        auto* const measure = statistics->findChild<QComboBox*>("StatisticsMeasure");
-        const int total = measure->findText(QString::fromUtf8("Temp\u00E9rature : total"));
-        QVERIFY(total >= 2);
-        measure->setCurrentIndex(total);
-        emit measure->activated(total);
+        QVERIFY(ChooseChartValue(statistics, QString::fromUtf8("Temp\u00E9rature : total")));
         const chart::BarChart* const view = Chart(statistics);
         const chart::Scale& scale = view->ValueScale();
         QVERIFY2(scale.min <= -5 && scale.max >= 2,
