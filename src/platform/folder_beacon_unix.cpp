@@ -46,11 +46,17 @@ bool AddressOf(const QByteArray& path, sockaddr_un& address)
     return true;
 }
 
+// Not handed to a program this one starts (the editor, the help).
+void CloseOnExec(int descriptor)
+{
+    (void)::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
+
 int NewSocket()
 {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (socket >= 0)
-        (void)::fcntl(socket, F_SETFD, FD_CLOEXEC);
+        CloseOnExec(socket);
     return socket;
 }
 
@@ -165,7 +171,7 @@ bool FolderBeacon::Listen(const QString& folder)
     listener.notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
     connect(listener.notifier.get(), &QSocketNotifier::activated, this, [this, socket] {
         for (int caller; (caller = ::accept(socket, nullptr, nullptr)) >= 0;) {
-            (void)::fcntl(caller, F_SETFD, FD_CLOEXEC);
+            CloseOnExec(caller);
             MakeNonBlocking(caller);
             auto* const notifier =
                 new QSocketNotifier(caller, QSocketNotifier::Read, m_listener->notifier.get());
