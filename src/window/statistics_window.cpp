@@ -245,7 +245,9 @@ void StatisticsWindow::Recompute()
             m_view->setItem(row - 1, column, item);
         }
     }
-    if (isVisible())
+    if (isVisible() && m_columnsSized)
+        WidenToContents();
+    else if (isVisible())
         SizeColumnsOnce();
     DrawChart();
 }
@@ -272,6 +274,19 @@ void StatisticsWindow::SizeColumnsOnce()
     m_view->setMinimumWidth(std::min(tableWidth, width() / 2));
     const int total = std::max(m_splitter->width(), tableWidth + m_chart->minimumWidth());
     m_splitter->setSizes({tableWidth, std::max(total - tableWidth, 0)});
+}
+
+void StatisticsWindow::WidenToContents()
+{
+    // Another grouping puts longer texts in the columns (a month after a
+    // year): each column grows to show them, and a width the user set wider
+    // stays.
+    for (int column = 0; column < m_view->columnCount(); ++column) {
+        const int before = m_view->columnWidth(column);
+        m_view->resizeColumnToContents(column);
+        if (m_view->columnWidth(column) < before)
+            m_view->setColumnWidth(column, before);
+    }
 }
 
 void StatisticsWindow::RecomputeSoon()

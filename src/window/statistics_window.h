@@ -92,6 +92,7 @@ private:
     static constexpr int EntriesMeasure = -2;
     bool m_columnsSized = false;
     void SizeColumnsOnce();
+    void WidenToContents();
     QLabel* m_problem;
     QTableWidget* m_view;
     chart::BarChart* m_chart;

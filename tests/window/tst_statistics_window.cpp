@@ -4,11 +4,14 @@
 #include "support/window_fixture.h"
 #include "window/statistics_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -139,6 +142,33 @@ private slots:
         statistics->findChild<QCheckBox*>("StatisticsAllLogbooks")->setChecked(true);
         QCOMPARE(Column(table, 0), (QStringList{"Lyon", "Nice", "Paris", "Total"}));
         QCOMPARE(Column(table, 2).last(), QString("13:45"));
+    }
+
+    void anotherGroupingWidensItsColumnsAndKeepsWiderOnes()
+    {
+        WindowFixture f;
+        // Every entry dated: the years are the first column's longest texts.
+        QVERIFY(test::WriteBytes(
+            f.Folder() + "Journal.DON",
+            test::LogbookBytes({{0, test::DatedEntry("03/02/2024", "Lyon", "01:30")},
+                                {1, test::DatedEntry("2025-06-01", "Nice", "02:00")}})));
+        QVERIFY(f.Start());
+        window::StatisticsWindow* const statistics = OpenStatistics(f);
+        auto* const table = statistics->findChild<QTableWidget*>("StatisticsTable");
+        QVERIFY(statistics->isVisible());
+        table->setColumnWidth(1, table->columnWidth(1) + 80); // the user widens the count
+        const int widened = table->columnWidth(1);
+        auto* const grouping = statistics->findChild<QComboBox*>("StatisticsGrouping");
+        grouping->setCurrentIndex(1); // by month: longer names than the years
+        emit grouping->activated(1);
+        QCOMPARE(Column(table, 0).first(), QString("2024-02"));
+        // Every month shows whole: the column is at least as wide as its texts.
+        const int needed = std::max(
+            static_cast<QAbstractItemView*>(table)->sizeHintForColumn(0),
+            table->horizontalHeader()->sectionSizeHint(0));
+        QVERIFY2(table->columnWidth(0) >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(0)).arg(needed)));
+        QCOMPARE(table->columnWidth(1), widened);
     }
 
     void longGroupNamesShortenedAtTheirEndAndSaidWhole()
