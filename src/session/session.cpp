@@ -291,7 +291,9 @@ Outcome Session::PutInDateOrder()
         return Outcome::Failed(M::DateOrderStopped, {Describe(outcome.written)});
     if (outcome.moved == 0)
         return {false, {{M::DateOrderNothing, {}}}, files::Status::Success()};
-    return {true, {{M::DateOrderDone, {QString::number(outcome.moved)}}}, files::Status::Success()};
+    return {true,
+            {Told::StepDone(M::DateOrderDone, {QString::number(outcome.moved)})},
+            files::Status::Success()};
 }
 
 Outcome Session::EraseDisplayed(const store::Entry& shown)
@@ -302,7 +304,8 @@ Outcome Session::EraseDisplayed(const store::Entry& shown)
         return {false, {SaveFailure(kept)}, kept.status, true};
     if (!blanked.Succeeded())
         return {false, {{M::EraseFailed, {Describe(blanked)}}}, blanked};
-    return {true, {{M::EntryErased, {QString::number(m_book.CurrentEntry() + 1)}}}, {}};
+    return {
+        true, {Told::StepDone(M::EntryErased, {QString::number(m_book.CurrentEntry() + 1)})}, {}};
 }
 
 Outcome Session::RestoreErased()
@@ -317,7 +320,8 @@ Outcome Session::RestoreErased()
     // A save that fails is told; the restored entry stays on screen.
     if (!saved.Succeeded())
         return {false, {SaveFailure(saved)}, saved.status};
-    return {true, {{M::EntryRestored, {QString::number(m_book.CurrentEntry() + 1)}}}, {}};
+    return {
+        true, {Told::StepDone(M::EntryRestored, {QString::number(m_book.CurrentEntry() + 1)})}, {}};
 }
 
 std::unique_ptr<logbook::EntryTableModel> Session::EntryTable()
@@ -345,7 +349,7 @@ Outcome Session::DeleteDisplayed()
         outcome.status = deleted.deleted;
         outcome.told.append({M::DeleteFailed, {Describe(deleted.deleted)}});
     } else {
-        outcome.told.append({M::EntryDeleted, {QString::number(displayed + 1)}});
+        outcome.told.append(Told::StepDone(M::EntryDeleted, {QString::number(displayed + 1)}));
     }
     return outcome;
 }
@@ -366,7 +370,7 @@ Outcome Session::InsertBlank()
     if (!outcome.written.Succeeded())
         return Outcome::Failed(M::InsertBlankStopped, {Describe(outcome.written)});
     return {true,
-            {{M::InsertBlankDone, {QString::number(m_book.CurrentEntry() + 1)}}},
+            {Told::StepDone(M::InsertBlankDone, {QString::number(m_book.CurrentEntry() + 1)})},
             files::Status::Success()};
 }
 
@@ -580,9 +584,8 @@ Outcome Session::RunImport(const PlannedImport& planned)
         result.status = outcome.written;
         return result;
     }
-    result.told.append(
-        {M::ImportDone,
-         {QString::number(planned.plan.placed.size()), csv::EntryRanges(planned.plan.placed)}});
+    result.told.append(Told::StepDone(M::ImportDone, {QString::number(planned.plan.placed.size()),
+                                                      csv::EntryRanges(planned.plan.placed)}));
     // The columns as chosen, for the next file with this header; a settings
     // file that cannot be written costs only that.
     (void)labels::KeepFolderSetting(m_files.Folder(), ImportSection,

@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace session {
 
@@ -33,6 +34,14 @@ struct Told
 {
     labels::Message message;
     QStringList args;
+    // It says a step of the history was done: a window shows it as its
+    // notice, whose button undoes the step.
+    bool stepDone = false;
+
+    static Told StepDone(labels::Message message, QStringList args)
+    {
+        return {message, std::move(args), true};
+    }
 };
 
 // What a use case did: done, or not, and what to tell (in the order it arose).

@@ -47,9 +47,7 @@ void CommandContext::Tell(labels::Message message, const QStringList& args)
 bool CommandContext::Tell(const session::Outcome& outcome)
 {
     for (const session::Told& told : outcome.told) {
-        if (told.message == M::ImportDone || told.message == M::DateOrderDone ||
-            told.message == M::InsertBlankDone || told.message == M::EntryErased ||
-            told.message == M::EntryRestored || told.message == M::EntryDeleted)
+        if (told.stepDone)
             notice.Show(session.Text(told));
         else
             teller.Tell(told);

@@ -669,6 +669,12 @@ private slots:
         files::Seams() = {};
         QCOMPARE(outcome.done, done);
         QCOMPARE(Said(outcome), told);
+        // A step of the history done, and only that, is said as one (a window's
+        // notice, with Undo).
+        const bool step = useCase == "import" || useCase == "delete" || useCase == "erase" ||
+                          useCase == "restore";
+        for (const session::Told& said : outcome.told)
+            QCOMPARE(said.stepDone, done && step);
         QCOMPARE(test::ReadBytes(logbook) != before, logbookChanged);
         const bool written = QFileInfo(target).size() > 0;
         if (useCase == "csv" || useCase == "xlsx" || useCase == "pdf")
