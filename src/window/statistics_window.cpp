@@ -265,15 +265,7 @@ void StatisticsWindow::SizeColumnsOnce()
     if (std::exchange(m_columnsSized, true))
         return;
     m_view->resizeColumnsToContents();
-    int tableWidth = m_view->frameWidth() * 2 + 4;
-    for (int column = 0; column < m_view->columnCount(); ++column)
-        tableWidth += m_view->columnWidth(column);
-    if (m_view->verticalScrollBar()->isVisible())
-        tableWidth += m_view->verticalScrollBar()->width();
-    // Never narrower than its columns, whatever room the chart asks for.
-    m_view->setMinimumWidth(std::min(tableWidth, width() / 2));
-    const int total = std::max(m_splitter->width(), tableWidth + m_chart->minimumWidth());
-    m_splitter->setSizes({tableWidth, std::max(total - tableWidth, 0)});
+    GiveTableItsColumns(true);
 }
 
 void StatisticsWindow::WidenToContents()
@@ -287,6 +279,27 @@ void StatisticsWindow::WidenToContents()
         if (m_view->columnWidth(column) < before)
             m_view->setColumnWidth(column, before);
     }
+    GiveTableItsColumns(false);
+}
+
+void StatisticsWindow::GiveTableItsColumns(bool first)
+{
+    int tableWidth = m_view->frameWidth() * 2 + 4;
+    for (int column = 0; column < m_view->columnCount(); ++column)
+        tableWidth += m_view->columnWidth(column);
+    // The rows' scroll bar, when they will need one (its visibility follows
+    // only once the table is laid out again).
+    const int rowsHeight = m_view->rowCount() * m_view->verticalHeader()->defaultSectionSize() +
+                           m_view->horizontalHeader()->height();
+    if (rowsHeight > m_view->height() - m_view->frameWidth() * 2)
+        tableWidth += m_view->verticalScrollBar()->sizeHint().width();
+    // Never narrower than its columns, whatever room the chart asks for.
+    m_view->setMinimumWidth(std::min(tableWidth, width() / 2));
+    const QList<int> sizes = m_splitter->sizes();
+    if (!first && !sizes.isEmpty() && sizes.first() >= tableWidth)
+        return; // the room the user gave the table is enough
+    const int total = std::max(m_splitter->width(), tableWidth + m_chart->minimumWidth());
+    m_splitter->setSizes({tableWidth, std::max(total - tableWidth, 0)});
 }
 
 void StatisticsWindow::RecomputeSoon()

@@ -93,6 +93,7 @@ private:
     bool m_columnsSized = false;
     void SizeColumnsOnce();
     void WidenToContents();
+    void GiveTableItsColumns(bool first);
     QLabel* m_problem;
     QTableWidget* m_view;
     chart::BarChart* m_chart;

@@ -169,6 +169,13 @@ private slots:
         QVERIFY2(table->columnWidth(0) >= needed,
                  qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(0)).arg(needed)));
         QCOMPARE(table->columnWidth(1), widened);
+        // The table is given the room its wider columns take.
+        int columns = 0;
+        for (int column = 0; column < table->columnCount(); ++column)
+            columns += table->columnWidth(column);
+        QVERIFY2(
+            columns <= table->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(columns).arg(table->viewport()->width())));
     }
 
     void longGroupNamesShortenedAtTheirEndAndSaidWhole()
