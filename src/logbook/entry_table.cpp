@@ -10,6 +10,9 @@
 #include <QFont>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
+
 namespace logbook {
 
 namespace {
@@ -111,6 +114,21 @@ int EntryTableModel::OpenPart() const
     const auto open = std::find_if(m_chain.begin(), m_chain.end(),
                                    [](const ChainPart& part) { return part.open; });
     return open == m_chain.end() ? -1 : static_cast<int>(open - m_chain.begin());
+}
+
+int EntryTableModel::RowOfOpen(int position) const
+{
+    const int part = m_chain.empty() ? 0 : OpenPart();
+    if (part < 0)
+        return -1;
+    // The rows are in order of part, then of position.
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), std::pair{part, position},
+                                     [](const Row& r, const std::pair<int, int>& key) {
+                                         return std::pair{r.part, r.position} < key;
+                                     });
+    if (at == m_rows.end() || at->part != part || at->position != position)
+        return -1;
+    return static_cast<int>(at - m_rows.begin());
 }
 
 QString EntryTableModel::LogbookOfRow(int row) const

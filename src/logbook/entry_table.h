@@ -84,6 +84,9 @@ public:
     void Update(int first, int last);
     void Reload();
     int PositionOfRow(int row) const { return m_rows.at(static_cast<std::size_t>(row)).position; }
+    // The row of the open logbook's entry at position; -1 when it has none
+    // (a blank entry, or the open logbook left out of the chain).
+    int RowOfOpen(int position) const;
     // The logbook of a row, empty for the open one.
     QString LogbookOfRow(int row) const;
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +43,13 @@ EntryList::EntryList(std::unique_ptr<logbook::EntryTableModel> model, Show show,
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    // Rows a line of text high (the style's own are twice that).
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // The row of the displayed entry is selected whole: every column heading
+    // in bold would say nothing.
+    m_table->horizontalHeader()->setHighlightSections(false);
     m_table->installEventFilter(this);
     m_scope->setObjectName(QStringLiteral("EntryScope"));
     m_scope->addItems({QString(), QString()}); // named by the language
@@ -65,6 +71,8 @@ EntryList::EntryList(std::unique_ptr<logbook::EntryTableModel> model, Show show,
         connect(model, &QAbstractItemModel::layoutChanged, this, &EntryList::ShowCount);
     }
     connect(m_filter, &QLineEdit::textChanged, this, &EntryList::ShowCount);
+    // Read anew (another scope, another logbook), the rows are marked again.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { MarkDisplayed(m_displayed); });
     connect(m_table, &QTableView::doubleClicked, this, &EntryList::ShowRow);
     connect(m_scope, &QComboBox::activated, this, [this](int index) {
         SetScope(index == 1);
@@ -95,6 +103,22 @@ void EntryList::Reload()
         SetScope(m_scope->currentIndex() == 1);
     else
         m_model->Reload();
+}
+
+void EntryList::MarkDisplayed(int position)
+{
+    m_displayed = position;
+    const int row = m_model->RowOfOpen(position);
+    const QModelIndex shown =
+        row < 0 ? QModelIndex()
+                : m_proxy->mapFromSource(m_model->index(row, logbook::EntryTableModel::Number));
+    if (!shown.isValid()) {
+        m_table->selectionModel()->clear();
+        return;
+    }
+    m_table->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+    m_table->scrollTo(shown);
 }
 
 void EntryList::showEvent(QShowEvent* event)

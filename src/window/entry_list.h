@@ -39,6 +39,9 @@ public:
     logbook::EntryTableModel& Model() { return *m_model; }
     // Every row read again, over the scope chosen.
     void Reload();
+    // The row of the entry the logbook window shows becomes the current one,
+    // scrolled into view; none is when the entry is blank or filtered out.
+    void MarkDisplayed(int position);
     void SetLanguage(const labels::LabelSet& labels, const QString& languageCode,
                      const QString& title);
     // The fields that count: a column each, and comparisons in the filter.
@@ -67,6 +70,7 @@ private:
     QString m_languageCode = QStringLiteral("E");
     Show m_show;
     logbook::EntryTableModel::ChainSource m_chain;
+    int m_displayed = -1;        // the position of the entry the logbook window shows
     bool m_columnsSized = false; // by the user's last layout, or to their content once
 };
 

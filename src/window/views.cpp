@@ -8,6 +8,7 @@
 #include "window/statistics_window.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 namespace window::handlers {
 
@@ -31,10 +32,19 @@ void Entries(CommandContext& c)
             &c.window);
         c.ApplyToViews();
         PlaceBeside(*c.entryList, c.window);
+        // The displayed entry's row follows the window's moves, once the rows
+        // have followed what the move wrote.
+        QObject::connect(&c.book, &logbook::Logbook::entryShown, c.entryList, [&c] {
+            QTimer::singleShot(0, c.entryList, [&c] {
+                if (c.entryList->isVisible())
+                    c.entryList->MarkDisplayed(c.book.CurrentEntry());
+            });
+        });
     }
     // Read whole when shown; while it is shown, only the entries that change.
     c.entryList->Reload();
     c.entryList->show();
+    c.entryList->MarkDisplayed(c.book.CurrentEntry());
     c.entryList->raise();
     c.entryList->activateWindow();
 }

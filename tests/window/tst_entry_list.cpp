@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -72,10 +73,11 @@ private slots:
     void filterIgnoresCaseAndAccents();
     void sortsByValue();
     void rowShowsItsEntry();
+    void displayedEntryIsTheCurrentRow();
     void unreadEntryIsARowSayingSo();
     void closesWithTheLogbookWindow();
     void anEntryChangedIsReadAlone();
-    void columnsSizedToTheirContentTheFirstTime();
+    void columnsAndRowsSizedToTheirContent();
     void opensBesideTheLogbookWindow_data();
     void opensBesideTheLogbookWindow();
     void keepsItsSizeForTheNextTime();
@@ -186,6 +188,33 @@ void EntryListTest::rowShowsItsEntry()
     QCOMPARE(test::StoredField(f.Folder(), 0, 12), QString("typed"));
 }
 
+void EntryListTest::displayedEntryIsTheCurrentRow()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    auto* const table = f.Find<QTableView>("EntryTable");
+    const auto currentNumber = [table] {
+        const QModelIndexList rows = table->selectionModel()->selectedRows(1);
+        return rows.size() == 1 ? rows.first().data().toString() : QString("none");
+    };
+    QCOMPARE(currentNumber(), QString("1")); // as it opens
+    test::ScrollTo(f.Bar("HScroll1"), 5); // entry 6
+    QTRY_COMPARE(currentNumber(), QString("6"));
+    // Sorted otherwise, the row is found where it now is.
+    table->sortByColumn(2, Qt::AscendingOrder); // by date
+    test::ScrollTo(f.Bar("HScroll1"), 2);
+    QTRY_COMPARE(currentNumber(), QString("3"));
+    // A blank entry has no row; nor has one the filter leaves out.
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    QTRY_COMPARE(currentNumber(), QString("none"));
+    f.Find<QLineEdit>("EntryFilter")->setText("Nice");
+    test::ScrollTo(f.Bar("HScroll1"), 0);
+    QTest::qWait(20);
+    QCOMPARE(currentNumber(), QString("none"));
+    test::ScrollTo(f.Bar("HScroll1"), 7);
+    QTRY_COMPARE(currentNumber(), QString("8"));
+}
+
 void EntryListTest::unreadEntryIsARowSayingSo()
 {
     WindowFixture f;
@@ -228,7 +257,7 @@ void EntryListTest::anEntryChangedIsReadAlone()
     QCOMPARE(offsets, QList<qint64>({5 * 15 * 109, 5 * 2}));
 }
 
-void EntryListTest::columnsSizedToTheirContentTheFirstTime()
+void EntryListTest::columnsAndRowsSizedToTheirContent()
 {
     window::ProgramSettings().remove("EntryList");
     WindowFixture f;
@@ -240,6 +269,9 @@ void EntryListTest::columnsSizedToTheirContentTheFirstTime()
     QVERIFY(header->sectionSize(logbook::EntryTableModel::Place) >= place);
     QVERIFY(header->sectionSize(logbook::EntryTableModel::Notes) >=
             header->sectionSize(logbook::EntryTableModel::Place));
+    // Rows a line of text high, as in a spreadsheet: as many entries as fit.
+    QVERIFY2(table->rowHeight(0) <= table->fontMetrics().height() + 8,
+             qPrintable(QString::number(table->rowHeight(0))));
 }
 
 void EntryListTest::opensBesideTheLogbookWindow_data()
@@ -333,6 +365,11 @@ void EntryListTest::listsTheWholeChain()
     QCOMPARE(Column(table, 0),
              QStringList({"Older", "Journal", "Journal", "Journal", "Journal", "Zz"}));
     QCOMPARE(Column(table, 1), QStringList({"5", "1", "3", "6", "8", ""}));
+    // The displayed entry's row is the open logbook's, not another's of the same number.
+    const QModelIndexList marked = table->selectionModel()->selectedRows(0);
+    QCOMPARE(marked.size(), 1);
+    QCOMPARE(marked.first().data().toString(), QString("Journal"));
+    QCOMPARE(marked.first().siblingAtColumn(1).data().toString(), QString("1"));
     QVERIFY(Column(table, logbook::EntryTableModel::Notes).last().contains("n'a pas pu être lu"));
     QCOMPARE(f.Find<QLabel>("EntryCount")->text(), QString("6 sur 6 pages"));
     // The filter works over the chain, and stays when another logbook opens.
