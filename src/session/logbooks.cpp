@@ -289,6 +289,44 @@ files::Status Session::ReadLogbook(const QString& entryFile, store::EntrySpan& s
     return opened.Succeeded() ? entries.ReadSpan(0, store::EntryCapacity, span) : opened;
 }
 
+Session::Search Session::Find(const QString& text, const store::Entry& shown, bool backward)
+{
+    const logbook::SearchOutcome found =
+        text.isEmpty() ? m_book.SearchBlank(shown) : m_book.SearchText(text, shown, backward);
+    using Result = logbook::SearchOutcome::Result;
+    Search search;
+    search.result = found.result;
+    switch (found.result) {
+    case Result::NotSaved:
+        search.outcome = {false, {SaveFailure(found.saved)}, found.saved.status};
+        return search;
+    case Result::NotRead:
+        search.outcome = {false, {{M::LogbookUnread, {Describe(found.read)}}}, found.read};
+        return search;
+    case Result::Full: // no blank entry is left: the displayed one stays
+        search.outcome.done = false;
+        return search;
+    case Result::NotFound:
+        search.outcome.done = false;
+        if (!found.read.Succeeded())
+            search.outcome.told.append(
+                {M::EntryUnread,
+                 {QString::number(m_book.CurrentEntry() + 1), Describe(found.read)}});
+        if (const Outcome elsewhere = FindElsewhere(text, backward, search.elsewhere);
+            elsewhere.done)
+            search.elsewhereSaid = elsewhere.told.first();
+        return search;
+    case Result::Found:
+        break;
+    }
+    if (!found.read.Succeeded())
+        search.outcome.told.append(
+            {M::EntryUnread, {QString::number(found.position + 1), Describe(found.read)}});
+    if (!found.saved.Succeeded())
+        search.outcome.told.append(SaveFailure(found.saved));
+    return search;
+}
+
 Outcome Session::FindElsewhere(const QString& text, bool backward, Elsewhere& where)
 {
     where = {};

@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace session {
@@ -217,6 +218,20 @@ public:
         QString logbook;   // empty: the open one
     };
     Outcome FindElsewhere(const QString& text, bool backward, Elsewhere& where);
+    // Find: the next entry after the displayed one that holds text (the
+    // nearest before it, backward), or without text the first blank entry
+    // from entry 2 on; shown is what the window's boxes hold, saved first as
+    // a move saves it. result says what came of it, and outcome what went
+    // wrong (a save, the found entry's read). Not found, elsewhere is where
+    // the text does occur (as FindElsewhere finds it), with what to say of it.
+    struct Search
+    {
+        logbook::SearchOutcome::Result result = logbook::SearchOutcome::Result::NotFound;
+        Outcome outcome;
+        Elsewhere elsewhere;
+        std::optional<Told> elsewhereSaid; // none: the text occurs nowhere else
+    };
+    Search Find(const QString& text, const store::Entry& shown, bool backward);
     // The entries that are not blank, of the logbook found or of the whole
     // chain, as UTF-8 lines: the entry number, the logbook's name, then
     // fields 1 to 15 as stored, tab-separated (a tab or line break inside a

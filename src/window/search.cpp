@@ -7,7 +7,6 @@
 #include "window/entry_boxes.h"
 #include "window/notice.h"
 #include "window/photo_pane.h"
-#include "window/teller.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,29 +21,21 @@ void Search(CommandContext& c, bool backward)
     const QString text = box->text();
     if (!text.isEmpty())
         c.lastSearch = text;
-    const store::Entry shown = c.boxes.Displayed();
-    const logbook::SearchOutcome outcome =
-        text.isEmpty() ? c.book.SearchBlank(shown) : c.book.SearchText(text, shown, backward);
+    const session::Session::Search search = c.session.Find(text, c.boxes.Displayed(), backward);
     using Result = logbook::SearchOutcome::Result;
-    switch (outcome.result) {
+    switch (search.result) {
     case Result::NotSaved:
-        c.teller.Tell(c.session.SaveFailure(outcome.saved));
-        return;
     case Result::NotRead:
-        c.Tell(labels::Message::LogbookUnread, {c.session.Describe(outcome.read)});
+        (void)c.Tell(search.outcome);
         return;
-    case Result::NotFound: {
+    case Result::NotFound:
         c.dialogs.Beep();
         box->clear();
-        if (!outcome.read.Succeeded())
-            c.TellUnread(c.book.CurrentEntry(), outcome.read);
+        (void)c.Tell(search.outcome);
         // Where the text does occur, if anywhere: a notice that goes there.
-        session::Session::Elsewhere where;
-        if (const session::Outcome found = c.session.FindElsewhere(text, backward, where);
-            found.done)
-            c.notice.ShowGoTo(c.session.Text(found.told.first()), where);
+        if (search.elsewhereSaid)
+            c.notice.ShowGoTo(c.session.Text(*search.elsewhereSaid), search.elsewhere);
         return;
-    }
     case Result::Full:
         // No blank entry is left: the window stays where it was.
         c.dialogs.Beep();
@@ -54,12 +45,9 @@ void Search(CommandContext& c, bool backward)
         break;
     }
     c.photos.CloseBrowser();
-    if (!outcome.read.Succeeded())
-        c.TellUnread(outcome.position, outcome.read);
     if (c.ui.Check1->isChecked())
         c.photos.ShowEntryPhoto();
-    if (!outcome.saved.Succeeded())
-        c.teller.Tell(c.session.SaveFailure(outcome.saved));
+    (void)c.Tell(search.outcome);
 }
 
 // F3: the last searched text again, from the displayed entry; Shift+F3 backwards.

@@ -552,6 +552,18 @@ private slots:
         QTest::newRow("restore, failing disk: nothing changes")
             << "restore"
             << "failing disk" << false << QList<M>{M::EntryUnread} << false;
+        QTest::newRow("find, open: the entry that holds it shown")
+            << "find"
+            << "open" << true << none << false;
+        QTest::newRow("find, full: no blank entry for the blank search")
+            << "find"
+            << "full" << false << none << false;
+        QTest::newRow("find, failing disk: nothing read")
+            << "find"
+            << "failing disk" << false << QList<M>{M::LogbookUnread} << false;
+        QTest::newRow("find, a write cut short: the typed entry not saved, nothing searched")
+            << "find"
+            << "write cut" << false << QList<M>{M::SaveFailed} << false;
         QTest::newRow("logo, open: kept in the language file") << "logo"
                                                                << "open" << true << none << false;
         QTest::newRow("daily copy, open") << "daily copy"
@@ -582,7 +594,7 @@ private slots:
         QVERIFY(session.FindLogbook().done);
         const bool writes = useCase == "import" || useCase == "daily copy" ||
                             useCase == "refresh" || useCase == "arrive" || useCase == "delete" ||
-                            useCase == "erase" || useCase == "restore";
+                            useCase == "erase" || useCase == "restore" || useCase == "find";
         QVERIFY(writes ? session.Lock().Holds() : true);
         if (state == "read-only")
             session.Book().OpenOnlyForReading();
@@ -655,6 +667,29 @@ private slots:
             QCOMPARE(outcome.shownStays, state == "failing disk"); // the erased entry unread
             if (done)
                 QVERIFY(test::ReadBytes(logbook) != erased);
+        } else if (useCase == "find") {
+            using Result = logbook::SearchOutcome::Result;
+            store::Entry typed = session.Book().LoadedEntry();
+            if (state == "write cut")
+                typed.Field(4) = "typed";
+            const QString text = state == "full" ? QString() : QString("nice");
+            const session::Session::Search search = session.Find(text, typed, false);
+            outcome = search.outcome;
+            QCOMPARE(search.result == Result::Found, done);
+            if (state == "full")
+                QCOMPARE(search.result, Result::Full);
+            if (done) {
+                QCOMPARE(session.Book().CurrentEntry(), 2);
+                // Not after entry 3, but before it: where it occurs is said.
+                const session::Session::Search again =
+                    session.Find("LYON", session.Book().LoadedEntry(), false);
+                QCOMPARE(again.result, Result::NotFound);
+                QCOMPARE(again.elsewhere.position, 0);
+                QVERIFY(again.elsewhere.logbook.isEmpty());
+                QVERIFY(again.elsewhereSaid.has_value());
+                QCOMPARE(again.elsewhereSaid->message, M::FoundEarlier);
+                QCOMPARE(session.Book().CurrentEntry(), 2);
+            }
         } else if (useCase == "logo") {
             outcome = session.KeepLogo("LOGO.PNG");
             QCOMPARE(session.Labels().logoFile, QString("LOGO.PNG"));
