@@ -4,7 +4,9 @@
 #include "files/file_names.h"
 #include "files/text_file.h"
 #include "files/windows1252.h"
+#include "labels/defaults.h"
 #include "labels/folder_settings.h"
+#include "labels/label_files.h"
 #include "xlsx/xlsx_export.h"
 
 #include <QDir>
@@ -110,6 +112,34 @@ Outcome Session::Refusal(const FolderLock::Outcome& lock) const
     case FolderLock::Result::OpenElsewhere:
         return Outcome::Failed(M::CommandLineLockedElsewhere, {folder, lock.host});
     }
+    return {};
+}
+
+bool Session::ChooseStartLanguage(const QString& systemLanguage)
+{
+    labels::LanguageSettings language;
+    const bool newFolder =
+        files::FindInFolder(m_files.Folder(), files::names::LanguageFile).isEmpty();
+    m_language = labels::ReadLanguageFile(m_files.LanguageFile(), language).Succeeded()
+                     ? language.languageCode
+                 : newFolder ? systemLanguage
+                             : QStringLiteral("F");
+    return newFolder;
+}
+
+Outcome Session::InstallShipped(const QString& systemLanguage, bool newFolder)
+{
+    if (!files::FindInFolder(m_files.Folder(), files::names::LanguageFile).isEmpty())
+        return {};
+    files::Status installed = labels::InstallDefaults(m_files.Folder());
+    const QString languageFile = m_files.LanguageFile();
+    labels::LanguageSettings language;
+    if (installed.Succeeded() && newFolder &&
+        labels::ReadLanguageFile(languageFile, language).Succeeded() &&
+        language.languageCode != systemLanguage)
+        installed = labels::WriteLanguageFile(languageFile, {systemLanguage, language.logoFile});
+    if (!installed.Succeeded())
+        return {false, {{M::InstallFailed, {Describe(installed)}}}, installed};
     return {};
 }
 

@@ -97,6 +97,16 @@ public:
     // Why a file operation failed, in the session's language.
     QString Describe(const files::Status& status) const;
 
+    // The language a window's start speaks from its first message on: the
+    // folder's language file's; for a new folder (no language file) the
+    // system's, systemLanguage; French when the file cannot be read. Returns
+    // whether the folder is new.
+    bool ChooseStartLanguage(const QString& systemLanguage);
+    // A folder without a language file gets the shipped files it lacks; a new
+    // folder's language file then names the system's language. Nothing is
+    // overwritten; a file that cannot be written is told (InstallFailed).
+    Outcome InstallShipped(const QString& systemLanguage, bool newFolder);
+
     // The folder's lock, one rule for window and command line. A lock
     // another machine holds is taken over only when the user says so.
     // A lock that is not a file, or a folder that cannot hold one, opens the

@@ -6,7 +6,6 @@
 #include "files/folder_files.h"
 #include "labels/defaults.h"
 #include "labels/folder_labels.h"
-#include "labels/label_files.h"
 #include "photos/picture_box.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
@@ -196,30 +195,14 @@ bool MainWindow::Start()
     hide();
     const QString folder = m_session.Files().Folder();
     const files::FolderFiles& names = m_session.Files();
-    // The folder's language speaks from the first message on, the lock's included.
-    labels::LanguageSettings language;
-    // A new folder speaks the system's language: French, or else English.
+    // The folder's language speaks from the first message on, the lock's
+    // included; a new folder speaks the system's language (French, or else English).
     const QString systemLanguage = SystemLanguage();
-    const bool newFolder = files::FindInFolder(folder, files::names::LanguageFile).isEmpty();
-    m_session.SetLanguage(labels::ReadLanguageFile(names.LanguageFile(), language).Succeeded()
-                              ? language.languageCode
-                          : newFolder ? systemLanguage
-                                      : QStringLiteral("F"));
+    const bool newFolder = m_session.ChooseStartLanguage(systemLanguage);
     if (!LockFolder())
         return false;
-
     // A folder without a language file gets the shipped files it lacks.
-    if (files::FindInFolder(folder, files::names::LanguageFile).isEmpty()) {
-        files::Status installed = labels::InstallDefaults(folder);
-        const QString languageFile = names.LanguageFile();
-        if (installed.Succeeded() && newFolder &&
-            labels::ReadLanguageFile(languageFile, language).Succeeded() &&
-            language.languageCode != systemLanguage)
-            installed =
-                labels::WriteLanguageFile(languageFile, {systemLanguage, language.logoFile});
-        if (!installed.Succeeded())
-            m_teller.Tell(M::InstallFailed, {m_session.Describe(installed)});
-    }
+    (void)m_context.Tell(m_session.InstallShipped(systemLanguage, newFolder));
 
     // A label file that cannot be read has been told of; the built-in captions stand in.
     (void)m_session.ReadLabels();

@@ -465,6 +465,60 @@ private slots:
     }
 
     // Each use case in each state: what it does and what it tells.
+    // A window's start: the language it speaks from the first message on,
+    // and the shipped files a folder without a language file gets.
+    void startLanguageAndShippedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("languageFile"); // empty: none; "folder": a folder there
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("afterwards"); // the language file; empty: not a file
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("new folder, French system")
+            << QByteArray() << "F"
+            << "F" << QByteArray("F\r\nLOGO.JPG\r\n") << true;
+        QTest::newRow("new folder, English system")
+            << QByteArray() << "E"
+            << "E" << QByteArray("E\r\nLOGO.JPG\r\n") << true;
+        QTest::newRow("its own language stays, nothing installed")
+            << QByteArray("E\r\nPIC.JPG\r\n") << "F"
+            << "E" << QByteArray("E\r\nPIC.JPG\r\n") << false;
+        QTest::newRow("a language file that cannot be read: French, nothing installed")
+            << QByteArray("folder") << "E"
+            << "F" << QByteArray() << false;
+        QTest::newRow("an unwritable new folder: told, in the system's language")
+            << QByteArray("unwritable") << "E"
+            << "E" << QByteArray() << false;
+    }
+    void startLanguageAndShippedFiles()
+    {
+        QFETCH(QByteArray, languageFile);
+        QFETCH(QString, system);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, afterwards);
+        QFETCH(bool, installed);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("LANGLOGO.CFG");
+        if (languageFile == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("LANGLOGO.CFG"));
+        else if (languageFile == "unwritable" && !test::MakeFolderReadOnly(dir.path()))
+            QSKIP("this machine cannot make a folder refuse writing");
+        else if (!languageFile.isEmpty() && languageFile != "unwritable")
+            QVERIFY(test::WriteBytes(file, languageFile));
+        const bool newFolder = languageFile.isEmpty() || languageFile == "unwritable";
+        session::Session session(dir.path(), "F");
+        QCOMPARE(session.ChooseStartLanguage(system), newFolder);
+        QCOMPARE(session.Language(), language);
+        const session::Outcome outcome = session.InstallShipped(system, newFolder);
+        test::MakeFolderWritable(dir.path());
+        const bool refused = languageFile == "unwritable";
+        QCOMPARE(outcome.done, !refused);
+        QCOMPARE(Said(outcome), refused ? QList<M>{M::InstallFailed} : QList<M>{});
+        if (!afterwards.isEmpty())
+            QCOMPARE(test::ReadBytes(file), afterwards);
+        QCOMPARE(QFileInfo::exists(dir.filePath("Vantorix_F.CFG")), installed);
+    }
+
     void useCases_data()
     {
         QTest::addColumn<QString>("useCase");
