@@ -6,6 +6,7 @@
 #include "labels/label_files.h"
 #include "labels/messages.h"
 #include "platform/dialogs.h"
+#include "session/folder_rules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,17 +21,6 @@ const QString LastKey = QStringLiteral("folders/last");
 QString Clean(const QString& folder)
 {
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-}
-
-// Folders compared by their real paths: a home reached through a link (the
-// home itself or a parent) is still the home.
-bool SameFolder(const QString& a, const QString& b)
-{
-    const QString realA = QDir(a).canonicalPath();
-    const QString realB = QDir(b).canonicalPath();
-    if (!realA.isEmpty() && !realB.isEmpty())
-        return realA == realB;
-    return Clean(a) == Clean(b);
 }
 
 } // namespace
@@ -55,25 +45,13 @@ void RememberFolder(const QString& folder)
 {
     const QString clean = Clean(folder);
     QStringList folders = ProgramSettings().value(RecentKey).toStringList();
-    folders.removeIf([&clean](const QString& f) { return SameFolder(f, clean); });
+    folders.removeIf([&clean](const QString& f) { return session::SameFolder(f, clean); });
     folders.prepend(clean);
     while (folders.size() > RecentFoldersKept)
         folders.removeLast();
     QSettings settings = ProgramSettings();
     settings.setValue(RecentKey, folders);
     settings.setValue(LastKey, clean);
-}
-
-bool HoldsLogbook(const QString& folder)
-{
-    const QString dir = files::WithTrailingSeparator(folder);
-    if (!files::FindInFolder(dir, files::names::LanguageFile).isEmpty())
-        return true;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
-        if (info.suffix().compare(QLatin1String("DON"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 QString SystemLanguage()
@@ -91,10 +69,10 @@ QString ProposedFolder(const QString& home)
 std::optional<QString> StartFolder(const QString& current, const QString& home,
                                    platform::Dialogs& dialogs)
 {
-    if (!SameFolder(current, home) || HoldsLogbook(current))
+    if (!session::SameFolder(current, home) || session::HoldsLogbook(current))
         return current;
     const QString last = ProgramSettings().value(LastKey).toString();
-    if (!last.isEmpty() && QFileInfo(last).isDir() && !SameFolder(last, home))
+    if (!last.isEmpty() && QFileInfo(last).isDir() && !session::SameFolder(last, home))
         return last;
     // No folder yet: the system's language speaks.
     const QString language = SystemLanguage();
@@ -114,13 +92,11 @@ std::optional<QString> StartFolder(const QString& current, const QString& home,
             dialogs.ChooseFolder(labels::MessageText(M::OpenFolderTitle, language), home);
         if (chosen.isEmpty())
             return std::nullopt;
-        if (!SameFolder(chosen, home) || HoldsLogbook(chosen))
+        const std::optional<session::Told> refused =
+            session::FolderRefusal(chosen, home, proposed, language);
+        if (!refused)
             return chosen;
-        dialogs.ShowMessage(
-            labels::MessageText(M::FolderNotOpened, language,
-                                {QDir::toNativeSeparators(chosen),
-                                 labels::MessageText(M::HomeFolderRefused, language,
-                                                     {QDir::toNativeSeparators(proposed)})}));
+        dialogs.ShowMessage(labels::MessageText(refused->message, language, refused->args));
     }
 }
 

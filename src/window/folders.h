@@ -23,9 +23,6 @@ QStringList RecentFolders();
 // Puts folder first in the folders used lately, and keeps it as the last one used.
 void RememberFolder(const QString& folder);
 
-// Whether a folder holds a logbook: its language file or an entry file.
-bool HoldsLogbook(const QString& folder);
-
 // The language of the system, as a new folder and the first start speak it:
 // "F" for a French system, "E" otherwise.
 QString SystemLanguage();

@@ -5,6 +5,7 @@
 #include "files/file_names.h"
 #include "logbook/summary.h"
 #include "platform/dialogs.h"
+#include "session/folder_rules.h"
 #include "window/command_context.h"
 #include "window/folders.h"
 
@@ -26,28 +27,11 @@ void OpenFolder(CommandContext& c, const QString& folder)
     if (folder.isEmpty() || !c.folderOpener ||
         QDir(folder).canonicalPath() == QDir(here).canonicalPath())
         return;
-    // A home folder without a logbook is never filled with one.
-    if (QDir(folder).canonicalPath() == QDir::home().canonicalPath() && !HoldsLogbook(folder)) {
-        c.Tell(M::FolderNotOpened,
-               {QDir::toNativeSeparators(folder),
-                c.Text(M::HomeFolderRefused,
-                       {QDir::toNativeSeparators(ProposedFolder(QDir::homePath()))})});
-        return;
-    }
-    // Never a file, nor the copies' or photos' folder of a logbook: opening
-    // one would fill it with a logbook's files.
-    const QFileInfo chosen(folder);
-    QString refusal;
-    if (chosen.exists() && !chosen.isDir()) {
-        refusal = c.Text(M::FolderNotAFolder);
-    } else if (const QString name = chosen.fileName();
-               (name.compare(files::names::BackupFolder, Qt::CaseInsensitive) == 0 ||
-                name.compare(files::names::PhotoFolder, Qt::CaseInsensitive) == 0) &&
-               HoldsLogbook(chosen.absolutePath())) {
-        refusal = c.Text(M::FolderIsLogbooksOwn, {QDir::toNativeSeparators(chosen.absolutePath())});
-    }
-    if (!refusal.isEmpty()) {
-        c.Tell(M::FolderNotOpened, {QDir::toNativeSeparators(folder), refusal});
+    // Never the home folder without a logbook, a file, nor the copies' or
+    // photos' folder of a logbook: each would be filled with a logbook's files.
+    if (const std::optional<session::Told> refused = session::FolderRefusal(
+            folder, QDir::homePath(), ProposedFolder(QDir::homePath()), c.session.Language())) {
+        c.Tell(refused->message, refused->args);
         return;
     }
     // The other window tells what it has to say; this one stays when it could not start.

@@ -85,7 +85,10 @@ void FoldersTest::startFolder()
         break;
     case Home::ChooseOther:
         dialogs.chooseFirst = false;
-        dialogs.folderAnswers = {homeFolder, dir.filePath("other")};
+        // The home folder, then a logbook's copies folder, are refused in turn.
+        QVERIFY(QDir().mkpath(dir.filePath("kept/BACKUP")));
+        QVERIFY(test::WriteBytes(dir.filePath("kept/LANGLOGO.CFG"), "E\r\n"));
+        dialogs.folderAnswers = {homeFolder, dir.filePath("kept/BACKUP"), dir.filePath("other")};
         break;
     case Home::Cancelled:
         dialogs.chooseFirst = false;
@@ -112,8 +115,10 @@ void FoldersTest::startFolder()
     QCOMPARE(folder.has_value(), expected != "-");
     if (folder)
         QCOMPARE(QDir::cleanPath(*folder), dir.filePath(expected));
-    // The home folder was refused once, with the reason.
-    QCOMPARE(dialogs.messages.size(), home == Home::ChooseOther ? 1 : 0);
+    // The home folder and the copies' folder were refused, each with the reason.
+    QCOMPARE(dialogs.messages.size(), home == Home::ChooseOther ? 2 : 0);
+    if (home == Home::ChooseOther)
+        QVERIFY2(dialogs.messages.last().contains("kept"), qPrintable(dialogs.messages.last()));
     // Left: no folder chooser, nothing made.
     if (home == Home::LeftTheQuestion) {
         QCOMPARE(dialogs.folderAnswers.size(), 1);
