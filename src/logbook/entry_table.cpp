@@ -119,7 +119,7 @@ int EntryTableModel::OpenPart() const
 int EntryTableModel::RowOfOpen(int position) const
 {
     const int part = m_chain.empty() ? 0 : OpenPart();
-    if (part < 0)
+    if (part < 0 || position < 0) // -1 is the row of a logbook that cannot be read
         return -1;
     // The rows are in order of part, then of position.
     const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), std::pair{part, position},
