@@ -140,6 +140,8 @@ const std::vector<CommandSpec>& CommandTable()
         {Command::ShowPhoto, "ShowPhoto",      std::nullopt,         {},                                    &handlers::ShowPhoto,   No,  false, false},
         {Command::LivePhotos, "LivePhotos",     std::nullopt,         {},                                    &handlers::ShowPhoto,     No,  false, false},
         {Command::ChooseLogo, "ChooseLogo",     std::nullopt,         {},                                    &handlers::ChooseLogo,     No,  false, false},
+        {Command::NoticeButton, "NoticeButton", std::nullopt,         {},                                    &handlers::NoticeButton,   No,  true,  false},
+        {Command::ReloadLabels, "ReloadLabels", std::nullopt,         {},                                    &handlers::FinishLabelEdit, No, false, true},
     };
     // clang-format on
     // One row a command, in the order of the enum.

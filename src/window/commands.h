@@ -53,8 +53,12 @@ enum class Command
     ShowPhoto,
     LivePhotos,
     ChooseLogo,
+    // The notice's button: Undo of the step it announced, or Go there.
+    NoticeButton,
+    // "Reload now" while the label file is in the editor.
+    ReloadLabels,
 };
-inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::ChooseLogo) + 1;
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::ReloadLabels) + 1;
 
 // The action's objectName, by which tests and the menus find it.
 const char* CommandName(Command command);

@@ -155,10 +155,7 @@ void MainWindow::ConnectControls()
             &QAction::trigger);
     connect(m_ui.Image2, &photos::PictureBox::clicked, ActionOf(Command::ChooseLogo),
             &QAction::trigger);
-    connect(&m_notice, &Notice::buttonClicked, this, [this] {
-        const Teller::Scope scope(m_teller);
-        handlers::NoticeButton(m_context);
-    });
+    connect(&m_notice, &Notice::buttonClicked, ActionOf(Command::NoticeButton), &QAction::trigger);
     // The notice speaks of the newest change: the next change or move ends it.
     connect(&book.History(), &QUndoStack::indexChanged, &m_notice, &Notice::Hide);
     connect(&book, &logbook::Logbook::entryShown, &m_notice, &Notice::Hide);
@@ -171,10 +168,7 @@ void MainWindow::ConnectControls()
                 m_boxes.ShowTypedTimes(m_session.Book().WithDuration(m_boxes.Displayed()));
         });
     }
-    connect(m_ui.ReloadNow, &QPushButton::clicked, this, [this] {
-        const Teller::Scope scope(m_teller);
-        handlers::FinishLabelEdit(m_context);
-    });
+    trigger(m_ui.ReloadNow, Command::ReloadLabels);
     // The print button's menu: printing, the preview and the export.
     m_ui.Impr->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui.Impr, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -68,6 +68,7 @@ private slots:
     void editorThatCannotStartChangesNothing_data();
     void editorThatCannotStartChangesNothing();
     void reloadNowWhileTheEditorRuns();
+    void noticeUndoWaitsForTheLabelEdit();
     void helpInTheCurrentLanguage();
 };
 
@@ -303,6 +304,29 @@ void LanguageTest::reloadNowWhileTheEditorRuns()
     QTest::qWait(1200);
     QVERIFY(f.window->close());
     QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("typed"));
+}
+
+// While the label file is in the editor, the notice's Undo waits, as every
+// command but the help does.
+void LanguageTest::noticeUndoWaitsForTheLabelEdit()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{0, {"first"}}, {1, {"second"}}})));
+    QVERIFY(f.Start());
+    test::SetChecked(f.Check("Efface1"), false);
+    f.Find<QPushButton>("Efface")->click(); // entry 1 deleted, the notice says so
+    const QByteArray deleted = test::ReadBytes(f.Folder() + "Journal.DON");
+    QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("second"));
+    const EditorVariable editor(Editor(f, "sleep 1"));
+    f.Find<QPushButton>("Command3")->click();
+    QVERIFY(f.Find("EditorWait")->isVisible());
+    f.Find<QPushButton>("NoticeUndo")->click();
+    QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), deleted);
+    f.Find<QPushButton>("ReloadNow")->click();
+    QVERIFY(!f.Find("EditorWait")->isVisible());
+    QTest::qWait(1200); // the editor ends
+    QVERIFY(f.window->close());
 }
 
 void LanguageTest::helpInTheCurrentLanguage()
