@@ -127,15 +127,12 @@ bool Session::ChooseStartLanguage(const QString& systemLanguage)
     return newFolder;
 }
 
-Outcome Session::InstallShipped(const QString& systemLanguage, bool newFolder)
+Outcome Session::InstallShipped(const QString& systemLanguage)
 {
-    if (!files::FindInFolder(m_files.Folder(), files::names::LanguageFile).isEmpty())
-        return {};
     files::Status installed = labels::InstallDefaults(m_files.Folder());
     const QString languageFile = m_files.LanguageFile();
     labels::LanguageSettings language;
-    if (installed.Succeeded() && newFolder &&
-        labels::ReadLanguageFile(languageFile, language).Succeeded() &&
+    if (installed.Succeeded() && labels::ReadLanguageFile(languageFile, language).Succeeded() &&
         language.languageCode != systemLanguage)
         installed = labels::WriteLanguageFile(languageFile, {systemLanguage, language.logoFile});
     if (!installed.Succeeded())

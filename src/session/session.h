@@ -102,10 +102,10 @@ public:
     // system's, systemLanguage; French when the file cannot be read. Returns
     // whether the folder is new.
     bool ChooseStartLanguage(const QString& systemLanguage);
-    // A folder without a language file gets the shipped files it lacks; a new
-    // folder's language file then names the system's language. Nothing is
+    // A new folder (ChooseStartLanguage said so) gets the shipped files it
+    // lacks, its language file naming the system's language. Nothing is
     // overwritten; a file that cannot be written is told (InstallFailed).
-    Outcome InstallShipped(const QString& systemLanguage, bool newFolder);
+    Outcome InstallShipped(const QString& systemLanguage);
 
     // The folder's lock, one rule for window and command line. A lock
     // another machine holds is taken over only when the user says so.

@@ -196,7 +196,8 @@ bool MainWindow::Start()
     if (!LockFolder())
         return false;
     // A folder without a language file gets the shipped files it lacks.
-    (void)m_context.Tell(m_session.InstallShipped(systemLanguage, newFolder));
+    if (newFolder)
+        (void)m_context.Tell(m_session.InstallShipped(systemLanguage));
 
     // A label file that cannot be read has been told of; the built-in captions stand in.
     (void)m_session.ReadLabels();

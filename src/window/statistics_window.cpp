@@ -245,10 +245,12 @@ void StatisticsWindow::Recompute()
             m_view->setItem(row - 1, column, item);
         }
     }
-    if (isVisible() && m_columnsSized)
-        WidenToContents();
-    else if (isVisible())
-        SizeColumnsOnce();
+    if (isVisible()) {
+        if (m_columnsSized)
+            WidenToContents();
+        else
+            SizeColumnsOnce();
+    }
     DrawChart();
 }
 

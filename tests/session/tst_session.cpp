@@ -509,7 +509,8 @@ private slots:
         session::Session session(dir.path(), "F");
         QCOMPARE(session.ChooseStartLanguage(system), newFolder);
         QCOMPARE(session.Language(), language);
-        const session::Outcome outcome = session.InstallShipped(system, newFolder);
+        const session::Outcome outcome =
+            newFolder ? session.InstallShipped(system) : session::Outcome{};
         test::MakeFolderWritable(dir.path());
         const bool refused = languageFile == "unwritable";
         QCOMPARE(outcome.done, !refused);
