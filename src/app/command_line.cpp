@@ -64,6 +64,16 @@ void ReportNotices(const session::Session& session, const session::Outcome& outc
         Print(stderr, session.Text(told) + QLatin1Char('\n'));
 }
 
+// The logbook a task that only reads works on, found as the window finds it;
+// a change of its files left unfinished is said, and they are read as they are.
+session::Outcome FindForReading(session::Session& session)
+{
+    session::Outcome found = session.FindLogbook();
+    if (found.done)
+        ReportNotices(session, session.UnfinishedChangeNotice());
+    return found;
+}
+
 enum class Format
 {
     Csv,
@@ -73,7 +83,7 @@ enum class Format
 int Export(session::Session& session, const QString& target, Format format)
 {
     // The logbook the window would open, read the window's way, writing nothing.
-    if (const session::Outcome found = session.FindLogbook(); !found.done)
+    if (const session::Outcome found = FindForReading(session); !found.done)
         return Report(session, found);
     // Only the CSV export is given "-" (the arguments refuse it for the spreadsheet).
     if (format == Format::Csv && target == QLatin1String("-")) {
@@ -113,7 +123,7 @@ int Export(session::Session& session, const QString& target, Format format)
 int PrintPdf(int argc, char* argv[], session::Session& session, const QString& target,
              printing::PrintChoice choice)
 {
-    if (const session::Outcome found = session.FindLogbook(); !found.done)
+    if (const session::Outcome found = FindForReading(session); !found.done)
         return Report(session, found);
     // Fonts and the PDF writer need a GUI application; without a display, Qt's offscreen one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -133,7 +143,7 @@ int PrintPdf(int argc, char* argv[], session::Session& session, const QString& t
 int Statistics(session::Session& session, const StatisticsBy& by, const QList<int>& values,
                bool allLogbooks)
 {
-    if (const session::Outcome found = session.FindLogbook(); !found.done)
+    if (const session::Outcome found = FindForReading(session); !found.done)
         return Report(session, found);
     stats::Table table;
     const labels::FieldKinds kinds = session.FieldKinds();
@@ -159,7 +169,7 @@ int Statistics(session::Session& session, const StatisticsBy& by, const QList<in
 // standard output; a logbook that cannot be read is named on standard error.
 int ListEntries(session::Session& session, bool allLogbooks, bool search, const QString& text)
 {
-    if (const session::Outcome found = session.FindLogbook(); !found.done)
+    if (const session::Outcome found = FindForReading(session); !found.done)
         return Report(session, found);
     QByteArray lines;
     int listed = 0;
@@ -252,8 +262,10 @@ int ImportCsv(session::Session& session, const Arguments& parsed)
     if (!locked.done)
         return Report(session, locked);
     ReportNotices(session, locked);
-    if (const session::Outcome opened = session.OpenForWriting(); !opened.done)
+    const session::Outcome opened = session.OpenForWriting();
+    if (!opened.done)
         return Report(session, opened);
+    ReportNotices(session, opened);
     if (session.Book().IsReadOnly())
         return Report(session, session::Outcome::Failed(
                                    M::CommandLineImportReadOnly,

@@ -33,6 +33,11 @@ QString LockFile()
     return Base + QStringLiteral(".LCK");
 }
 
+QString JournalFile()
+{
+    return Base + QStringLiteral(".JNL");
+}
+
 QString IconFile()
 {
     return Base + QStringLiteral(".ICO");
@@ -58,7 +63,7 @@ bool IsProgramFile(const QString& fileName)
 {
     static const QRegularExpression own(
         QStringLiteral(
-            "^(.*\\.(DON|IMP|LCK)|LANGLOGO\\.CFG|%1_.*\\.CFG|%1\\.INI|.*-unsaved-entry\\.txt)$")
+            "^(.*\\.(DON|IMP|LCK|JNL)|LANGLOGO\\.CFG|%1_.*\\.CFG|%1\\.INI|.*-unsaved-entry\\.txt)$")
             .arg(QRegularExpression::escape(Base)),
         QRegularExpression::CaseInsensitiveOption);
     return own.match(fileName).hasMatch();
@@ -144,6 +149,12 @@ QString FolderFiles::LockFile() const
     // Exactly this name: two copies must meet at the same lock whatever case
     // another file of the folder has.
     return m_folder + names::LockFile();
+}
+
+QString FolderFiles::JournalFile() const
+{
+    // Exactly this name, as the lock's: every copy of the program looks for the same file.
+    return m_folder + names::JournalFile();
 }
 
 QString FolderFiles::IconFile() const

@@ -1,7 +1,7 @@
 // Every name the working folder uses, in one place: the logbooks' entry files,
 // the print flags, the label files, the language file, the settings, the lock,
-// the rescue file, the folders BACKUP and PHOTOS and the copies kept in BACKUP.
-// A name is found whatever its case (a folder copied from Windows); one that
+// the journal of an unfinished change, the rescue file, the folders BACKUP and PHOTOS and the
+// copies kept in BACKUP. A name is found whatever its case (a folder copied from Windows); one that
 // does not exist yet is made as written here.
 #pragma once
 
@@ -32,6 +32,8 @@ QString LabelFile(const QString& languageCode);
 QString SettingsFile();
 // Vantorix.LCK: held while a window or a command-line task writes the folder.
 QString LockFile();
+// Vantorix.JNL: the journal of a change of both files of a logbook, while it is made.
+QString JournalFile();
 // Vantorix.ICO: the window's icon, when the folder has one.
 QString IconFile();
 // <logbook>-unsaved-entry.txt: the entry that could not be saved when the program was ended.
@@ -77,6 +79,7 @@ public:
     QString LanguageFile() const;
     QString SettingsFile() const;
     QString LockFile() const;
+    QString JournalFile() const;
     QString IconFile() const;
     QString RescueFile(const QString& logbookName) const;
     // The folders, ending with "/".

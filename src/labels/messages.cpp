@@ -1098,6 +1098,68 @@ Texts TextsOf(Message message)
                 u"would have written over that, so nothing was written. The history of changes "
                 u"starts afresh. The logbook as it was this morning is in the day's copy (%2); "
                 u"the other copies are in the folder %1."};
+    case Message::ChangeDelete:
+        return {u"La suppression d'une page", u"The delete of an entry"};
+    case Message::ChangeDateOrder:
+        return {u"La mise en ordre des dates", u"Putting the entries in date order"};
+    case Message::ChangeInsert:
+        return {u"L'insertion d'une page vide", u"The insertion of a blank entry"};
+    case Message::ChangeImport:
+        return {u"L'importation", u"The import"};
+    case Message::ChangeRestoreCopy:
+        return {u"La restauration d'une copie", u"The restore of a copy"};
+    case Message::ChangeUndo:
+        return {u"Une annulation", u"An undo"};
+    case Message::ChangeOfSomeKind:
+        return {u"Une modification", u"A change"};
+    case Message::JournalPutBack:
+        return {u"%1 ne s'est pas terminée (le programme a été arrêté pendant qu'il écrivait) : "
+                u"le journal a été remis tel qu'il était avant, depuis la copie %2. Refaites-la "
+                u"si vous le souhaitez.",
+                u"%1 did not finish (the program was ended while it wrote): the logbook has "
+                u"been put back as it was before, from the copy %2. Do it again if you wish."};
+    case Message::JournalNotPutBack:
+        return {u"%1 ne s'est pas terminée, et le journal n'a pas pu être remis tel qu'il était "
+                u"avant (%2) : il est ouvert en lecture seule. La copie %3 le contient tel qu'il "
+                u"était avant.",
+                u"%1 did not finish, and the logbook could not be put back as it was before "
+                u"(%2): it is open read-only. The copy %3 holds it as it was before."};
+    case Message::JournalElsewhere:
+        return {u"%1, commencée sur l'ordinateur %2, ne s'est pas terminée : c'est cet "
+                u"ordinateur qui remettra le journal tel qu'il était quand il ouvrira ce "
+                u"dossier. D'ici là, le journal est ouvert en lecture seule. La copie %4 le "
+                u"contient tel qu'il était avant ; %3 décrit la modification inachevée.",
+                u"%1, begun on the computer %2, did not finish: that computer puts the logbook "
+                u"back as it was when it opens this folder. Until then the logbook is open "
+                u"read-only. The copy %4 holds it as it was before; %3 describes the unfinished "
+                u"change."};
+    case Message::JournalUnreadable:
+        return {u"Le fichier %1 devrait décrire une modification inachevée du journal, mais il "
+                u"ne se lit pas (%2) : rien n'est remis en place et le journal est ouvert en "
+                u"lecture seule. Les copies du dossier BACKUP le contiennent tel qu'il était.",
+                u"The file %1 should describe an unfinished change of the logbook, but it does "
+                u"not read (%2): nothing is put back and the logbook is open read-only. The "
+                u"copies in the folder BACKUP hold it as it was."};
+    case Message::JournalNotRemoved:
+        return {u"La modification est faite, mais le fichier %1 qui la décrivait n'a pas pu "
+                u"être supprimé (%2) : supprimez-le avant le prochain lancement, sinon la "
+                u"modification sera défaite.",
+                u"The change is done, but the file %1 that described it could not be removed "
+                u"(%2): remove it before the next start, or the change will be taken back."};
+    case Message::JournalStays:
+        return {u"Le journal a été remis tel qu'il était, mais le fichier %1 qui décrivait la "
+                u"modification inachevée n'a pas pu être supprimé (%2) : le journal reste en "
+                u"lecture seule jusqu'à ce que vous le supprimiez.",
+                u"The logbook has been put back as it was, but the file %1 that described the "
+                u"unfinished change could not be removed (%2): the logbook stays read-only "
+                u"until you remove it."};
+    case Message::JournalReadAsIs:
+        return {u"%1 de ce journal ne s'est pas terminée (%2) : ses fichiers sont lus tels "
+                u"qu'ils sont, peut-être à moitié modifiés, jusqu'à ce que le programme ouvre "
+                u"le dossier pour y écrire et les remette tels qu'ils étaient.",
+                u"%1 of this logbook did not finish (%2): its files are read as they are, "
+                u"perhaps half changed, until the program opens the folder for writing and "
+                u"puts them back as they were."};
     }
     return {u"", u""};
 }

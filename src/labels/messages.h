@@ -324,6 +324,21 @@ enum class Message
     NameStatisticsSplitter,
     StatsChartValue,
     DescribeStatisticsChart,
+    // A change of both files of a logbook that did not finish (its journal was left).
+    ChangeDelete,
+    ChangeDateOrder,
+    ChangeInsert,
+    ChangeImport,
+    ChangeRestoreCopy,
+    ChangeUndo,
+    ChangeOfSomeKind,
+    JournalPutBack,    // %1 the change (Change...), %2 the copy it was put back from
+    JournalNotPutBack, // %1 the change, %2 what went wrong, %3 the copy
+    JournalElsewhere,  // %1 the change, %2 the other computer, %3 the journal, %4 the copy
+    JournalUnreadable, // %1 the journal, %2 what went wrong
+    JournalNotRemoved, // %1 the journal, %2 what went wrong
+    JournalStays,      // %1 the journal, %2 what went wrong
+    JournalReadAsIs,   // %1 the change, %2 the journal
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

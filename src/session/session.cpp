@@ -7,10 +7,13 @@
 #include "labels/defaults.h"
 #include "labels/folder_settings.h"
 #include "labels/label_files.h"
+#include "store/journal.h"
 #include "xlsx/xlsx_export.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace session {
 namespace {
@@ -188,12 +191,97 @@ Outcome Session::OpenForReading()
 
 Outcome Session::OpenForWriting()
 {
+    Outcome finished = FinishInterruptedChange();
     files::Status status = m_book.OpenPrintFlagFile(m_files.PrintFlagFile());
     if (status.Succeeded())
         status = m_book.OpenEntryFile(m_entryPath, 0);
     if (!status.Succeeded())
         return Outcome::Failed(M::ImportFailed, {Describe(status)});
-    return {};
+    return finished;
+}
+
+labels::Message Session::ChangeName(const QString& command)
+{
+    namespace change = store::change;
+    return command == change::Delete        ? M::ChangeDelete
+           : command == change::DateOrder   ? M::ChangeDateOrder
+           : command == change::Insert      ? M::ChangeInsert
+           : command == change::Import      ? M::ChangeImport
+           : command == change::RestoreCopy ? M::ChangeRestoreCopy
+           : command == change::Undo        ? M::ChangeUndo
+                                            : M::ChangeOfSomeKind;
+}
+
+Outcome Session::FinishInterruptedChange()
+{
+    const QString path = m_files.JournalFile();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (!m_lock.IsHeld())
+        return UnfinishedChangeNotice();
+    // Whatever stops the files from being put back leaves them as they are,
+    // never written until the user has seen why.
+    const auto readOnly = [this](Told told) {
+        m_book.OpenOnlyForReading();
+        m_readOnlyTold = true;
+        return Outcome{true, {std::move(told)}, files::Status::Success()};
+    };
+    store::Journal journal;
+    if (const files::Status read = store::ReadJournal(path, journal); !read.Succeeded())
+        return readOnly({M::JournalUnreadable, {Native(path), Describe(read)}});
+    const QString change = Text(ChangeName(journal.command));
+    const QString copy = Native(m_files.BackupFolder() + journal.copyOfEntries);
+    // Another computer's change: its files may still be on their way here
+    // through a sync program; only that computer knows they are all there.
+    if (journal.computer != QSysInfo::machineHostName())
+        return readOnly({M::JournalElsewhere, {change, journal.computer, Native(path), copy}});
+    if (const files::Status back =
+            store::PutBack(m_files.Folder(), m_files.BackupFolder(), journal);
+        !back.Succeeded())
+        return readOnly({M::JournalNotPutBack, {change, Describe(back), copy}});
+    // Left in place, the journal would take back the next change as well.
+    if (const files::Status removed = store::RemoveJournal(path); !removed.Succeeded())
+        return readOnly({M::JournalStays, {Native(path), Describe(removed)}});
+    return {true, {{M::JournalPutBack, {change, copy}}}, files::Status::Success()};
+}
+
+Outcome Session::UnfinishedChangeNotice() const
+{
+    const QString path = m_files.JournalFile();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    store::Journal journal;
+    const QString change =
+        Text(store::ReadJournal(path, journal).Succeeded() ? ChangeName(journal.command)
+                                                           : M::ChangeOfSomeKind);
+    return {true, {{M::JournalReadAsIs, {change, Native(path)}}}, files::Status::Success()};
+}
+
+files::Status Session::BeginChange(const QString& command, const QString& stem,
+                                   files::Status copied)
+{
+    if (!copied.Succeeded())
+        return copied;
+    store::Journal journal;
+    journal.command = command;
+    journal.computer = QSysInfo::machineHostName();
+    journal.started = QDateTime::currentDateTime().toString(Qt::ISODate);
+    journal.entryFile = QFileInfo(m_book.Store().EntryFilePath()).fileName();
+    journal.flagFile = QFileInfo(m_book.Store().PrintFlagFilePath()).fileName();
+    journal.copyOfEntries = stem + files::names::EntrySuffix;
+    if (QFileInfo(m_book.Store().PrintFlagFilePath()).isFile())
+        journal.copyOfFlags = stem + files::names::FlagSuffix;
+    return store::WriteJournal(m_files.JournalFile(), journal);
+}
+
+void Session::EndChange(Outcome& outcome)
+{
+    if (const files::Status removed = store::RemoveJournal(m_files.JournalFile());
+        !removed.Succeeded())
+        outcome.told.append(
+            {M::JournalNotRemoved, {Native(m_files.JournalFile()), Describe(removed)}});
 }
 
 Outcome Session::Arrive(int p)
@@ -276,9 +364,16 @@ Outcome Session::RestoreCopy(const store::BackupCopy& copy)
     const store::LogbookFiles files = LogbookFiles();
     m_book.CloseFiles();
     bool changed = false;
-    const files::Status restored = store::RestoreCopy(files, copy, &changed);
+    const files::Status restored = store::RestoreCopy(files, copy, &changed, [this] {
+        return BeginChange(store::change::RestoreCopy,
+                           files::names::BeforeRestoreStem(m_labels.logbookName),
+                           files::Status::Success());
+    });
+    Outcome ended;
+    EndChange(ended);
     const files::Status flags = m_book.OpenPrintFlagFile(files.flagFile);
     Outcome outcome = OpenLogbook(0, false);
+    outcome.told.append(ended.told);
     if (!restored.Succeeded()) {
         outcome.done = false;
         if (changed)
@@ -308,19 +403,25 @@ Outcome Session::PlanDateOrder(int& moved, QString& copy)
 
 Outcome Session::PutInDateOrder()
 {
-    const logbook::ReorderOutcome outcome =
-        m_book.PutInDateOrder([this] { return store::MakeBackupBeforeReorder(LogbookFiles()); });
+    const logbook::ReorderOutcome outcome = m_book.PutInDateOrder([this] {
+        return BeginChange(store::change::DateOrder,
+                           files::names::BeforeReorderStem(m_labels.logbookName),
+                           store::MakeBackupBeforeReorder(LogbookFiles()));
+    });
     for (const files::Status& status : {outcome.read, outcome.backup}) {
         if (!status.Succeeded())
             return Outcome::Failed(M::DateOrderFailed, {Describe(status)});
     }
-    if (!outcome.written.Succeeded())
-        return Outcome::Failed(M::DateOrderStopped, {Describe(outcome.written)});
     if (outcome.moved == 0)
         return {false, {{M::DateOrderNothing, {}}}, files::Status::Success()};
-    return {true,
-            {Told::StepDone(M::DateOrderDone, {QString::number(outcome.moved)})},
-            files::Status::Success()};
+    Outcome result =
+        outcome.written.Succeeded()
+            ? Outcome{true,
+                      {Told::StepDone(M::DateOrderDone, {QString::number(outcome.moved)})},
+                      files::Status::Success()}
+            : Outcome::Failed(M::DateOrderStopped, {Describe(outcome.written)});
+    EndChange(result);
+    return result;
 }
 
 Outcome Session::EraseDisplayed(const store::Entry& shown)
@@ -359,8 +460,11 @@ std::unique_ptr<logbook::EntryTableModel> Session::EntryTable()
 Outcome Session::DeleteDisplayed()
 {
     const int displayed = m_book.CurrentEntry();
-    const logbook::DeleteOutcome deleted =
-        m_book.Delete([this] { return store::MakeBackupBeforeDelete(LogbookFiles()); });
+    const logbook::DeleteOutcome deleted = m_book.Delete([this] {
+        return BeginChange(store::change::Delete,
+                           files::names::BeforeDeleteStem(m_labels.logbookName),
+                           store::MakeBackupBeforeDelete(LogbookFiles()));
+    });
     if (!deleted.backup.Succeeded()) {
         Outcome refused = Outcome::Failed(M::DeleteNotBackedUp, {Describe(deleted.backup)});
         refused.shownStays = true;
@@ -378,6 +482,7 @@ Outcome Session::DeleteDisplayed()
     } else {
         outcome.told.append(Told::StepDone(M::EntryDeleted, {QString::number(displayed + 1)}));
     }
+    EndChange(outcome);
     return outcome;
 }
 
@@ -387,18 +492,26 @@ Outcome Session::InsertBlank()
         return {false, {}, files::Status::Success()};
     bool lastNotBlank = false;
     const logbook::ReorderOutcome outcome = m_book.InsertBlank(
-        [this] { return store::MakeBackupBeforeReorder(LogbookFiles()); }, &lastNotBlank);
+        [this] {
+            return BeginChange(store::change::Insert,
+                               files::names::BeforeReorderStem(m_labels.logbookName),
+                               store::MakeBackupBeforeReorder(LogbookFiles()));
+        },
+        &lastNotBlank);
     if (lastNotBlank)
         return Outcome::Failed(M::InsertBlankRefused);
     for (const files::Status& status : {outcome.read, outcome.backup}) {
         if (!status.Succeeded())
             return Outcome::Failed(M::InsertBlankFailed, {Describe(status)});
     }
-    if (!outcome.written.Succeeded())
-        return Outcome::Failed(M::InsertBlankStopped, {Describe(outcome.written)});
-    return {true,
-            {Told::StepDone(M::InsertBlankDone, {QString::number(m_book.CurrentEntry() + 1)})},
-            files::Status::Success()};
+    Outcome result = outcome.written.Succeeded()
+                         ? Outcome{true,
+                                   {Told::StepDone(M::InsertBlankDone,
+                                                   {QString::number(m_book.CurrentEntry() + 1)})},
+                                   files::Status::Success()}
+                         : Outcome::Failed(M::InsertBlankStopped, {Describe(outcome.written)});
+    EndChange(result);
+    return result;
 }
 
 Outcome Session::MakeDailyCopy(const QDate& today)
@@ -587,8 +700,11 @@ void Session::Replan(PlannedImport& planned, int listed) const
 
 Outcome Session::RunImport(const PlannedImport& planned)
 {
-    const logbook::ImportOutcome outcome = m_book.Import(
-        planned.plan.placed, [this] { return store::MakeBackupBeforeImport(LogbookFiles()); });
+    const logbook::ImportOutcome outcome = m_book.Import(planned.plan.placed, [this] {
+        return BeginChange(store::change::Import,
+                           files::names::BeforeImportStem(m_labels.logbookName),
+                           store::MakeBackupBeforeImport(LogbookFiles()));
+    });
     if (outcome.notBlank >= 0)
         return Outcome::Failed(M::ImportNotBlank, {QString::number(outcome.notBlank + 1)});
     for (const files::Status& before : {outcome.read, outcome.backup}) {
@@ -596,6 +712,7 @@ Outcome Session::RunImport(const PlannedImport& planned)
             return Outcome::Failed(M::ImportFailed, {Describe(before)});
     }
     Outcome result;
+    EndChange(result);
     if (!outcome.shown.Succeeded())
         result.told.append({M::EntryUnread,
                             {QString::number(m_book.CurrentEntry() + 1), Describe(outcome.shown)}});

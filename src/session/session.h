@@ -144,8 +144,21 @@ public:
 
     // Opens the logbook found for reading only, creating and changing nothing.
     Outcome OpenForReading();
-    // Opens the logbook found for writing (the lock must be held).
+    // Opens the logbook found for writing (the lock must be held), once a
+    // change left unfinished is put back (FinishInterruptedChange).
     Outcome OpenForWriting();
+
+    // A change of both files of a logbook (a delete, a date order, an insert,
+    // an import, a restore of a copy) that did not finish: its journal is in
+    // the folder. With the folder's lock held, on the computer that wrote it:
+    // both files are put back from the copy the journal names, the journal
+    // is removed and the user told. Left by another computer, unreadable, or
+    // when the files cannot be put back, nothing is written and the logbook
+    // opens read-only, said. Call it before the files are opened.
+    // Without the lock, it is said as UnfinishedChangeNotice says it.
+    Outcome FinishInterruptedChange();
+    // What a task that only reads says of such a change: its files are read as they are.
+    Outcome UnfinishedChangeNotice() const;
     logbook::Logbook& Book() { return m_book; }
     const logbook::Logbook& Book() const { return m_book; }
 
@@ -335,6 +348,14 @@ private:
     files::Status ReadLogbook(const QString& entryFile, store::EntrySpan& span) const;
     // The path of a copy of the open logbook in BACKUP, as the user is told it.
     QString CopyPath(const QString& stem) const;
+    // Before a change of both files: copied is the copy into BACKUP (as
+    // <stem>.DON and .IMP), already made and flushed; then the journal naming
+    // it is written. A failure of either means the change is not made.
+    files::Status BeginChange(const QString& command, const QString& stem, files::Status copied);
+    // After it: the journal removed; when it cannot be, that is said.
+    void EndChange(Outcome& outcome);
+    // The message that names a change of a journal.
+    static labels::Message ChangeName(const QString& command);
     // A target an output may write: one of the folder's own files refused.
     Outcome CheckTarget(const QString& target, labels::Message refused) const;
 

@@ -156,11 +156,8 @@ files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook)
 
 files::Status MakeBackupBeforeImport(const LogbookFiles& logbook)
 {
-    // Not flushed before the import writes: an import only fills entries it
-    // has just found blank, and the flushed day's copy already holds the
-    // logbook as it was that morning.
-    return MakeNamedBackup(logbook, files::names::BeforeImportStem(logbook.logbookName),
-                           files::Flush::No);
+    // Flushed: the journal of the import names it as the logbook to put back.
+    return MakeNamedBackup(logbook, files::names::BeforeImportStem(logbook.logbookName));
 }
 
 files::Status MakeBackupBeforeReorder(const LogbookFiles& logbook)
@@ -215,7 +212,8 @@ std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook)
     return copies;
 }
 
-files::Status RestoreCopy(const LogbookFiles& logbook, const BackupCopy& copy, bool* changed)
+files::Status RestoreCopy(const LogbookFiles& logbook, const BackupCopy& copy, bool* changed,
+                          const std::function<files::Status()>& beforeWriting)
 {
     if (changed)
         *changed = false;
@@ -228,6 +226,8 @@ files::Status RestoreCopy(const LogbookFiles& logbook, const BackupCopy& copy, b
     if (!status.Succeeded())
         return status;
     status = MakeBackupBeforeRestore(logbook);
+    if (status.Succeeded())
+        status = beforeWriting();
     if (!status.Succeeded())
         return status;
     if (files::Status kind = files::RegularFileOrMissing(logbook.entryFile); !kind.Succeeded())

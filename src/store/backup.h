@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace store {
@@ -34,7 +35,7 @@ files::Status MakeDailyBackup(const LogbookFiles& logbook, const QDate& today,
 files::Status MakeBackupBeforeDelete(const LogbookFiles& logbook);
 
 // Copies both files as BACKUP/<logbook>-before-import.DON and .IMP, replacing
-// the pair the import before left; left to the system to put on the disk.
+// the pair the import before left.
 files::Status MakeBackupBeforeImport(const LogbookFiles& logbook);
 
 // Copies both files as BACKUP/<logbook>-before-reorder.DON and .IMP, replacing
@@ -73,10 +74,13 @@ struct BackupCopy
 std::vector<BackupCopy> ListCopies(const LogbookFiles& logbook);
 
 // Puts a copy in the place of the logbook's files: the copy is read first,
-// then the logbook as it stands is kept (MakeBackupBeforeRestore), then each
-// file is replaced whole. changed tells whether the logbook's files changed
-// (a failure after the first replacement leaves the entry file restored).
-// The logbook's files must be closed meanwhile (Windows renames no open file).
-files::Status RestoreCopy(const LogbookFiles& logbook, const BackupCopy& copy, bool* changed);
+// then the logbook as it stands is kept (MakeBackupBeforeRestore), then
+// beforeWriting runs (the journal of the change: when it fails, nothing is
+// replaced), then each file is replaced whole. changed tells whether the
+// logbook's files changed (a failure after the first replacement leaves the
+// entry file restored). The logbook's files must be closed meanwhile
+// (Windows renames no open file).
+files::Status RestoreCopy(const LogbookFiles& logbook, const BackupCopy& copy, bool* changed,
+                          const std::function<files::Status()>& beforeWriting);
 
 } // namespace store

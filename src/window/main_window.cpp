@@ -198,6 +198,8 @@ bool MainWindow::Start()
     // A folder without a language file gets the shipped files it lacks.
     if (newFolder)
         (void)m_context.Tell(m_session.InstallShipped(systemLanguage));
+    // A change of both files that a kill interrupted is put back before they open.
+    (void)m_context.Tell(m_session.FinishInterruptedChange());
 
     // A label file that cannot be read has been told of; the built-in captions stand in.
     (void)m_session.ReadLabels();

@@ -7,12 +7,14 @@
 #include "files/text_file.h"
 #include "labels/folder_settings.h"
 #include "labels/label_files.h"
+#include "store/journal.h"
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -357,6 +359,118 @@ private slots:
         QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/Journal-before-restore.DON")), evening);
         QCOMPARE(session.Book().LoadedEntry().Field(4), QString("Lyon"));
         QVERIFY(!session.Book().CanUndo());
+    }
+
+    // A change of both files that a kill interrupted left its journal: the
+    // next start puts both files back from the copy it names, on the
+    // computer that wrote it and with the lock held; otherwise nothing is
+    // written and the logbook opens read-only, said once.
+    void unfinishedChange_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<M>("said");
+        QTest::addColumn<bool>("putBack");
+        QTest::addColumn<bool>("readOnly");
+        // clang-format off
+        QTest::newRow("this computer's")        << "here"      << true  << M::JournalPutBack    << true  << false;
+        QTest::newRow("another computer's")     << "elsewhere" << true  << M::JournalElsewhere  << false << true;
+        QTest::newRow("a task that only reads") << "here"      << false << M::JournalReadAsIs   << false << false;
+        QTest::newRow("garbled")                << "garbled"   << true  << M::JournalUnreadable << false << true;
+        QTest::newRow("a file outside")         << "outside"   << true  << M::JournalUnreadable << false << true;
+        QTest::newRow("its copy gone")          << "no copy"   << true  << M::JournalNotPutBack << false << true;
+        // clang-format on
+    }
+    void unfinishedChange()
+    {
+        QFETCH(QString, journal);
+        QFETCH(bool, locked);
+        QFETCH(M, said);
+        QFETCH(bool, putBack);
+        QFETCH(bool, readOnly);
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), QByteArray(800, '\0')));
+        // The copy made before the change, and the files half changed by it.
+        QVERIFY(QDir(dir.path()).mkdir("BACKUP"));
+        const QByteArray entriesBefore = test::ReadBytes(dir.filePath("Journal.DON"));
+        const QByteArray flagsBefore = test::ReadBytes(dir.filePath("Vantorix.IMP"));
+        if (journal != "no copy") {
+            QVERIFY(
+                test::WriteBytes(dir.filePath("BACKUP/Journal-before-delete.DON"), entriesBefore));
+            QVERIFY(
+                test::WriteBytes(dir.filePath("BACKUP/Journal-before-delete.IMP"), flagsBefore));
+        }
+        QVERIFY(test::WriteBytes(
+            dir.filePath("Journal.DON"),
+            test::LogbookBytes({{0, test::DatedEntry("06/04/2024", "Nice", "00:45")}})));
+        QByteArray flags = flagsBefore;
+        flags[4] = 1;
+        QVERIFY(test::WriteBytes(dir.filePath("Vantorix.IMP"), flags));
+        const QByteArray entriesHalf = test::ReadBytes(dir.filePath("Journal.DON"));
+        const QString path = dir.filePath("Vantorix.JNL");
+        store::Journal written{store::change::Delete,
+                               QSysInfo::machineHostName(),
+                               "2027-01-02T10:00:00",
+                               "Journal.DON",
+                               "Vantorix.IMP",
+                               "Journal-before-delete.DON",
+                               "Journal-before-delete.IMP"};
+        if (journal == "elsewhere")
+            written.computer = "far-away-laptop";
+        if (journal == "outside")
+            written.copyOfEntries = "../Journal.DON";
+        if (journal == "garbled")
+            QVERIFY(test::WriteBytes(path, "\x01\x02 not a journal"));
+        else
+            QVERIFY(test::WriteBytes(path, "[Vantorix journal]\r\nCommand=delete\r\nComputer=" +
+                                               written.computer.toUtf8() +
+                                               "\r\nEntries=Journal.DON\r\nFlags=Vantorix.IMP\r\n"
+                                               "CopyOfEntries=" +
+                                               written.copyOfEntries.toUtf8() +
+                                               "\r\nCopyOfFlags=Journal-before-delete.IMP\r\n"));
+
+        session::Session session(dir.path(), "E",
+                                 locked ? session::Driver::Window : session::Driver::Task);
+        if (locked)
+            QVERIFY(session.Lock().Holds());
+        const session::Outcome finished = session.FinishInterruptedChange();
+        QVERIFY(finished.done);
+        QCOMPARE(Said(finished), QList<M>{said});
+        QCOMPARE(test::ReadBytes(dir.filePath("Journal.DON")),
+                 putBack ? entriesBefore : entriesHalf);
+        QCOMPARE(test::ReadBytes(dir.filePath("Vantorix.IMP")), putBack ? flagsBefore : flags);
+        QCOMPARE(QFileInfo::exists(path), !putBack);
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        QVERIFY(session.OpenLogbook(0, true).done);
+        QCOMPARE(session.Book().IsReadOnly(), readOnly);
+        if (journal == "elsewhere")
+            QVERIFY(session.Text(finished.told.first()).contains("far-away-laptop"));
+    }
+
+    // Each change of both files writes its journal before it touches them,
+    // and removes it once done; one that cannot be written changes nothing.
+    void changeWithoutItsJournal()
+    {
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.Lock().Holds());
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        QVERIFY(session.OpenLogbook(0, true).done);
+        const QByteArray before = test::ReadBytes(dir.filePath("Journal.DON"));
+        // A folder in the journal's place: it cannot be written.
+        QVERIFY(QDir(dir.path()).mkdir("Vantorix.JNL"));
+        const session::Outcome refused = session.DeleteDisplayed();
+        QVERIFY(!refused.done);
+        QCOMPARE(Said(refused), QList<M>{M::DeleteNotBackedUp});
+        QCOMPARE(test::ReadBytes(dir.filePath("Journal.DON")), before);
+        QVERIFY(QDir(dir.path()).rmdir("Vantorix.JNL"));
+        QVERIFY(session.DeleteDisplayed().done);
+        QVERIFY(test::ReadBytes(dir.filePath("Journal.DON")) != before);
+        QVERIFY(!QFileInfo::exists(dir.filePath("Vantorix.JNL")));
     }
 
     // Where a text occurs when nothing follows the displayed entry, writing nothing.

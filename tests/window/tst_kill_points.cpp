@@ -1,11 +1,16 @@
 // Killed at any moment: a scripted session (edits, moves, print flags, erase,
-// restore, delete, search, undo, redo) runs in a child process that ends at once after
-// its Nth write, for N from a seeded list, so that a failure replays. After
-// each kill the entry file has its full size, no record is longer than a
-// field can be, and every entry position holds what it held before the
-// interrupted command or what it holds after it; so does every print flag,
-// which lives in the other file and is written after the entry's records.
+// restore, delete, search, undo, redo, date order, insert, import, restore of
+// a copy) runs in a child process that ends at once after its Nth write, for
+// N from a seeded list, so that a failure replays. After each kill the folder
+// is opened again, as the next start opens it, and then the entry file has its
+// full size, no record is longer than a field can be, and every entry
+// position holds what it held before the interrupted command or what it holds
+// after it; so does every print flag, which lives in the other file and is
+// written after the entry's records. A command that changes both files of
+// many entries (a delete, a date order, an insert, an import, a restore of a
+// copy) leaves each entry with its own print flag: both before, or both after.
 #include "files/test_seams.h"
+#include "session/session.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
@@ -19,16 +24,43 @@
 
 namespace {
 
-constexpr quint32 Seed = 20261213;
+constexpr quint32 Seed = 20270102;
 constexpr int Commands = 40;
-constexpr int KillPoints = 40;
+constexpr int KillPoints = 80;
 constexpr int KilledExitCode = 77;
 constexpr int EntryBytes = 15 * 109;
 constexpr int Positions = 401; // the 400 entries and the scratch entry
 
-// One command of the session, drawn from random; the same seed gives the same session.
-void RunCommand(window::MainWindow& w, QRandomGenerator& random, int i)
+// The kinds of command drawn; those from DateOrder on change both files of many entries.
+enum Kind
 {
+    EditAndMove,
+    Move = 2,
+    PrintTick,
+    Erase,
+    Restore,
+    Delete,
+    Undo,
+    Redo,
+    Search,
+    DateOrder,
+    InsertBlank,
+    Import,
+    RestoreCopy,
+    Kinds,
+};
+
+// Each of them writes both files of many entries as one change.
+bool ChangesBothFiles(int kind)
+{
+    return kind == Delete || kind >= DateOrder;
+}
+
+// One command of the session, drawn from random; the same seed gives the same session.
+int RunCommand(window::MainWindow& w, FakeDialogs& dialogs, const QString& folder,
+               QRandomGenerator& random, int i)
+{
+    const auto action = [&w](const char* name) { w.findChild<QAction*>(name)->trigger(); };
     const auto box = [&w](const char* name) { return w.findChild<QLineEdit*>(name); };
     const auto button = [&w](const char* name) { return w.findChild<QPushButton*>(name); };
     const auto check = [&w](const char* name) { return w.findChild<QCheckBox*>(name); };
@@ -36,47 +68,66 @@ void RunCommand(window::MainWindow& w, QRandomGenerator& random, int i)
         test::ScrollTo(w.findChild<QScrollBar*>("HScroll1"), random.bounded(12));
     };
     static constexpr const char* Editable[] = {"Text1", "Text4", "Text7", "Text9", "Text16"};
-    switch (random.bounded(10)) {
-    case 0:
-    case 1:
+    const int kind = static_cast<int>(random.bounded(static_cast<quint32>(Kinds)));
+    dialogs.confirmAnswer = true;
+    switch (kind) {
+    case EditAndMove:
+    case EditAndMove + 1:
         box(Editable[random.bounded(5)])->setText(QStringLiteral("w%1").arg(i));
         move();
         break;
-    case 2:
+    case Move:
         move();
         break;
-    case 3:
+    case PrintTick:
         check("ImpYN")->click();
         break;
-    case 4:
+    case Erase:
         test::SetChecked(check("Efface1"), true);
         button("Efface")->click();
         break;
-    case 5:
+    case Restore:
         test::SetChecked(check("Efface1"), true);
         button("Restore")->click();
         break;
-    case 6:
+    case Delete:
         test::SetChecked(check("Efface1"), false);
         button("Efface")->click();
         test::SetChecked(check("Efface1"), true);
         break;
-    case 7:
-        w.findChild<QAction*>("Undo")->trigger();
+    case Undo:
+        action("Undo");
         break;
-    case 8:
-        w.findChild<QAction*>("Redo")->trigger();
+    case Redo:
+        action("Redo");
         break;
-    default:
+    case Search:
         box("Text12")->setText(QStringLiteral("w"));
         button("Rech")->click();
         break;
+    case DateOrder:
+        action("DateOrder");
+        break;
+    case InsertBlank:
+        move();
+        action("InsertBlank");
+        break;
+    case Import:
+        dialogs.openFileAnswers = {folder + "/in.csv"};
+        action("ImportCsv");
+        break;
+    default:
+        dialogs.rowAnswers = {0}; // the newest copy
+        action("RestoreCopy");
+        break;
     }
+    return kind;
 }
 
 // The child: the session on folder, ended after killAfter writes (0: never).
-// Before command i it appends i to the journal; with a snapshot folder, the
-// files after command i are copied there as i.DON and i.IMP.
+// Before command i it appends i to the commands' list (and, once drawn, its
+// kind); with a snapshot folder, the files after command i are copied there
+// as i.DON and i.IMP.
 int RunSession(const QString& folder, int killAfter, const QString& snapshots)
 {
     int writes = 0;
@@ -84,10 +135,10 @@ int RunSession(const QString& folder, int killAfter, const QString& snapshots)
         if (++writes == killAfter)
             std::_Exit(KilledExitCode);
     };
-    QFile journal(folder + "/journal.txt");
-    if (!journal.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    QFile commands(folder + "/commands.txt");
+    if (!commands.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return 2;
-    const auto begin = [&journal](int i) { journal.write(QByteArray::number(i) + '\n'); };
+    const auto begin = [&commands](int i) { commands.write('\n' + QByteArray::number(i)); };
     const auto snapshot = [&](int i) {
         if (snapshots.isEmpty())
             return;
@@ -105,7 +156,10 @@ int RunSession(const QString& folder, int killAfter, const QString& snapshots)
     QRandomGenerator random(Seed);
     for (int i = 1; i <= Commands; ++i) {
         begin(i);
-        RunCommand(*w, random, i);
+        // The kind goes in once drawn, before the command writes.
+        QRandomGenerator peek = random;
+        commands.write(' ' + QByteArray::number(peek.bounded(static_cast<quint32>(Kinds))));
+        RunCommand(*w, dialogs, folder, random, i);
         snapshot(i);
     }
     begin(Commands + 1);
@@ -169,11 +223,20 @@ void KillPointsTest::initTestCase()
         window::MainWindow first(dialogs, launcher, Template());
         QVERIFY(first.Start());
     }
+    // Ten entries dated against their order, every other one ticked for printing.
     QMap<int, QStringList> entries;
-    for (int p = 0; p < 10; ++p)
-        entries.insert(p, {QStringLiteral("e%1").arg(p + 1), {}, {}, QStringLiteral("x%1").arg(p)});
+    QByteArray flags(2 * store::EntryCapacity, '\0');
+    for (int p = 0; p < 10; ++p) {
+        entries.insert(
+            p, {QStringLiteral("%1/01/2024").arg(20 - p), {}, {}, QStringLiteral("x%1").arg(p)});
+        flags[2 * p] = static_cast<char>(p % 2);
+    }
     entries.insert(400, {"erased before"});
     QVERIFY(test::WriteBytes(Template() + "/Journal.DON", test::LogbookBytes(entries)));
+    QVERIFY(test::WriteBytes(Template() + "/Vantorix.IMP", flags));
+    QVERIFY(test::WriteBytes(Template() + "/in.csv", "Date;Lieu;Début;Fin;Imprimer Oui/Non\r\n"
+                                                     "05/04/2023;Lyon;8:00;9:30;1\r\n"
+                                                     "06/04/2023;Nice;;;0\r\n"));
     QVERIFY(QDir(Template() + "/BACKUP").removeRecursively());
 
     // The session run to its end, its files kept after every command.
@@ -205,9 +268,21 @@ void KillPointsTest::killedAfterAnyWriteLosesNothing()
     const QString folder = m_dir.path() + QStringLiteral("/killed-%1").arg(killAfter);
     QVERIFY(CopyFolder(Template(), folder));
     QCOMPARE(RunChild(folder, killAfter, QString()), KilledExitCode);
-    const QList<QByteArray> journal =
-        test::ReadBytes(folder + "/journal.txt").trimmed().split('\n');
-    const int interrupted = journal.last().toInt();
+    const QList<QByteArray> last =
+        test::ReadBytes(folder + "/commands.txt").trimmed().split('\n').last().split(' ');
+    const int interrupted = last.first().toInt();
+    const bool bothFiles = last.size() > 1 && ChangesBothFiles(last[1].toInt());
+
+    // The next start: a change of both files that did not finish is put back.
+    {
+        session::Session next(folder, "E");
+        QVERIFY(next.Lock().Holds());
+        const session::Outcome finished = next.FinishInterruptedChange();
+        QVERIFY(finished.done);
+        for (const session::Told& told : finished.told)
+            QCOMPARE(told.message, labels::Message::JournalPutBack);
+    }
+    QVERIFY(!QFileInfo::exists(folder + "/Vantorix.JNL"));
 
     const QByteArray entries = test::ReadBytes(folder + "/Journal.DON");
     const QByteArray flags = test::ReadBytes(folder + "/Vantorix.IMP");
@@ -230,12 +305,23 @@ void KillPointsTest::killedAfterAnyWriteLosesNothing()
         const QByteArray flag = flags.mid(p * 2, 2);
         QVERIFY2(flag == flagsBefore.mid(p * 2, 2) || flag == flagsAfter.mid(p * 2, 2),
                  qPrintable(QStringLiteral("flag %1, command %2").arg(p + 1).arg(interrupted)));
+        if (bothFiles)
+            QVERIFY2((entry == entriesBefore.mid(p * EntryBytes, EntryBytes) &&
+                      flag == flagsBefore.mid(p * 2, 2)) ||
+                         (entry == entriesAfter.mid(p * EntryBytes, EntryBytes) &&
+                          flag == flagsAfter.mid(p * 2, 2)),
+                     qPrintable(QStringLiteral("entry %1 and its print flag, command %2")
+                                    .arg(p + 1)
+                                    .arg(interrupted)));
     }
 }
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // A French folder, whose captions name the CSV's columns.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    test::PrivateSettings();
     if (argc == 5 && qstrcmp(argv[1], "--scripted-run") == 0)
         return RunSession(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
                           QString::fromLocal8Bit(argv[4]));
