@@ -18,6 +18,7 @@ enum class Problem
     NotATextFile, // not a regular file, or larger than a text file of the program can be
     NotAFile,     // a folder, a FIFO, a device, a socket or a link to nothing: reason says which
     ProgramFile,  // an output would replace one of the program's own files
+    ReachesOther, // one of the program's files leads (a link, another name) to another of them
 };
 
 // Marked [[nodiscard]]: a status left unread is a failure nobody hears of;

@@ -4,6 +4,7 @@
 #include "files/file_names.h"
 #include "files/folder_files.h"
 #include "files/text_file.h"
+#include "labels/folder_labels.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@ files::Status CopyResource(const QString& resource, const QString& target)
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
         return files::Status::Failure(files::Problem::CannotRead, resource, source.errorString());
+    if (files::Status own = CheckOwnFile(target); !own.Succeeded())
+        return own;
     // Written, not copied: a copy would keep the resource's read-only mode.
     return files::WriteWholeFile(target, source.readAll());
 }

@@ -92,15 +92,23 @@ FieldKinds ReadFieldKinds(const QString& appDir, const QString& logbookName, QSt
 }
 
 files::Status KeepFieldKinds(const QString& appDir, const QString& logbookName,
-                             const FieldKinds& kinds)
+                             const FieldKinds& shown, const FieldKinds& kinds,
+                             QList<int>* changedOutside)
 {
-    // Only the fields whose kind changed: a line the program cannot read
-    // stays as it is while its field stays text.
-    const FieldKinds before = ReadFieldKinds(appDir, logbookName);
+    // Only the fields the user changed: a line the program cannot read
+    // stays as it is while its field stays text, and one another program
+    // changed since it was shown is never written over.
+    const FieldKinds now = ReadFieldKinds(appDir, logbookName);
     for (int k = 1; k <= store::FieldsPerEntry; ++k) {
-        const FieldKind& field = kinds[static_cast<std::size_t>(k - 1)];
-        if (!CanHaveKind(k) || field == before[static_cast<std::size_t>(k - 1)])
+        const auto at = static_cast<std::size_t>(k - 1);
+        const FieldKind& field = kinds[at];
+        if (!CanHaveKind(k) || field == shown[at] || field == now[at])
             continue;
+        if (now[at] != shown[at]) {
+            if (changedOutside)
+                changedOutside->append(k);
+            continue;
+        }
         const QString value =
             !field.IsCounted()
                 ? QStringLiteral("text")

@@ -56,9 +56,13 @@ inline constexpr int MaxNameLength = 40;
 inline constexpr int MaxUnitLength = 12;
 FieldKinds ReadFieldKinds(const QString& appDir, const QString& logbookName,
                           QStringList* ignored = nullptr);
-// Keeps them, a line for each field of a kind, the rest of the file as it was.
+// Keeps the kinds the user changed from those shown (what a dialog opened
+// with): a line for each, the rest of the file as it was. A field whose line
+// the file no longer holds as shown (another program changed it since) is not
+// written: changedOutside receives its number (1 to 15).
 files::Status KeepFieldKinds(const QString& appDir, const QString& logbookName,
-                             const FieldKinds& kinds);
+                             const FieldKinds& shown, const FieldKinds& kinds,
+                             QList<int>* changedOutside = nullptr);
 
 // A number field's value: the first number of its text ("32 m", "32,5",
 // "-2"), either decimal separator; none when it holds no number.

@@ -133,6 +133,43 @@ QFileInfo WhereWritten(const QString& path)
 
 } // namespace
 
+namespace {
+
+// Whether the file a write reaches lies in BACKUP or PHOTOS, however it is reached.
+bool InGuardedFolder(const QString& appDir, const QFileInfo& reached)
+{
+    QStringList guarded;
+    for (const QString& name : {files::names::BackupFolder, files::names::PhotoFolder}) {
+        const QString folder = files::FindInFolder(appDir, name);
+        if (!folder.isEmpty())
+            guarded.append(folder);
+    }
+    for (QDir folder = reached.absoluteDir();;) {
+        for (const QString& kept : guarded) {
+            if (files::IsSameFile(folder.absolutePath(), kept))
+                return true;
+        }
+        if (!folder.cdUp())
+            return false;
+    }
+}
+
+// Whether target is the same file as one of the working folder's own, under a
+// name other than ownName (none: under any name).
+bool IsProgramFileOfFolder(const QString& appDir, const QString& target, const QString& ownName)
+{
+    for (const QFileInfo& own :
+         QDir(appDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (files::names::IsProgramFile(own.fileName()) &&
+            own.fileName().compare(ownName, Qt::CaseInsensitive) != 0 &&
+            files::IsSameFile(own.filePath(), target))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 files::Status CheckOutputTarget(const QString& appDir, const QString& target)
 {
     if (files::Status kind = files::RegularFileOrMissing(target); !kind.Succeeded())
@@ -142,34 +179,39 @@ files::Status CheckOutputTarget(const QString& appDir, const QString& target)
     };
     // Decided on the file written, never on the folder of a link to it.
     const QFileInfo info = WhereWritten(target);
-    // Anything in the copies' or the photos' folder, however it is reached.
-    QStringList guarded;
-    for (const QString& name : {files::names::BackupFolder, files::names::PhotoFolder}) {
-        const QString folder = files::FindInFolder(appDir, name);
-        if (!folder.isEmpty())
-            guarded.append(folder);
-    }
-    for (QDir folder = info.absoluteDir();;) {
-        for (const QString& kept : guarded) {
-            if (files::IsSameFile(folder.absolutePath(), kept))
-                return refused();
-        }
-        if (!folder.cdUp())
-            break;
-    }
+    if (InGuardedFolder(appDir, info))
+        return refused();
     const bool inWorkingFolder = files::IsSameFile(info.absolutePath(), appDir);
     if (!info.exists())
         return inWorkingFolder && files::names::IsProgramFile(info.fileName())
                    ? refused()
                    : files::Status::Success();
     // The same file as one of the working folder's own, through any name.
-    for (const QFileInfo& own :
-         QDir(appDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (files::names::IsProgramFile(own.fileName()) &&
-            files::IsSameFile(own.filePath(), target))
-            return refused();
+    return IsProgramFileOfFolder(appDir, target, QString()) ? refused() : files::Status::Success();
+}
+
+files::Status CheckOwnFile(const QString& path)
+{
+    const QFileInfo own(path);
+    const QString appDir = files::WithTrailingSeparator(own.absolutePath());
+    const QFileInfo reached = WhereWritten(path);
+    const auto refused = [&path] {
+        return files::Status::Failure(files::Problem::ReachesOther, path);
+    };
+    if (!own.isSymLink() && !own.exists())
+        return files::Status::Success(); // a new file, made under its own name
+    if (InGuardedFolder(appDir, reached))
+        return refused();
+    if (!reached.exists()) {
+        // A link to nothing creates what it names: never another of the program's files.
+        const bool inWorkingFolder = files::IsSameFile(reached.absolutePath(), appDir);
+        return inWorkingFolder && files::names::IsProgramFile(reached.fileName()) &&
+                       reached.fileName().compare(own.fileName(), Qt::CaseInsensitive) != 0
+                   ? refused()
+                   : files::Status::Success();
     }
-    return files::Status::Success();
+    return IsProgramFileOfFolder(appDir, path, own.fileName()) ? refused()
+                                                               : files::Status::Success();
 }
 
 } // namespace labels

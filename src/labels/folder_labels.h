@@ -66,4 +66,12 @@ namespace labels {
 // folder, by a name the program would take for one of its own.
 files::Status CheckOutputTarget(const QString& appDir, const QString& target);
 
+// Whether the program may write one of its own files (the settings, the
+// language file, a label file, a rescue file) at path, in the working folder
+// path lies in. Written through a link (or under another name of one file)
+// only when what it reaches is none of the program's other files nor anything
+// in BACKUP or PHOTOS: a settings file that is a link to an entry file must
+// never rewrite that logbook as text. Refused with Problem::ReachesOther.
+files::Status CheckOwnFile(const QString& path);
+
 } // namespace labels

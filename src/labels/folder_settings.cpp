@@ -4,6 +4,9 @@
 #include "files/file_names.h"
 #include "files/folder_files.h"
 #include "files/text_file.h"
+#include "labels/folder_labels.h"
+
+#include <QFileInfo>
 
 namespace labels {
 namespace {
@@ -32,14 +35,19 @@ QString KeyOf(const QString& line)
     return line.left(equals).trimmed();
 }
 
-// The lines of the file: none when it does not exist yet.
-files::Status ReadSettings(const QString& appDir, QString& path, QStringList& lines)
+// The lines of the file: none when it does not exist yet. toWrite: the file
+// is about to be written, which a link to another of the program's files refuses.
+files::Status ReadSettings(const QString& appDir, QString& path, QStringList& lines,
+                           bool toWrite = false)
 {
     path = files::FindInFolder(appDir, files::names::SettingsFile());
-    if (path.isEmpty()) {
+    if (path.isEmpty())
         path = appDir + files::names::SettingsFile();
+    if (toWrite)
+        if (files::Status own = CheckOwnFile(path); !own.Succeeded())
+            return own;
+    if (!QFileInfo::exists(path))
         return files::Status::Success();
-    }
     return files::ReadTextLines(path, lines, files::TextReading::ByContent);
 }
 
@@ -110,7 +118,7 @@ files::Status KeepFolderSetting(const QString& appDir, const QString& section, c
     QString path;
     QStringList lines;
     // A file that cannot be read is never written over: what it holds stays.
-    if (files::Status read = ReadSettings(appDir, path, lines); !read.Succeeded())
+    if (files::Status read = ReadSettings(appDir, path, lines, true); !read.Succeeded())
         return read;
     const QString line = key + QLatin1Char('=') + value;
     auto [first, end] = SectionLines(lines, section);

@@ -5,6 +5,7 @@
 #include "files/folder_files.h"
 #include "files/text_file.h"
 #include "files/windows1252.h"
+#include "labels/folder_labels.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -86,6 +87,8 @@ files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings)
 
 files::Status WriteLanguageFile(const QString& path, const LanguageSettings& settings)
 {
+    if (files::Status own = CheckOwnFile(path); !own.Succeeded())
+        return own;
     return files::WriteTextLines(path, {settings.languageCode, settings.logoFile});
 }
 
@@ -114,6 +117,8 @@ bool LabelFileCanStore(const QString& path, const QString& text)
 
 files::Status WriteLabelValues(const QString& path, const QList<std::pair<int, QString>>& values)
 {
+    if (files::Status own = CheckOwnFile(path); !own.Succeeded())
+        return own;
     QByteArray bytes;
     if (files::Status read = ReadLabelBytes(path, bytes); !read.Succeeded())
         return read;

@@ -421,6 +421,13 @@ Texts TextsOf(Message message)
                 u"Vantorix.INI holds lines about this logbook's fields that do not read (from "
                 u"a newer version, or edited by hand); those fields stay text and the file is "
                 u"not changed: %1."};
+    case Message::FieldsChangedOutside:
+        return {u"La sorte de ces champs a été changée dans %2 par un autre programme depuis "
+                u"l'ouverture de la fenêtre, et n'a donc pas été remplacée : %1. Ouvrez à "
+                u"nouveau Édition > Champs… pour la voir telle qu'elle est.",
+                u"The kind of these fields was changed in %2 by another program since the "
+                u"window opened, so it was not replaced: %1. Open Edit > Fields… again to see "
+                u"it as it is now."};
     case Message::FieldsNotKept:
         return {u"Les sortes de champs n'ont pas été gardées : %1.",
                 u"The kinds of the fields were not kept: %1."};
@@ -1197,6 +1204,13 @@ Texts TextsOf(files::Problem problem)
                 u"ses photos) : choisissez un autre fichier",
                 u"%1 is one of the program's own files (a logbook, its labels, its copies or "
                 u"its photos): choose another file"};
+    case files::Problem::ReachesOther:
+        return {u"%1 mène (par un lien ou un autre nom) à un autre des fichiers du programme (un "
+                u"journal, ses libellés, ses copies ou ses photos) : rien n'a été écrit à "
+                u"travers lui. Remplacez ce lien par un fichier ordinaire",
+                u"%1 leads (through a link or another name) to another of the program's files "
+                u"(a logbook, its labels, its copies or its photos): nothing was written through "
+                u"it. Replace the link by an ordinary file"};
     }
     return {u"", u""};
 }

@@ -111,9 +111,10 @@ enum class Message
     FieldsText,
     FieldsNumber,
     FieldsTime,
-    FieldsNotKept,    // %1 why
-    FieldsIgnored,    // %1 the lines
-    LogbookNotListed, // %1 the logbook, %2 why
+    FieldsNotKept,        // %1 why
+    FieldsIgnored,        // %1 the lines
+    FieldsChangedOutside, // %1 the fields' captions, %2 the settings file
+    LogbookNotListed,     // %1 the logbook, %2 why
     ListCount,
     ListCountFiltered, // %1 the rows shown, %2 all, %3 the filter
     ListThisLogbook,

@@ -338,8 +338,11 @@ void Session::SaveBeforeEnd(const store::Entry& shown)
     QStringList lines{captions.first() + QStringLiteral(": ") + QString::number(position + 1)};
     for (int k = 1; k <= store::FieldsPerEntry; ++k)
         lines.append(captions.at(k) + QStringLiteral(": ") + typed.Field(k));
-    // Nobody can be told now; the next start tells.
-    (void)files::WriteTextLines(m_files.RescueFile(m_labels.logbookName), lines);
+    // Nobody can be told now; the next start tells. Never through a link
+    // onto another of the program's files.
+    const QString rescue = m_files.RescueFile(m_labels.logbookName);
+    if (labels::CheckOwnFile(rescue).Succeeded())
+        (void)files::WriteTextLines(rescue, lines);
 }
 
 Outcome Session::RescueLeft() const
@@ -625,14 +628,22 @@ labels::FieldKinds Session::FieldKinds(QStringList* ignored) const
     return *m_kinds;
 }
 
-Outcome Session::KeepFieldKinds(const labels::FieldKinds& kinds)
+Outcome Session::KeepFieldKinds(const labels::FieldKinds& shown, const labels::FieldKinds& kinds)
 {
     m_kinds.reset(); // read again, as the file now holds them
+    QList<int> outside;
     if (const files::Status kept =
-            labels::KeepFieldKinds(m_files.Folder(), m_labels.logbookName, kinds);
+            labels::KeepFieldKinds(m_files.Folder(), m_labels.logbookName, shown, kinds, &outside);
         !kept.Succeeded())
         return Outcome::Failed(M::FieldsNotKept, {Describe(kept)});
-    return {};
+    if (outside.isEmpty())
+        return {};
+    QStringList captions;
+    const QStringList header = csv::Header(m_labels.values);
+    for (const int k : outside)
+        captions.append(header.value(k));
+    return Outcome::Failed(M::FieldsChangedOutside,
+                           {captions.join(QStringLiteral(", ")), Native(m_files.SettingsFile())});
 }
 
 Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int listed)
@@ -731,10 +742,12 @@ Outcome Session::RunImport(const PlannedImport& planned)
     result.told.append(Told::StepDone(M::ImportDone, {QString::number(planned.plan.placed.size()),
                                                       csv::EntryRanges(planned.plan.placed)}));
     // The columns as chosen, for the next file with this header; a settings
-    // file that cannot be written costs only that.
-    (void)labels::KeepFolderSetting(m_files.Folder(), ImportSection,
-                                    csv::HeaderKey(planned.plan.fileHeader),
-                                    csv::WriteRoles(planned.plan.roles));
+    // file that cannot be written costs only that, and is said.
+    if (const files::Status kept = labels::KeepFolderSetting(
+            m_files.Folder(), ImportSection, csv::HeaderKey(planned.plan.fileHeader),
+            csv::WriteRoles(planned.plan.roles));
+        !kept.Succeeded())
+        result.told.append({M::SettingNotSaved, {Describe(kept)}});
     return result;
 }
 

@@ -336,7 +336,10 @@ public:
     // keeping them; a settings file that cannot be written is told.
     // ignored, when given: the lines of the section that could not be read.
     labels::FieldKinds FieldKinds(QStringList* ignored = nullptr) const;
-    Outcome KeepFieldKinds(const labels::FieldKinds& kinds);
+    // shown: the kinds the user saw (FieldKinds() when the dialog opened);
+    // only those changed from them are written, and a field another program
+    // changed since is said (FieldsChangedOutside), not written over.
+    Outcome KeepFieldKinds(const labels::FieldKinds& shown, const labels::FieldKinds& kinds);
 
     // Runs the plan and remembers its choice of columns for the file's header.
     Outcome RunImport(const PlannedImport& planned);

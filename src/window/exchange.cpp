@@ -69,11 +69,11 @@ void ImportCsv(CommandContext& c)
 
 void Fields(CommandContext& c)
 {
-    FieldsDialog dialog(c.session.Labels().values, c.session.FieldKinds(), c.session.Language(),
-                        &c.window);
+    const labels::FieldKinds shown = c.session.FieldKinds();
+    FieldsDialog dialog(c.session.Labels().values, shown, c.session.Language(), &c.window);
     if (!c.dialogs.Run(dialog) || c.Ended())
         return;
-    (void)c.Tell(c.session.KeepFieldKinds(dialog.Kinds()));
+    (void)c.Tell(c.session.KeepFieldKinds(shown, dialog.Kinds()));
     c.ApplyFieldKinds();
     c.ApplyToViews();
 }

@@ -4,6 +4,8 @@
 #include "files/windows1252.h"
 #include "labels/defaults.h"
 #include "labels/field_kinds.h"
+#include "labels/folder_labels.h"
+#include "labels/folder_settings.h"
 #include "labels/label_files.h"
 #include "support/file_faults.h"
 
@@ -12,7 +14,9 @@
 #include <QtTest>
 
 #include <cmath>
+
 #include <limits>
+#include <unistd.h>
 
 class LabelFilesTest : public QObject
 {
@@ -35,6 +39,8 @@ private slots:
     void fieldValues_data();
     void fieldValues();
     void fieldKindsKeptPerLogbook();
+    void ownFilesNeverWrittenThroughALink_data();
+    void ownFilesNeverWrittenThroughALink();
 };
 
 void LabelFilesTest::labelValue_data()
@@ -316,15 +322,17 @@ void LabelFilesTest::fieldKindsKeptPerLogbook()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    QVERIFY(test::WriteBytes(folder + "Vantorix.INI",
-                             "; mine\r\n[Logbook Journal]\r\nCarriedTotal=12:00\r\nField4=colour;x\r\n"));
-    labels::FieldKinds kinds = labels::ReadFieldKinds(folder, "journal");
+    QVERIFY(test::WriteBytes(
+        folder + "Vantorix.INI",
+        "; mine\r\n[Logbook Journal]\r\nCarriedTotal=12:00\r\nField4=colour;x\r\n"));
+    const labels::FieldKinds shown = labels::ReadFieldKinds(folder, "journal");
+    labels::FieldKinds kinds = shown;
     QVERIFY(std::none_of(kinds.begin(), kinds.end(),
                          [](const labels::FieldKind& kind) { return kind.IsCounted(); }));
     kinds[4] = {labels::ValueKind::Number, "Profondeur max", "Max depth", "m", false};
     kinds[13] = {labels::ValueKind::Time, "Nuit", "Night", "", true};
     kinds[2] = {labels::ValueKind::Number, "x", "x", "", true}; // the end time never counts
-    QVERIFY(labels::KeepFieldKinds(folder, "Journal", kinds).Succeeded());
+    QVERIFY(labels::KeepFieldKinds(folder, "Journal", shown, kinds).Succeeded());
     QCOMPARE(test::ReadBytes(folder + "Vantorix.INI"),
              QByteArray("; mine\r\n[Logbook Journal]\r\nField14=time;Nuit;Night;;1\r\n"
                         "Field5=number;Profondeur max;Max depth;m;0\r\nCarriedTotal=12:00\r\n"
@@ -336,14 +344,97 @@ void LabelFilesTest::fieldKindsKeptPerLogbook()
     QCOMPARE(read[4].Placeholder("F"), QString("Profondeur max (m)"));
     QCOMPARE(read[13].Placeholder("E"), QString("Night (H:MM)"));
     // Back to text: said once, nothing written again when nothing changes.
+    const labels::FieldKinds shownAgain = read;
     kinds[4] = {};
-    QVERIFY(labels::KeepFieldKinds(folder, "Journal", kinds).Succeeded());
+    QVERIFY(labels::KeepFieldKinds(folder, "Journal", shownAgain, kinds).Succeeded());
     QVERIFY(!labels::ReadFieldKinds(folder, "Journal")[4].IsCounted());
     const QByteArray kept = test::ReadBytes(folder + "Vantorix.INI");
     QVERIFY(kept.contains("Field5=text\r\n"));
-    QVERIFY(labels::KeepFieldKinds(folder, "Journal", kinds).Succeeded());
+    QVERIFY(labels::KeepFieldKinds(folder, "Journal", shownAgain, kinds).Succeeded());
     QCOMPARE(test::ReadBytes(folder + "Vantorix.INI"), kept);
+
+    // Another program changes a line while the dialog shows the kinds: kept
+    // unchanged, nothing is written over it; changed, it is said and left.
+    const labels::FieldKinds seen = labels::ReadFieldKinds(folder, "Journal");
+    QByteArray newer = kept;
+    newer.replace("Field14=time;Nuit;Night;;1", "Field14=number;Atterrissages;Landings;;1");
+    QVERIFY(test::WriteBytes(folder + "Vantorix.INI", newer));
+    QList<int> outside;
+    QVERIFY(labels::KeepFieldKinds(folder, "Journal", seen, seen, &outside).Succeeded());
+    QVERIFY(outside.isEmpty());
+    QCOMPARE(test::ReadBytes(folder + "Vantorix.INI"), newer);
+    labels::FieldKinds changed = seen;
+    changed[13] = {};
+    changed[3] = {labels::ValueKind::Number, "Lieu", "Place", "", false};
+    QVERIFY(labels::KeepFieldKinds(folder, "Journal", seen, changed, &outside).Succeeded());
+    QCOMPARE(outside, QList<int>{14});
+    const QByteArray after = test::ReadBytes(folder + "Vantorix.INI");
+    QVERIFY(after.contains("Field14=number;Atterrissages;Landings;;1\r\n"));
+    QVERIFY(after.contains("Field4=number;Lieu;Place;;0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(LabelFilesTest)
+// The settings, the language file and a label file, each a link (or another
+// name) for one of the program's other files: what it reaches stays byte for
+// byte; a link to a file of the user's own is written through.
+void LabelFilesTest::ownFilesNeverWrittenThroughALink_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reaches");
+    QTest::addColumn<bool>("written");
+    // clang-format off
+    const QStringList own = {"Vantorix.INI", "LANGLOGO.CFG", "Vantorix_E.CFG"};
+    for (const QString& file : own) {
+        QTest::addRow("%s to the open logbook", qPrintable(file))        << file << "Journal.DON"             << false;
+        QTest::addRow("%s to another logbook", qPrintable(file))         << file << "Dives 2.don"             << false;
+        QTest::addRow("%s to a copy in BACKUP", qPrintable(file))        << file << "BACKUP/Journal-before-delete.DON" << false;
+        QTest::addRow("%s to the print flags", qPrintable(file))         << file << "Vantorix.IMP"            << false;
+        QTest::addRow("%s to a photo", qPrintable(file))                 << file << "PHOTOS/PHOTO.JPG"        << false;
+        QTest::addRow("%s as another name of a logbook", qPrintable(file)) << file << "hard:Journal.DON"      << false;
+        QTest::addRow("%s to a logbook not made yet", qPrintable(file))  << file << "missing:Dives 3.DON"     << false;
+        QTest::addRow("%s to a file of the user's", qPrintable(file))    << file << "../mine.txt"             << true;
+    }
+    // clang-format on
+}
+
+void LabelFilesTest::ownFilesNeverWrittenThroughALink()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reaches);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/Logbook/";
+    QVERIFY(QDir().mkpath(folder + "BACKUP") && QDir().mkpath(folder + "PHOTOS"));
+    const QByteArray bytes = "\x05\x00Total, and more bytes that are not text \x00\x01\xFF";
+    const bool hard = reaches.startsWith("hard:");
+    const bool missing = reaches.startsWith("missing:");
+    const QString target = folder + reaches.section(':', -1);
+    if (!missing)
+        QVERIFY(test::WriteBytes(target, bytes));
+    const QString path = folder + file;
+    if (hard)
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
+                 0);
+    else
+        QVERIFY(QFile::link(target, path));
+
+    files::Status status;
+    if (file == "Vantorix.INI")
+        status = labels::KeepFolderSetting(folder, "Import", "a;b", "1,4");
+    else if (file == "LANGLOGO.CFG")
+        status = labels::WriteLanguageFile(path, {"E", "LOGO.JPG"});
+    else
+        status = labels::WriteLabelValues(path, {{1, "Journal"}});
+    QCOMPARE(status.Succeeded(), written);
+    if (written) {
+        QVERIFY(test::ReadBytes(target) != bytes);
+        QVERIFY(QFileInfo(path).isSymLink()); // written through, the link kept
+        return;
+    }
+    QCOMPARE(status.problem, files::Problem::ReachesOther);
+    QCOMPARE(QFileInfo::exists(target), !missing);
+    if (!missing)
+        QCOMPARE(test::ReadBytes(target), bytes);
+}
+
 #include "tst_label_files.moc"
