@@ -22,6 +22,11 @@ FolderBeacon::FolderBeacon() : m_listener(std::make_unique<Listener>()) {}
 
 FolderBeacon::~FolderBeacon() = default;
 
+QString FolderBeacon::PathFor(const QString& folder)
+{
+    return NameFor(folder);
+}
+
 bool FolderBeacon::CallWindowOf(const QString& folder)
 {
     QLocalSocket socket;

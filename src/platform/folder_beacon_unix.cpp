@@ -1,5 +1,6 @@
-// The folder's socket on Unix: a socket file in the temporary folder (where
-// Qt's QLocalServer would put it), which its owner alone may reach.
+// The folder's socket on Unix: a socket file in the user's runtime folder,
+// which the user alone may enter, and which is trusted only when it and the
+// program answering on it are the user's own.
 #include "platform/folder_beacon.h"
 
 #include <QDir>
@@ -30,9 +31,51 @@ constexpr int SendFlags = MSG_NOSIGNAL; // a window gone meanwhile is no signal 
 constexpr int SendFlags = 0;
 #endif
 
+// A real folder (no link) of this user that nobody else may enter.
+bool IsPrivateFolder(const QByteArray& path)
+{
+    struct stat info = {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The folder the sockets live in: the user's runtime folder ($XDG_RUNTIME_DIR),
+// else a folder of the user's own in the temporary folder, made with mode
+// 0700. Empty when neither is the user's alone: another user could have put
+// anything there, so no socket is listened to or called.
+QByteArray SocketFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime))
+        return runtime;
+    const QByteArray own =
+        QFile::encodeName(QDir::tempPath()) + "/vantorix-" + QByteArray::number(::geteuid());
+    if (::mkdir(own.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return {};
+    return IsPrivateFolder(own) ? own : QByteArray();
+}
+
 QByteArray SocketPath(const QString& folder)
 {
-    return QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + FolderBeacon::NameFor(folder));
+    const QByteArray socketFolder = SocketFolder();
+    if (socketFolder.isEmpty())
+        return {};
+    return socketFolder + '/' + QFile::encodeName(FolderBeacon::NameFor(folder));
+}
+
+// The user at the other end of a connected socket, as the system knows it.
+bool PeerIsThisUser(int socket)
+{
+#if defined(SO_PEERCRED)
+    ucred peer = {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+#else
+    uid_t user = 0;
+    gid_t group = 0;
+    return ::getpeereid(socket, &user, &group) == 0 && user == ::geteuid();
+#endif
 }
 
 // False when the path is longer than a socket's address can hold.
@@ -107,10 +150,22 @@ FolderBeacon::FolderBeacon() : m_listener(std::make_unique<Listener>()) {}
 
 FolderBeacon::~FolderBeacon() = default;
 
+QString FolderBeacon::PathFor(const QString& folder)
+{
+    return QFile::decodeName(SocketPath(folder));
+}
+
 bool FolderBeacon::CallWindowOf(const QString& folder)
 {
+    const QByteArray path = SocketPath(folder);
     sockaddr_un address;
-    if (!AddressOf(SocketPath(folder), address))
+    if (path.isEmpty() || !AddressOf(path, address))
+        return false;
+    // Only a socket of this user's, answered by a program of this user's, is
+    // a window: anything else at its place is no window, and this start opens one.
+    struct stat info = {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) ||
+        info.st_uid != ::geteuid())
         return false;
     const int socket = NewSocket();
     if (socket < 0)
@@ -118,7 +173,9 @@ bool FolderBeacon::CallWindowOf(const QString& folder)
     // A window that does not take the call within the wait is not answering.
     const timeval wait = {WaitSeconds, 0};
     (void)::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    bool sent = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    bool sent =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        PeerIsThisUser(socket);
     for (size_t done = 0; sent && done < ComeForward.size();) {
         const ssize_t written =
             ::send(socket, ComeForward.data() + done, ComeForward.size() - done, SendFlags);
@@ -137,12 +194,12 @@ bool FolderBeacon::Listen(const QString& folder)
     m_listener->Close();
     const QByteArray path = SocketPath(folder);
     sockaddr_un address;
-    if (!AddressOf(path, address))
+    if (path.isEmpty() || !AddressOf(path, address))
         return false;
-    // Made in a folder of its own that only this user may enter, then moved
-    // into place readable by its owner alone: no other user ever reaches it.
-    // The move takes the place of a socket left by a crash.
-    QByteArray draftFolder = QFile::encodeName(QDir::tempPath()) + "/vantorix-XXXXXX";
+    // Made in a folder of its own, then moved into place readable by its
+    // owner alone: no other user ever reaches it. The move takes the place of
+    // a socket left by a crash.
+    QByteArray draftFolder = path.left(path.lastIndexOf('/')) + "/vantorix-XXXXXX";
     if (!::mkdtemp(draftFolder.data()))
         return false;
     const QByteArray draft = draftFolder + "/socket";
@@ -172,6 +229,10 @@ bool FolderBeacon::Listen(const QString& folder)
     connect(listener.notifier.get(), &QSocketNotifier::activated, this, [this, socket] {
         for (int caller; (caller = ::accept(socket, nullptr, nullptr)) >= 0;) {
             CloseOnExec(caller);
+            if (!PeerIsThisUser(caller)) {
+                (void)::close(caller);
+                continue;
+            }
             MakeNonBlocking(caller);
             auto* const notifier =
                 new QSocketNotifier(caller, QSocketNotifier::Read, m_listener->notifier.get());

@@ -11,11 +11,63 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The user id another user's programs run under, in tests run as root.
+constexpr uid_t OtherUser = 65534;
+
+// A program of another user listening on a socket made in folder (which that
+// user may enter), as another local user could; it writes "called" beside
+// the socket when anyone calls. Ends with the test (killed).
+pid_t ListenAsAnotherUser(const QString& folder, const QString& socketPath)
+{
+    const QByteArray path = QFile::encodeName(socketPath);
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    if (::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0)
+        ::_exit(2);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket, 4) != 0)
+        ::_exit(3);
+    ::alarm(30);
+    for (int caller; (caller = ::accept(socket, nullptr, nullptr)) >= 0;) {
+        const QByteArray called = QFile::encodeName(folder + "/called");
+        (void)::close(::open(called.constData(), O_CREAT | O_WRONLY, 0666));
+        (void)::close(caller);
+    }
+    ::_exit(0);
+}
+
+} // namespace
+
 class FolderBeaconTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The tests' own runtime folder, which only this user may enter.
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
     void aSecondCallBringsTheWindowForward()
     {
         QTemporaryDir a;
@@ -37,8 +89,8 @@ private slots:
     {
         QTemporaryDir folder;
         // What a crash leaves: the socket's file, nobody listening.
-        const QString left =
-            QDir::tempPath() + "/" + platform::FolderBeacon::NameFor(folder.path());
+        const QString left = platform::FolderBeacon::PathFor(folder.path());
+        QVERIFY(left.startsWith(m_runtime.path() + "/"));
         QFile file(left);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -55,8 +107,7 @@ private slots:
     void theSocketIsTheOwnersAndGoesWithTheWindow()
     {
         QTemporaryDir folder;
-        const QString path =
-            QDir::tempPath() + "/" + platform::FolderBeacon::NameFor(folder.path());
+        const QString path = platform::FolderBeacon::PathFor(folder.path());
         {
             platform::FolderBeacon beacon;
             QVERIFY(beacon.Listen(folder.path()));
@@ -108,7 +159,7 @@ private slots:
         QSignalSpy called(&beacon, &platform::FolderBeacon::comeForward);
         {
             QLocalSocket caller;
-            caller.connectToServer(platform::FolderBeacon::NameFor(folder.path()));
+            caller.connectToServer(platform::FolderBeacon::PathFor(folder.path()));
             QVERIFY(caller.waitForConnected(1000));
             for (const QByteArray& piece : pieces) {
                 caller.write(piece);
@@ -133,12 +184,13 @@ private slots:
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        QTemporaryDir runtime; // Qt's own warning about a missing one is no word of ours
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
         program.setProcessEnvironment(environment);
         program.start(VANTORIX_PROGRAM, {folder.path()});
         QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 20000);
+        // A start that does not find the window opens its own: it would never
+        // end by itself, so the test ends it and fails in seconds.
+        const auto stop = qScopeGuard([&program] { program.kill(); });
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 5000);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(program.readAllStandardError(), QByteArray());
@@ -146,6 +198,77 @@ private slots:
         // Nothing was made in the folder: the window there does the work.
         QVERIFY(QDir(folder.path()).isEmpty());
     }
+
+    // Another user's socket at its place, or a socket of this user's answered
+    // by another user's program, is no window: never called ("come forward"
+    // never sent), and the start opens its own window.
+    void anotherUsersSocketIsNoWindow_data()
+    {
+        QTest::addColumn<bool>("ownedHere");
+        QTest::newRow("another user's socket") << false;
+        QTest::newRow("this user's socket, another user's program") << true;
+    }
+    void anotherUsersSocketIsNoWindow()
+    {
+        QFETCH(bool, ownedHere);
+        if (::geteuid() != 0)
+            QSKIP("another user's programs can be started only by root");
+        QTemporaryDir folder;
+        QTemporaryDir shared; // where the other user may make its socket
+        QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
+        const QString made = shared.path() + "/socket";
+        const pid_t other = ListenAsAnotherUser(shared.path(), made);
+        const auto stop = qScopeGuard([other] {
+            ::kill(other, SIGKILL);
+            (void)::waitpid(other, nullptr, 0);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(made), 5000);
+        const QString path = platform::FolderBeacon::PathFor(folder.path());
+        QVERIFY(QFile::rename(made, path));
+        if (ownedHere)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), ::geteuid(), ::getegid()), 0);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!platform::FolderBeacon::CallWindowOf(folder.path()));
+        QVERIFY(timer.elapsed() < 3000);
+        QTest::qWait(100);
+        // Called, it heard nothing: the connection ended before a word.
+        QCOMPARE(QFileInfo::exists(shared.path() + "/called"), ownedHere);
+        // This user's window takes its place.
+        platform::FolderBeacon beacon;
+        QVERIFY(beacon.Listen(folder.path()));
+        QSignalSpy forward(&beacon, &platform::FolderBeacon::comeForward);
+        QVERIFY(platform::FolderBeacon::CallWindowOf(folder.path()));
+        QTRY_COMPARE(forward.count(), 1);
+    }
+
+    // A runtime folder others may enter is not used; nor is a folder of the
+    // temporary folder that is not this user's: then there is no socket.
+    void onlyAFolderOfTheUsersOwn()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(open.path(), QFile::Permissions(0x7777)));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
+        const auto back = qScopeGuard(
+            [this] { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path())); });
+        const QString own = QDir::tempPath() + QStringLiteral("/vantorix-%1").arg(::geteuid());
+        QCOMPARE(QFileInfo(platform::FolderBeacon::PathFor(folder.path())).path(), own);
+        QCOMPARE(QFile::permissions(own) & 0x0077, QFile::Permissions());
+        if (::geteuid() != 0)
+            return;
+        QVERIFY(QDir(own).removeRecursively());
+        QVERIFY(QDir().mkpath(own));
+        QCOMPARE(::chown(QFile::encodeName(own).constData(), OtherUser, OtherUser), 0);
+        const auto removed = qScopeGuard([own] { QDir(own).removeRecursively(); });
+        QCOMPARE(platform::FolderBeacon::PathFor(folder.path()), QString());
+        platform::FolderBeacon beacon;
+        QVERIFY(!beacon.Listen(folder.path()));
+        QVERIFY(!platform::FolderBeacon::CallWindowOf(folder.path()));
+    }
+
+private:
+    QTemporaryDir m_runtime;
 };
 
 QTEST_GUILESS_MAIN(FolderBeaconTest)
