@@ -228,13 +228,14 @@ template <typename Buffer> void AppendNumber(Buffer& to, double value)
 }
 
 // Text for XML: the five markup characters as entities, a control character
-// (which XML cannot hold) as "_xHHHH_", as the format reads it back.
+// (which XML cannot hold) as "_xHHHH_", as the format reads it back. A CR is
+// one of them: a reader of XML turns a raw one into LF.
 template <typename Buffer> void AppendEscaped(Buffer& to, QByteArrayView utf8, bool quotes = false)
 {
     // Runs of plain bytes go in at once.
     const auto plain = [quotes](char c) {
         return c != '&' && c != '<' && c != '>' && (c != '"' || !quotes) &&
-               (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r');
+               (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n');
     };
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         qsizetype run = i;
@@ -261,7 +262,7 @@ template <typename Buffer> void AppendEscaped(Buffer& to, QByteArrayView utf8, b
             to.append(quotes ? "&quot;" : "\"");
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
                 char code[8];
                 std::snprintf(code, sizeof code, "_x%04X_", static_cast<unsigned char>(c));
                 to.append(code);
@@ -720,9 +721,17 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
     for (int k = 1; k <= store::FieldsPerEntry; ++k) {
         const QByteArray column = ColumnName(k).toLatin1();
         const QByteArray sum = "SUM(" + column + "2:" + column + sumTo + ')';
+        // Without an entry, a sum would reach its own row (a circular
+        // reference): the total is the value 0 itself.
+        const auto total = [&](double value, Style style) {
+            if (rows.empty())
+                book.Number(totalRow, k, 0, style);
+            else
+                book.Formula(totalRow, k, sum, value, style);
+        };
         if (k == store::DurationField) {
             if (!textDuration) {
-                book.Formula(totalRow, k, sum, minutesSum, Style::Total);
+                total(minutesSum, Style::Total);
                 continue;
             }
             // A sum would skip the texts and disagree with the logbook: its
@@ -738,8 +747,8 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
         // The fields that count whose total means something: their sum too.
         const labels::FieldKind& kind = sheet.kinds[static_cast<std::size_t>(k - 1)];
         if (kind.IsCounted() && kind.summed)
-            book.Formula(totalRow, k, sum, sums[static_cast<std::size_t>(k)],
-                         kind.kind == labels::ValueKind::Time ? Style::Total : Style::Bold);
+            total(sums[static_cast<std::size_t>(k)],
+                  kind.kind == labels::ValueKind::Time ? Style::Total : Style::Bold);
     }
     book.EndRow();
     return files::WriteWholeFile(target, book.Finish(lastRow));

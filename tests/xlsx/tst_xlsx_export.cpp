@@ -47,7 +47,8 @@ QByteArray Worksheet(const QString& zip)
 // The XML of one cell ("B2"), its attributes and content.
 QString CellXml(const QByteArray& sheet, const QString& reference)
 {
-    const QRegularExpression cell(QStringLiteral("<c r=\"%1\"[^>]*>.*?</c>").arg(reference));
+    const QRegularExpression cell(QStringLiteral("<c r=\"%1\"[^>]*>.*?</c>").arg(reference),
+                                  QRegularExpression::DotMatchesEverythingOption);
     return cell.match(QString::fromUtf8(sheet)).captured(0);
 }
 
@@ -88,22 +89,26 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(test::WriteBytes(
-            m_dir.filePath("Journal.DON"),
-            test::LogbookBytes({
-                {0, Fields({{1, "05/04/2019"},
-                            {2, "8:05"},
-                            {3, "09:35"},
-                            {4, "=1+1"},
-                            {6, "a_x000D_b"},
-                            {13, "01:30"}})},
-                {2, Fields({{1, "31/02/2024"}, {2, "ab"}, {5, "@home, -3"}, {13, "1h"}})},
-                {3, Fields({{1, "1899-12-30"},
-                            {7, "a\x01"
-                                "b"},
-                            {12, QString(60, 'x')},
-                            {13, "25:15"}})},
-            })));
+        QVERIFY(
+            test::WriteBytes(m_dir.filePath("Journal.DON"), test::LogbookBytes({
+                                                                {0, Fields({{1, "05/04/2019"},
+                                                                            {2, "8:05"},
+                                                                            {3, "09:35"},
+                                                                            {4, "=1+1"},
+                                                                            {6, "a_x000D_b"},
+                                                                            {13, "01:30"}})},
+                                                                {2, Fields({{1, "31/02/2024"},
+                                                                            {2, "ab"},
+                                                                            {5, "@home, -3"},
+                                                                            {8, "end_x0041_"},
+                                                                            {9, "two\r\nlines"},
+                                                                            {13, "1h"}})},
+                                                                {3, Fields({{1, "1899-12-30"},
+                                                                            {7, "a\x01"
+                                                                                "b"},
+                                                                            {12, QString(60, 'x')},
+                                                                            {13, "25:15"}})},
+                                                            })));
         m_target = m_dir.filePath("out.xlsx");
         QVERIFY(Export("E", m_target).Succeeded());
         m_sheet = Worksheet(m_target);
@@ -129,6 +134,10 @@ private slots:
                                              << "s=\"\\d+\"><v>0.399305";
         QTest::newRow("a typed escape stays as typed") << "G2"
                                                        << "<t>a_x005F_x000D_b</t>";
+        QTest::newRow("a typed escape at the very end") << "I3"
+                                                        << "<t>end_x005F_x0041_</t>";
+        QTest::newRow("a CR kept, which XML would read as LF") << "J3"
+                                                               << "<t>two_x000D_\nlines</t>";
         QTest::newRow("a control character, which XML cannot hold") << "H4"
                                                                     << "<t>a_x0001_b</t>";
         QTest::newRow("not a time: text") << "C3"
@@ -214,6 +223,62 @@ private slots:
             CellXml(sheet, "N4").contains(QRegularExpression("<f>SUM\\(N2:N3\\)</f><v>1.1145833")),
             qPrintable(CellXml(sheet, "N4")));
         QVERIFY(Unzipped(target, "xl/comments1.xml").isEmpty());
+    }
+
+    // An empty logbook's totals are the value 0, never a sum that would reach
+    // its own row (a circular reference, which a spreadsheet refuses).
+    void emptyLogbookTotalIsNoSumOfItself()
+    {
+        QTemporaryDir dir;
+        QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"), test::LogbookBytes({})));
+        store::EntryStore entries;
+        QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), QString()).Succeeded());
+        const labels::LabelSet captions = labels::BuiltInLabels("E");
+        xlsx::Sheet sheet{csv::Header(captions), captions.Line(labels::TotalCaptionLine), "E",
+                          "note", "Journal"};
+        sheet.kinds[13] = {labels::ValueKind::Time, "Nuit", "Night", "", true};
+        const QString target = dir.filePath("out.xlsx");
+        QVERIFY(xlsx::ExportLogbook(entries, sheet, target).Succeeded());
+        const QByteArray xml = Worksheet(target);
+        QCOMPARE(xml.count("<f>"), 0);
+        for (const char* cell : {"N2", "O2"})
+            QVERIFY2(CellXml(xml, cell).contains("<v>0</v>"), qPrintable(CellXml(xml, cell)));
+    }
+
+    // Each member's local header says what its central directory entry says
+    // (a reader that streams the archive goes by the local headers alone).
+    void localHeadersAgreeWithTheCentralDirectory()
+    {
+        const QByteArray zip = test::ReadBytes(m_target);
+        const auto u16 = [&zip](qsizetype at) {
+            return static_cast<quint16>(static_cast<unsigned char>(zip[at]) |
+                                        static_cast<unsigned char>(zip[at + 1]) << 8);
+        };
+        const auto u32 = [&](qsizetype at) {
+            return static_cast<quint32>(u16(at)) | static_cast<quint32>(u16(at + 2)) << 16;
+        };
+        const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+        QVERIFY(end > 0);
+        const int members = u16(end + 10);
+        QVERIFY(members > 5);
+        qsizetype entry = u32(end + 16);
+        QCOMPARE(qsizetype(u32(end + 16) + u32(end + 12)), end);
+        qsizetype expectedLocal = 0;
+        for (int m = 0; m < members; ++m) {
+            QCOMPARE(u32(entry), quint32(0x02014b50));
+            const quint16 nameLength = u16(entry + 28);
+            const QByteArray name = zip.mid(entry + 46, nameLength);
+            const qsizetype local = u32(entry + 42);
+            QCOMPARE(local, expectedLocal); // members follow each other, nothing between
+            QCOMPARE(u32(local), quint32(0x04034b50));
+            // Version needed, flags, method, time, date, CRC, both sizes, the name's length.
+            QVERIFY2(zip.mid(local + 4, 22) == zip.mid(entry + 6, 22), name.constData());
+            QCOMPARE(zip.mid(local + 30, u16(local + 26)), name);
+            QCOMPARE(u16(local + 6) & 0x0008, 0); // sizes in the header, no data descriptor
+            expectedLocal = local + 30 + u16(local + 26) + u16(local + 28) + u32(local + 18);
+            entry += 46 + nameLength + u16(entry + 30) + u16(entry + 32);
+        }
+        QCOMPARE(expectedLocal, qsizetype(u32(end + 16)));
     }
 
     // A field that counts: a value alone is a number (its unit after it) or
