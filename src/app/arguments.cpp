@@ -2,6 +2,7 @@
 #include "app/arguments.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -127,14 +128,18 @@ Arguments ParseArguments(const QStringList& arguments)
             result.mistake = Arguments::Mistake::UnknownOption;
             result.what = (name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-")) + name;
         } else {
+            // Qt names the option between quotes ("Missing value after '--by'.", in
+            // any language): that option, with the name of its value.
             result.mistake = Arguments::Mistake::MissingValue;
-            result.what = QStringLiteral("--export-csv FILE");
+            static const QRegularExpression quoted(QStringLiteral("'-{1,2}([^']+)'"));
+            const QString name = quoted.match(parser.errorText()).captured(1);
+            result.what = QStringLiteral("--") + name;
             for (const char* option :
-                 {"print-pdf FILE", "export-xlsx FILE", "import-csv FILE", "by GROUP",
-                  "search TEXT", "value N", "columns LIST", "leave-out LIST", "date-order ORDER",
-                  "duration-unit UNIT", "keep-duration WHICH"}) {
+                 {"export-csv FILE", "print-pdf FILE", "export-xlsx FILE", "import-csv FILE",
+                  "by GROUP", "search TEXT", "value N", "columns LIST", "leave-out LIST",
+                  "date-order ORDER", "duration-unit UNIT", "keep-duration WHICH"}) {
                 const QString text = QLatin1String(option);
-                if (parser.errorText().contains(text.section(QLatin1Char(' '), 0, 0)))
+                if (text.section(QLatin1Char(' '), 0, 0) == name)
                     result.what = QStringLiteral("--") + text;
             }
         }

@@ -87,6 +87,11 @@ Texts TextsOf(Message message)
                 u"search, print and export the entries."};
     case Message::ReadOnlyTitle:
         return {u"lecture seule", u"read-only"};
+    case Message::ReadOnlyCommandTip:
+        return {u"%1 : le journal est ouvert en lecture seule (%2 ne peut pas être modifié), "
+                u"rien ne peut y être changé.",
+                u"%1: the logbook is open read-only (%2 cannot be written), so nothing in it "
+                u"can be changed."};
     case Message::AlreadyOpen:
         return {u"Le journal du dossier %1 est déjà ouvert dans une autre fenêtre de Vantorix.",
                 u"The logbook of the folder %1 is already open in another Vantorix window."};
@@ -1044,6 +1049,16 @@ Texts TextsOf(Message message)
                 u"importé.",
                 u"The logbook of the folder %1 is open in a Vantorix window: import from that "
                 u"window (File > Import CSV…) or close it. Nothing was imported."};
+    case Message::ImportBusy:
+        return {u"Une autre importation en ligne de commande écrit en ce moment dans le journal "
+                u"du dossier %1 : attendez qu'elle se termine. Rien n'a été importé.",
+                u"Another command-line import is writing the logbook of the folder %1 right "
+                u"now: wait until it ends. Nothing was imported."};
+    case Message::CommandLineLockNotAFile:
+        return {u"Le verrou du dossier ne peut pas être posé : %2. Supprimez %1 pour que le "
+                u"journal puisse à nouveau être modifié. Rien n'a été importé.",
+                u"The folder's lock cannot be taken: %2. Remove %1 so that the logbook can be "
+                u"changed again. Nothing was imported."};
     case Message::CommandLineLockedElsewhere:
         return {u"Le journal du dossier %1 semble ouvert sur l'ordinateur « %2 » (un dossier "
                 u"synchronisé ou copié). Fermez-le là-bas, ou ouvrez-le ici dans une fenêtre, qui "

@@ -26,6 +26,7 @@ enum class Message
     OtherLogbookUnopened, // %1 the logbook's name, %2 what went wrong
     StoreReadOnly,        // %1 the file
     ReadOnlyTitle,
+    ReadOnlyCommandTip,  // %1 the command, %2 the file that refuses writing
     AlreadyOpen,         // %1 the folder
     LockedElsewhere,     // %1 the other machine
     LockNotAFile,        // %1 the lock's path, %2 what it is (DescribeFailure)
@@ -303,6 +304,8 @@ enum class Message
     ImportDone,                 // %1 the rows, %2 the entries' numbers
     ImportRefusedAll,           // the command line: not every row can go in
     ImportLocked,               // %1 the folder
+    ImportBusy,                 // %1 the folder
+    CommandLineLockNotAFile,    // %1 the lock's path, %2 what it is (DescribeFailure)
     CommandLineLockedElsewhere, // %1 the folder, %2 the other machine
     CommandLineImportStopped,   // %1 why, %2 the copy made before the import
     CommandLineImportReadOnly,  // %1 the folder

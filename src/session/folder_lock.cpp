@@ -3,13 +3,31 @@
 #include "files/file_names.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace session {
+namespace {
+
+// Whether the program of this machine with that process id is a command-line
+// import (the only task that takes the lock), by its arguments.
+bool IsImportTask(qint64 pid)
+{
+    QFile arguments(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (pid <= 0 || !arguments.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 MostBytes = 64 * 1024;
+    const QList<QByteArray> words = arguments.read(MostBytes).split('\0');
+    return std::any_of(words.begin(), words.end(),
+                       [](const QByteArray& word) { return word.startsWith("--import"); });
+}
+
+} // namespace
 
 FolderLock::FolderLock(const files::FolderFiles& folder) : m_path(folder.LockFile()) {}
 
@@ -53,6 +71,7 @@ FolderLock::Outcome FolderLock::Take()
         return outcome;
     }
     outcome.result = Result::OpenHere;
+    outcome.task = IsImportTask(pid);
     return outcome;
 }
 

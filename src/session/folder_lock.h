@@ -33,6 +33,9 @@ public:
         QString path; // the lock's
         QString host; // OpenElsewhere: the other machine
         QString kind; // NotAFile: what it is ("folder", "link", "fifo"...)
+        // OpenHere: held by a command-line import, not a window (known where
+        // the system tells a program's arguments: /proc on Linux).
+        bool task = false;
         bool Holds() const { return result == Result::Held || result == Result::TakenOver; }
         // Whether the logbook can be opened, for reading only when the lock is not held.
         bool MayOpen() const

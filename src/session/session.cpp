@@ -108,8 +108,12 @@ Outcome Session::Refusal(const FolderLock::Outcome& lock) const
     case FolderLock::Result::TakenOver:
         return {true, {{M::LockBrokenTakenOver, {Native(lock.path)}}}};
     case FolderLock::Result::NotAFile:
+        return Outcome::Failed(
+            M::CommandLineLockNotAFile,
+            {Native(lock.path),
+             Describe(files::Status::Failure(files::Problem::NotAFile, lock.path, lock.kind))});
     case FolderLock::Result::OpenHere:
-        return Outcome::Failed(M::ImportLocked, {folder});
+        return Outcome::Failed(lock.task ? M::ImportBusy : M::ImportLocked, {folder});
     case FolderLock::Result::CannotLock:
         return Outcome::Failed(M::CommandLineImportReadOnly, {folder});
     case FolderLock::Result::OpenElsewhere:

@@ -190,6 +190,7 @@ void MainWindow::BuildMenuBar()
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     EditMenu = bar->addMenu(QString());
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    EditMenu->setToolTipsVisible(true); // why a command is off
     ViewMenu = bar->addMenu(QString());
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
     HelpMenu = bar->addMenu(QString());
@@ -310,6 +311,18 @@ void MainWindow::UpdateControls()
         m_actions[i]->setEnabled(!editing || table[i].duringLabelEdit);
     // Undo also takes back typing not yet saved, which it checks when it runs.
     ActionOf(Command::Redo)->setEnabled(!editing && !readOnly && book.CanRedo());
+    // The commands that rewrite the entries are off where nothing can be
+    // changed, and say why (the menus show their tooltips).
+    const store::EntryStore& store = book.Store();
+    const QString refusing = QDir::toNativeSeparators(
+        store.IsEntryFileReadOnly() ? store.EntryFilePath() : store.PrintFlagFilePath());
+    for (const Command command : {Command::DateOrder, Command::InsertBlank}) {
+        QAction* const action = ActionOf(command);
+        action->setEnabled(!editing && !locked);
+        const QString caption = action->text().remove(QLatin1Char('&'));
+        action->setToolTip(readOnly ? m_session.Text(M::ReadOnlyCommandTip, {caption, refusing})
+                                    : caption);
+    }
     // The logbook and its folder, so that two windows on two folders are told apart.
     QString title = m_session.LogbookName() + QStringLiteral(" — ") +
                     QDir(m_session.Files().Folder()).dirName();

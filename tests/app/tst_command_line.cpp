@@ -141,6 +141,9 @@ private slots:
         QTest::newRow("--by alone") << QStringList{"--by", "month"} << 2 << "--by (--statistics)";
         QTest::newRow("--all-logbooks alone") << QStringList{"--all-logbooks"} << 2 << "--all-logbooks (--statistics, --list, --search)";
         QTest::newRow("--search without its text") << QStringList{"--search"} << 2 << "--search TEXT";
+        QTest::newRow("--by without its group") << QStringList{"--statistics", "--by"} << 2 << "the option lacks its value (--by GROUP)";
+        QTest::newRow("--columns without its list") << QStringList{"--import-csv", "in.csv", "--columns"} << 2 << "the option lacks its value (--columns LIST)";
+        QTest::newRow("--duration-unit without its unit") << QStringList{"--import-csv", "in.csv", "--duration-unit"} << 2 << "the option lacks its value (--duration-unit UNIT)";
         QTest::newRow("list and search") << QStringList{"--list", "--search", "x"} << 2 << "one task at a time";
         QTest::newRow("PDF to standard output") << QStringList{"--print-pdf", "-"} << 2 << "--print-pdf -: only --export-csv writes to standard output";
         QTest::newRow("spreadsheet to standard output") << QStringList{"--export-xlsx", "-"} << 2 << "--export-xlsx -: only --export-csv";

@@ -3,6 +3,7 @@
 // a failing disk).
 #include "session/session.h"
 
+#include "files/file_names.h"
 #include "files/test_seams.h"
 #include "files/text_file.h"
 #include "labels/folder_settings.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -79,6 +82,7 @@ private slots:
         QTest::addColumn<Result>("result");
         QTest::newRow("none") << "" << Result::Held;
         QTest::newRow("a live lock of this machine") << "live" << Result::OpenHere;
+        QTest::newRow("a live lock of a task") << "live task" << Result::OpenHere;
         QTest::newRow("empty, old: taken over") << "empty old" << Result::TakenOver;
         QTest::newRow("garbled, old: taken over") << "garbled old" << Result::TakenOver;
         QTest::newRow("garbled, just written: a copy starting") << "garbled" << Result::OpenHere;
@@ -94,8 +98,20 @@ private slots:
         const files::FolderFiles folder(dir.path());
         const QString path = folder.LockFile();
         QLockFile live(path);
+        // A program whose arguments say it is an import, holding the lock.
+        QProcess task;
+        const auto stop = qScopeGuard([&task] { task.kill(), task.waitForFinished(); });
         if (held == "live") {
             QVERIFY(live.tryLock(0));
+        } else if (held == "live task") {
+            task.start("sh", {"-c", "sleep 30", "vantorix", "--import-csv", "log.csv"});
+            QVERIFY(task.waitForStarted());
+            // The lock names the program as the system does, or it would be taken for stale.
+            const QString program =
+                QFileInfo(QStringLiteral("/proc/%1/exe").arg(task.processId())).symLinkTarget();
+            QVERIFY(test::WriteBytes(path, QByteArray::number(task.processId()) + '\n' +
+                                               QFileInfo(program).fileName().toUtf8() + '\n' +
+                                               QSysInfo::machineHostName().toUtf8() + '\n'));
         } else if (held.startsWith("empty") || held.startsWith("garbled")) {
             QVERIFY(test::WriteBytes(path, held.startsWith("empty") ? "" : "\x01garbled\xFF"));
             if (held.endsWith("old")) {
@@ -114,6 +130,7 @@ private slots:
         FolderLock lock(folder);
         const FolderLock::Outcome outcome = lock.Take();
         QCOMPARE(outcome.result, result);
+        QCOMPARE(outcome.task, held == "live task");
         QCOMPARE(lock.IsHeld(), outcome.Holds());
         QCOMPARE(outcome.path, path);
         if (result == Result::OpenElsewhere) {
@@ -132,29 +149,37 @@ private slots:
     void lockRefusal_data()
     {
         QTest::addColumn<Result>("result");
+        QTest::addColumn<bool>("task");
         QTest::addColumn<bool>("done");
         QTest::addColumn<QList<M>>("told");
-        QTest::newRow("held") << Result::Held << true << QList<M>{};
-        QTest::newRow("taken over")
-            << Result::TakenOver << true << QList<M>{M::LockBrokenTakenOver};
-        QTest::newRow("open here") << Result::OpenHere << false << QList<M>{M::ImportLocked};
-        QTest::newRow("open elsewhere")
-            << Result::OpenElsewhere << false << QList<M>{M::CommandLineLockedElsewhere};
-        QTest::newRow("cannot lock")
-            << Result::CannotLock << false << QList<M>{M::CommandLineImportReadOnly};
+        // clang-format off
+        QTest::newRow("held")                  << Result::Held          << false << true  << QList<M>{};
+        QTest::newRow("taken over")            << Result::TakenOver     << false << true  << QList<M>{M::LockBrokenTakenOver};
+        QTest::newRow("open in a window")      << Result::OpenHere      << false << false << QList<M>{M::ImportLocked};
+        QTest::newRow("another task's import") << Result::OpenHere      << true  << false << QList<M>{M::ImportBusy};
+        QTest::newRow("open elsewhere")        << Result::OpenElsewhere << false << false << QList<M>{M::CommandLineLockedElsewhere};
+        QTest::newRow("cannot lock")           << Result::CannotLock    << false << false << QList<M>{M::CommandLineImportReadOnly};
+        QTest::newRow("a FIFO in its place")   << Result::NotAFile      << false << false << QList<M>{M::CommandLineLockNotAFile};
+        // clang-format on
     }
     void lockRefusal()
     {
         QFETCH(Result, result);
+        QFETCH(bool, task);
         QFETCH(bool, done);
         QFETCH(QList<M>, told);
         const session::Session session("/nowhere/", "E", session::Driver::Task);
-        const session::Outcome outcome =
-            session.Refusal({result, "/nowhere/Vantorix.LCK", "far", {}});
+        FolderLock::Outcome lock{result, "/nowhere/Vantorix.LCK", "far", {}};
+        lock.task = task;
+        if (result == Result::NotAFile)
+            lock.kind = files::KindWord(files::FileKind::Fifo);
+        const session::Outcome outcome = session.Refusal(lock);
         QCOMPARE(outcome.done, done);
         QCOMPARE(Said(outcome), told);
         if (result == Result::OpenElsewhere)
             QVERIFY(session.Text(outcome.told.first()).contains("\"far\""));
+        if (result == Result::NotAFile)
+            QVERIFY(session.Text(outcome.told.first()).contains("/nowhere/Vantorix.LCK"));
     }
 
     // The logbook is found the window's way, writing nothing; what is missing is named.

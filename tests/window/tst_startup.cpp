@@ -354,6 +354,11 @@ void StartupTest::readOnlyLogbookIsToldOnce()
     const bool writersOff = !f.Check("ImpYN")->isEnabled() && !f.Check("ImpT")->isEnabled() &&
                             !f.Find<QPushButton>("Efface")->isEnabled() &&
                             !f.Find<QPushButton>("OpenFile")->isEnabled();
+    // The commands that rewrite the entries are off, and say why.
+    QAction* const dateOrder = f.window->findChild<QAction*>("DateOrder");
+    QAction* const insert = f.window->findChild<QAction*>("InsertBlank");
+    const bool rewritersOff = !dateOrder->isEnabled() && !insert->isEnabled();
+    const QString whyOff = insert->toolTip();
     const QString title = f.window->windowTitle();
     test::ScrollTo(f.Bar("HScroll1"), 1);
     const QString second = f.Box("Text1")->text();
@@ -371,6 +376,9 @@ void StartupTest::readOnlyLogbookIsToldOnce()
     QCOMPARE(second, QString("second"));
     QVERIFY(boxesLocked);
     QVERIFY(writersOff);
+    QVERIFY(rewritersOff);
+    QVERIFY2(whyOff.contains("lecture seule") && whyOff.contains("Journal.DON"),
+             qPrintable(whyOff));
     QVERIFY(title.contains("lecture seule"));
     QVERIFY(closed);
     QCOMPARE(test::ReadBytes(path), before);
