@@ -74,6 +74,16 @@ session::Outcome FindForReading(session::Session& session)
     return found;
 }
 
+// A task's output on standard output; one that cannot be written (a closed
+// pipe, a full disk) is said on standard error, exit 1.
+int PrintOutput(const session::Session& session, const QByteArray& output)
+{
+    if (WriteStandardOutput(output))
+        return 0;
+    Print(stderr, session.Text(labels::Message::StandardOutputFailed) + QLatin1Char('\n'));
+    return 1;
+}
+
 enum class Format
 {
     Csv,
@@ -156,13 +166,14 @@ int Statistics(session::Session& session, const StatisticsBy& by, const QList<in
         fields.push_back({k, kind});
     }
     const stats::By grouping{static_cast<stats::Grouping>(by.grouping), by.field, fields};
-    if (const session::Outcome counted = session.Statistics(grouping, allLogbooks, table);
-        !counted.done)
+    const session::Outcome counted = session.Statistics(grouping, allLogbooks, table);
+    if (!counted.done)
         return Report(session, counted);
+    ReportNotices(session, counted);
     const QByteArray text =
         stats::TabSeparated(stats::Cells(table, session.Labels().values, session.Language()))
             .toUtf8();
-    return WriteStandardOutput(text) ? 0 : 1;
+    return PrintOutput(session, text);
 }
 
 // The entries that are not blank, or those that hold a text, a line each on
@@ -175,7 +186,7 @@ int ListEntries(session::Session& session, bool allLogbooks, bool search, const 
     int listed = 0;
     ReportNotices(session,
                   session.ListEntries(allLogbooks, search ? text : QString(), lines, listed));
-    if (!WriteStandardOutput(lines))
+    if (PrintOutput(session, lines) != 0)
         return 1;
     return search && listed == 0 ? 1 : 0;
 }

@@ -391,6 +391,20 @@ Texts TextsOf(Message message)
     case Message::LogbookNotListed:
         return {u"Le journal %1 n'a pas pu être lu : %2. Les autres sont listés.",
                 u"The logbook %1 could not be read: %2. The others are listed."};
+    case Message::LogbookNotCounted:
+        return {u"Le journal %1 n'a pas pu être lu : %2. Il n'est pas compté ; les autres le "
+                u"sont.",
+                u"The logbook %1 could not be read: %2. It is not counted; the others are."};
+    case Message::EntryCutShort:
+        return {u"Le fichier du journal %1 s'arrête au milieu de la page %2 (un fichier abîmé "
+                u"ou copié à moitié) : cette page est laissée de côté.",
+                u"The file of the logbook %1 ends in the middle of entry %2 (a damaged or "
+                u"half-copied file): that entry is left out."};
+    case Message::StandardOutputFailed:
+        return {u"La sortie standard n'a pas pu être écrite (un tube fermé, un disque plein) : "
+                u"le résultat n'est pas complet.",
+                u"Standard output could not be written (a closed pipe, a full disk): the result "
+                u"is not complete."};
     case Message::MenuFields:
         return {u"&Champs…", u"F&ields…"};
     case Message::FieldsTitle:

@@ -116,6 +116,9 @@ enum class Message
     FieldsIgnored,        // %1 the lines
     FieldsChangedOutside, // %1 the fields' captions, %2 the settings file
     LogbookNotListed,     // %1 the logbook, %2 why
+    LogbookNotCounted,    // %1 the logbook, %2 why
+    EntryCutShort,        // %1 the logbook, %2 the entry
+    StandardOutputFailed,
     ListCount,
     ListCountFiltered, // %1 the rows shown, %2 all, %3 the filter
     ListThisLogbook,

@@ -387,15 +387,26 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
                 {M::LogbookNotListed, {labels::Shortened(logbook.name), Describe(read)}});
             continue;
         }
+        // An entry cut short by the file's end is named, never listed.
+        const int cut = span.CutEntry();
+        if (cut >= 0 && cut < store::EntryCapacity)
+            outcome.told.append(
+                {M::EntryCutShort, {labels::Shortened(logbook.name), QString::number(cut + 1)}});
         for (int p = 0; p < store::EntryCapacity; ++p) {
-            if (span.IsBlank(p) || (!text.isEmpty() && !logbook::EntryHolds(span, p, folded)))
+            if (p == cut || span.IsBlank(p) ||
+                (!text.isEmpty() && !logbook::EntryHolds(span, p, folded)))
                 continue;
             QStringList cells{QString::number(p + 1), logbook.name};
             for (int k = 1; k <= store::FieldsPerEntry; ++k) {
-                QString field = span.Field(p, k);
-                for (QChar& c : field) {
+                // One line a entry, one cell a field: a tab or a line break
+                // becomes a space; a NUL (a damaged field's filler) and any
+                // other control character are never printed.
+                QString field;
+                for (const QChar c : span.Field(p, k)) {
                     if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-                        c = QLatin1Char(' ');
+                        field += QLatin1Char(' ');
+                    else if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+                        field += c;
                 }
                 cells.append(field);
             }

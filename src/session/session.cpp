@@ -613,12 +613,28 @@ Outcome Session::PrintPdf(const QString& target, printing::PrintChoice choice)
 
 Outcome Session::Statistics(const stats::By& by, bool allLogbooks, stats::Table& table)
 {
-    const QStringList entryFiles =
-        allLogbooks ? m_files.EntryFilePaths() : QStringList{m_entryPath};
-    if (const files::Status read = stats::Tabulate(entryFiles, by, table, m_language);
-        !read.Succeeded())
-        return Outcome::Failed(M::LogbookUnread, {Describe(read)});
-    return {};
+    // Every logbook, those that cannot be read (a FIFO, a link to nothing) too:
+    // each one left out is named once, and the others are counted.
+    QStringList entryFiles{m_entryPath};
+    if (allLogbooks) {
+        entryFiles.clear();
+        for (const QFileInfo& info : m_files.EntryFiles(true))
+            entryFiles.append(info.filePath());
+    }
+    std::vector<stats::LeftOut> leftOut;
+    (void)stats::Tabulate(entryFiles, by, table, m_language, &leftOut);
+    Outcome outcome;
+    for (const stats::LeftOut& left : leftOut) {
+        const QString name = labels::Shortened(QFileInfo(left.entryFile).completeBaseName());
+        if (!left.status.Succeeded())
+            outcome.told.append({M::LogbookNotCounted, {name, Describe(left.status)}});
+        else
+            outcome.told.append({M::EntryCutShort, {name, QString::number(left.cutEntry + 1)}});
+    }
+    // The only logbook asked for, unread: nothing was counted.
+    if (!allLogbooks && !leftOut.empty() && !leftOut.front().status.Succeeded())
+        return Outcome::Failed(M::LogbookUnread, {Describe(leftOut.front().status)});
+    return outcome;
 }
 
 labels::FieldKinds Session::FieldKinds(QStringList* ignored) const

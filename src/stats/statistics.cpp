@@ -64,8 +64,9 @@ void Tally::Add(const store::EntrySpan& span)
 {
     m_values.resize(m_by.values.size());
     const int end = std::min(span.First() + span.Count(), store::EntryCapacity);
+    const int cut = span.CutEntry();
     for (int p = span.First(); p < end; ++p) {
-        if (span.IsBlank(p))
+        if (p == cut || span.IsBlank(p))
             continue;
         Key key;
         if (m_by.grouping == Grouping::Field) {
@@ -119,7 +120,7 @@ Table Tally::Result() const
 }
 
 files::Status Tabulate(const QStringList& entryFiles, By by, Table& table,
-                       const QString& languageCode)
+                       const QString& languageCode, std::vector<LeftOut>* leftOut)
 {
     Tally tally(by);
     for (const QString& path : entryFiles) {
@@ -129,8 +130,14 @@ files::Status Tabulate(const QStringList& entryFiles, By by, Table& table,
         store::EntrySpan span;
         if (status.Succeeded())
             status = entries.ReadSpan(0, store::EntryCapacity, span);
-        if (!status.Succeeded())
-            return status;
+        if (!status.Succeeded()) {
+            if (!leftOut)
+                return status;
+            leftOut->push_back({path, status, -1});
+            continue;
+        }
+        if (const int cut = span.CutEntry(); leftOut && cut >= 0 && cut < store::EntryCapacity)
+            leftOut->push_back({path, files::Status::Success(), cut});
         tally.Add(span);
     }
     table = tally.Result();

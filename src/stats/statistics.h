@@ -109,11 +109,22 @@ private:
     int m_entries = 0;
 };
 
+// What a tally left out: a logbook that could not be read (status), or the
+// entry of one that its file's end cuts short (cutEntry, a position).
+struct LeftOut
+{
+    QString entryFile;
+    files::Status status = files::Status::Success();
+    int cutEntry = -1;
+};
+
 // Reads each entry file for reading only (nothing is created or changed) and
-// counts its entries; fails on the first file that cannot be read.
-// Field values are put in the order of texts of the language of languageCode.
+// counts its entries; an entry cut short by its file's end is no entry. With
+// leftOut, a file that cannot be read is left out and listed there with each
+// cut entry; without it, the first such file fails the whole. Field values
+// are put in the order of texts of the language of languageCode.
 files::Status Tabulate(const QStringList& entryFiles, By by, Table& table,
-                       const QString& languageCode);
+                       const QString& languageCode, std::vector<LeftOut>* leftOut = nullptr);
 
 // The table as cells: a header (the group's caption, entries, duration, then
 // for each field that counts its sum where its total means something, its

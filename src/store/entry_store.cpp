@@ -310,6 +310,13 @@ Entry EntrySpan::EntryAt(int p) const
     return entry;
 }
 
+int EntrySpan::CutEntry() const
+{
+    if (m_records.size() % RecordSize == 0)
+        return -1;
+    return m_first + static_cast<int>(m_records.size() / RecordSize / FieldsPerEntry);
+}
+
 bool EntrySpan::IsBlank(int p) const
 {
     for (int k = 1; k <= FieldsPerEntry; ++k) {

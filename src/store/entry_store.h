@@ -39,6 +39,10 @@ public:
     bool IsBlank(int p) const;
     // The print flag of position p, as readers take it: the low byte.
     int PrintFlag(int p) const { return static_cast<unsigned char>(m_flags.at(p - m_first)); }
+    // The position of the entry that the file's end cuts inside one of its
+    // records (a damaged or half-copied file), or -1: what it holds is no
+    // entry a list or a count may take.
+    int CutEntry() const;
 
 private:
     friend class EntryStore;

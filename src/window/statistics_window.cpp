@@ -216,17 +216,26 @@ stats::By StatisticsWindow::Grouping() const
 
 void StatisticsWindow::Recompute()
 {
-    const QStringList entryFiles = m_allLogbooks->isChecked()
-                                       ? files::FolderFiles(m_source.folder).EntryFilePaths()
-                                       : QStringList{m_source.entryFile};
-    const files::Status read =
-        stats::Tabulate(entryFiles, Grouping(), m_table, m_source.languageCode);
-    m_problem->setVisible(!read.Succeeded());
-    if (!read.Succeeded()) {
-        m_problem->setText(
-            Text(M::LogbookUnread, {labels::DescribeFailure(read, m_source.languageCode)}));
-        m_table = stats::Table{Grouping(), {}, 0, {}, {}};
+    QStringList entryFiles{m_source.entryFile};
+    if (m_allLogbooks->isChecked()) {
+        // Those that cannot be read too: each is named, the others counted.
+        entryFiles.clear();
+        for (const QFileInfo& info : files::FolderFiles(m_source.folder).EntryFiles(true))
+            entryFiles.append(info.filePath());
     }
+    std::vector<stats::LeftOut> leftOut;
+    (void)stats::Tabulate(entryFiles, Grouping(), m_table, m_source.languageCode, &leftOut);
+    QStringList problems;
+    for (const stats::LeftOut& left : leftOut) {
+        const QString name = labels::Shortened(QFileInfo(left.entryFile).completeBaseName());
+        problems.append(
+            left.status.Succeeded()
+                ? Text(M::EntryCutShort, {name, QString::number(left.cutEntry + 1)})
+                : Text(M::LogbookNotCounted,
+                       {name, labels::DescribeFailure(left.status, m_source.languageCode)}));
+    }
+    m_problem->setVisible(!problems.isEmpty());
+    m_problem->setText(problems.join(QLatin1Char('\n')));
     m_cells = stats::Cells(m_table, m_source.labels, m_source.languageCode);
     m_view->clear();
     m_view->setColumnCount(static_cast<int>(m_cells.first().size()));

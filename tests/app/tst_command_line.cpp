@@ -374,17 +374,77 @@ private slots:
         QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
-    // A logbook of the chain that cannot be read is named, the others listed.
-    void listGoesOnPastAnUnreadableLogbook()
+    // Every logbook a task leaves out is named once on standard error (one
+    // that cannot be read, a link to nothing, an entry cut short by its
+    // file's end); the others are listed or counted, and nothing damaged is
+    // printed (no NUL of a damaged field's filler).
+    void logbooksLeftOutAreNamed_data()
     {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        // clang-format off
+        QTest::newRow("list") << QStringList{"--list", "--all-logbooks"} << "";
+        QTest::newRow("statistics") << QStringList{"--statistics", "--all-logbooks"}
+            << "Year\tEntries\tDuration\n2023\t1\t2:00\n2024\t1\t1:30\n2025\t1\t0:45\n(no date)\t2\t0:00\nTotal\t5\t4:15\n";
+        // clang-format on
+    }
+    void logbooksLeftOutAreNamed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
         QTemporaryDir work;
         MakeFolder(work.path());
         QCOMPARE(::mkfifo(QFile::encodeName(work.filePath("Broken.DON")).constData(), 0600), 0);
-        const test::ProgramRun run = Vantorix(work.path(), {"--list", "--all-logbooks"});
+        QVERIFY(QFile::link(work.filePath("gone/Gone.DON"), work.filePath("Gone.DON")));
+        // Five bytes: a record cut short, whose length says more than there is.
+        QVERIFY(test::WriteBytes(work.filePath("Damaged.DON"), QByteArray("\x20\x00"
+                                                                          "abc",
+                                                                          5)));
+        // An entry whose field's length covers NUL filler, as a damaged file may.
+        QByteArray record(109, '\0');
+        record[0] = 8;
+        record.replace(2, 3, "Odd");
+        QVERIFY(test::WriteBytes(work.filePath("Odd.DON"), record));
+        const test::ProgramRun run = Vantorix(work.path(), arguments);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.errors.contains("The logbook Broken could not be read"),
-                 qPrintable(run.errors));
-        QCOMPARE(run.output.count('\n'), 4);
+        for (const char* said :
+             {"The logbook Broken could not be read", "The logbook Gone could not be read",
+              "The file of the logbook Damaged ends in the middle of entry 1"})
+            QVERIFY2(run.errors.count(QLatin1String(said)) == 1, qPrintable(run.errors));
+        QVERIFY(!run.output.contains(QChar(0)));
+        if (!output.isEmpty()) {
+            QCOMPARE(run.output, output);
+            return;
+        }
+        const QStringList lines = run.output.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5); // Journal's three, 2023's one, Odd's one; none of Damaged
+        QVERIFY(!run.output.contains("Damaged"));
+        QVERIFY(run.output.contains("1\tOdd\tOdd\t"));
+    }
+
+    // Standard output that cannot be written is said, exit 1.
+    void standardOutputThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("list") << QStringList{"--list"};
+        QTest::newRow("search") << QStringList{"--search", "Lyon"};
+        QTest::newRow("statistics") << QStringList{"--statistics"};
+    }
+    void standardOutputThatCannotBeWritten()
+    {
+        QFETCH(QStringList, arguments);
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("this system has no /dev/full");
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        QProcess program;
+        program.setWorkingDirectory(work.path());
+        program.setStandardOutputFile("/dev/full");
+        program.start(VANTORIX_PROGRAM, arguments);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(program.readAllStandardError())
+                    .contains("Standard output could not be written"));
     }
 
     // The window's lock rule: another machine's lock refuses, naming it; a
