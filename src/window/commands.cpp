@@ -272,6 +272,10 @@ void MainWindow::Run(Command command)
     if (!m_session.Book().IsOpen() && spec.writes)
         return;
     const Teller::Scope scope(m_teller);
+    // The notice goes at the next change or move (its own button aside): its
+    // Undo never takes back a step it did not announce.
+    if (spec.writes && command != Command::NoticeButton)
+        m_notice.Hide();
     if (spec.save == SaveFirst::Yes) {
         m_boxes.ComputeDuration();
         // The totals count what was just saved: the model recomputes them.

@@ -5,27 +5,16 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QUndoStack>
 
 #include <algorithm>
 
 namespace window {
-namespace {
-
-// How long the notice stays.
-constexpr int NoticeMilliseconds = 6000;
-
-} // namespace
-
 Notice::Notice(const Controls& ui, const QUndoStack& history, const session::Session& session,
                QWidget& window)
     : m_frame(ui.Notice), m_text(ui.NoticeText), m_button(ui.NoticeUndo),
-      m_editorWait(ui.EditorWait), m_window(window), m_history(history), m_session(session),
-      m_timer(new QTimer(this))
+      m_editorWait(ui.EditorWait), m_window(window), m_history(history), m_session(session)
 {
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &Notice::Hide);
     connect(m_button, &QPushButton::clicked, this, &Notice::buttonClicked);
 }
 
@@ -67,16 +56,16 @@ void Notice::Place(const QString& text)
     // The label file's note, while shown, keeps its place.
     if (m_editorWait->isVisible())
         return;
+    // It stays until the next change, move or keystroke: never gone by a
+    // timer before the user could read it or reach its button.
     m_frame->show();
     m_frame->raise();
-    m_timer->start(NoticeMilliseconds);
 }
 
 void Notice::Hide()
 {
     m_step = nullptr;
     m_goTo.reset();
-    m_timer->stop();
     m_frame->hide();
 }
 

@@ -12,7 +12,6 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QUndoCommand;
 class QUndoStack;
 class QWidget;
@@ -56,7 +55,6 @@ private:
     QWidget& m_window;
     const QUndoStack& m_history;
     const session::Session& m_session;
-    QTimer* m_timer;
     const QUndoCommand* m_step = nullptr; // the step the button undoes
     std::optional<session::Session::Elsewhere> m_goTo;
 };

@@ -516,6 +516,11 @@ private slots:
         QCOMPARE(where.position, 0);
         QCOMPARE(Said(session.FindElsewhere("lyon", true, where)), QList<M>{});
         QCOMPARE(where.position, -1); // backward: only later entries, and none holds it
+        // The displayed entry itself is never where the text "occurs elsewhere".
+        QVERIFY(!session.FindElsewhere("nice", true, where).done);
+        QCOMPARE(where.position, -1);
+        QVERIFY(!session.FindElsewhere("nice", false, where).done);
+        QCOMPARE(where.position, -1);
         QCOMPARE(Said(session.FindElsewhere("brest", false, where)), QList<M>{M::FoundInLogbook});
         QCOMPARE(where.logbook, QString("Older"));
         QCOMPARE(where.position, 9);

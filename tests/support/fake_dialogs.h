@@ -136,6 +136,13 @@ public:
         return std::make_unique<ScriptedProgress>(*this);
     }
 
+    // The first and the last message or question shown, or an empty text when
+    // none was: a test whose behaviour broke fails on it instead of crashing.
+    QString FirstMessage() const { return messages.value(0); }
+    QString LastMessage() const { return messages.isEmpty() ? QString() : messages.last(); }
+    QString FirstQuestion() const { return questions.value(0); }
+    QString LastQuestion() const { return questions.isEmpty() ? QString() : questions.last(); }
+
     QStringList messages;
     QStringList questions;
     bool confirmAnswer = false;

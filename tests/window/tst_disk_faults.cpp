@@ -185,11 +185,11 @@ void DiskFaultsTest::writeCutShortTellsWhatTheFileHolds()
     test::ScrollTo(f.Bar("HScroll1"), 2);
     files::Seams().cutWrite = nullptr;
     QCOMPARE(f.dialogs.questions.size(), 1);
-    QVERIFY2(f.dialogs.questions.first().contains("une partie de ses champs"),
-             qPrintable(f.dialogs.questions.first()));
+    QVERIFY2(f.dialogs.FirstQuestion().contains("une partie de ses champs"),
+             qPrintable(f.dialogs.FirstQuestion()));
     // A write cut short without an error of its own is a disk that filled up.
-    QVERIFY2(f.dialogs.questions.first().contains(qt_error_string(ENOSPC)),
-             qPrintable(f.dialogs.questions.first()));
+    QVERIFY2(f.dialogs.FirstQuestion().contains(qt_error_string(ENOSPC)),
+             qPrintable(f.dialogs.FirstQuestion()));
     QCOMPARE(test::StoredField(f.Folder(), 1, 12), QString("changed notes"));
     QCOMPARE(test::StoredField(f.Folder(), 1, 14), QString());
     // Every other entry is as it was.
@@ -238,7 +238,7 @@ void DiskFaultsTest::unreadEntryIsNeverSavedOver()
     test::ScrollTo(f.Bar("HScroll1"), 1);
     files::Seams().failRead = nullptr;
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("La page 2 n'a pas pu être lue"));
+    QVERIFY(f.dialogs.FirstMessage().contains("La page 2 n'a pas pu être lue"));
     // Shown empty and locked: nothing typed, erased or restored reaches the file.
     QVERIFY(f.IsEntryEmpty());
     QVERIFY(f.Box("Text1")->isReadOnly());
@@ -271,7 +271,7 @@ void DiskFaultsTest::shortEntryFileIsToldOnce()
     QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", cut));
     QVERIFY(f.Start());
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("pages entières : 3 sur 400"));
+    QVERIFY(f.dialogs.FirstMessage().contains("pages entières : 3 sur 400"));
     // Browsing past the end reads blank entries and neither writes nor tells.
     test::ScrollTo(f.Bar("HScroll1"), 10);
     test::ScrollTo(f.Bar("HScroll1"), 1);

@@ -56,7 +56,9 @@ void StartWithEntries(WindowFixture& f)
         test::LogbookBytes({{0, {"05/04/2019", "09:00", "10:30", "Lyon"}},
                             {2, {"2018-12-31", "8:15", "09:00", QString::fromLatin1("\xC9pave")}},
                             {5, {"yesterday", "", "", "Paris"}},
-                            {7, {"1.2.20", "07:00", "07:30", "Nice"}}})));
+                            {7,
+                             {"1.2.20", "07:00", "12:00", "Nice", "", "", "", "", "", "", "", "",
+                              "", "", "plongee.jpg"}}})));
     QVERIFY(f.Start());
     f.window->findChild<QAction*>("Entries")->trigger();
 }
@@ -143,6 +145,7 @@ void EntryListTest::filterIgnoresCaseAndAccents_data()
     QTest::newRow("nothing typed") << "" << QStringList{"1", "3", "6", "8"};
     QTest::newRow("longer than any field") << QString(120, 'a') << QStringList{};
     QTest::newRow("characters no file holds") << QString::fromUtf8("Ω") << QStringList{};
+    QTest::newRow("a photo's name: not a text of the entry") << "plongee" << QStringList{};
 }
 
 void EntryListTest::filterIgnoresCaseAndAccents()
@@ -172,6 +175,9 @@ void EntryListTest::sortsByValue()
     // Times by their value: 7:00, 8:15, 9:00; none after.
     table->sortByColumn(3, Qt::AscendingOrder);
     QCOMPARE(Column(table, 1), QStringList({"8", "3", "1", "6"}));
+    // The end by the end: 9:00, 10:30, 12:00.
+    table->sortByColumn(4, Qt::AscendingOrder);
+    QCOMPARE(Column(table, 1), QStringList({"3", "1", "8", "6"}));
 }
 
 void EntryListTest::rowShowsItsEntry()
@@ -198,7 +204,7 @@ void EntryListTest::displayedEntryIsTheCurrentRow()
         return rows.size() == 1 ? rows.first().data().toString() : QString("none");
     };
     QCOMPARE(currentNumber(), QString("1")); // as it opens
-    test::ScrollTo(f.Bar("HScroll1"), 5); // entry 6
+    test::ScrollTo(f.Bar("HScroll1"), 5);    // entry 6
     QTRY_COMPARE(currentNumber(), QString("6"));
     // Sorted otherwise, the row is found where it now is.
     table->sortByColumn(2, Qt::AscendingOrder); // by date
@@ -426,6 +432,17 @@ void EntryListTest::fieldsThatCountHaveColumns()
     QVERIFY(!table->model()->index(0, depth).data(Qt::ForegroundRole).isValid());
     f.Box("EntryFilter")->setText("depth > 10");
     QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Lyon"}));
+    // At a bound: the equal entry is kept by <= and >=, left by < and >.
+    for (const auto& [filter, kept] :
+         std::initializer_list<std::pair<QString, QStringList>>{{"depth <= 32", {"Nice", "Lyon"}},
+                                                                {"depth >= 32", {"Lyon"}},
+                                                                {"depth < 32", {"Nice"}},
+                                                                {"depth > 32", {}},
+                                                                {"depth = 32", {"Lyon"}},
+                                                                {"depth <> 32", {"Nice"}}}) {
+        f.Box("EntryFilter")->setText(filter);
+        QCOMPARE(Column(table, logbook::EntryTableModel::Place), kept);
+    }
     f.Box("EntryFilter")->setText("NUIT <= 1:00");
     QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Lyon"}));
     f.Box("EntryFilter")->setText("nuit <> 0:45");

@@ -269,8 +269,8 @@ void EntryPhotosTest::renamedCopyAndFailedSaveTellTheFailure()
     }
     // One click, one message: the failed save, not the free name of the copy.
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY2(f.dialogs.messages.first().contains("n'a pas été enregistrée"),
-             qPrintable(f.dialogs.messages.first()));
+    QVERIFY2(f.dialogs.FirstMessage().contains("n'a pas été enregistrée"),
+             qPrintable(f.dialogs.FirstMessage()));
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), before);
     QCOMPARE(f.Box("Text10")->text(), QString("blue-2.jpg"));
 }
@@ -328,7 +328,7 @@ void EntryPhotosTest::failedCopyChangesNothing()
     f.Find<photos::PictureBox>("Image2")->clicked();
     test::MakeFolderWritable(photoFolder);
     QCOMPARE(f.dialogs.messages.size(), 2);
-    QVERIFY(f.dialogs.messages.first().contains("yellow.jpg"));
+    QVERIFY(f.dialogs.FirstMessage().contains("yellow.jpg"));
     QCOMPARE(f.Box("Text10")->text(), QString("red.jpg"));
     QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
     // The logo the window keeps is still the old one: a switch writes it back.

@@ -204,7 +204,7 @@ void EraseTest::failedDeleteIsToldOnceAndChangesNothing()
         Click(f, "Efface");
     }
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("Journal.DON"));
+    QVERIFY(f.dialogs.FirstMessage().contains("Journal.DON"));
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON").left(logbook.size()), logbook);
     QCOMPARE(f.Box("Text1")->text(), QString("first"));
 }

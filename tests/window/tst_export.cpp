@@ -52,7 +52,7 @@ void ExportTest::cancelledOrFailedExportChangesNothing()
     QVERIFY(f.dialogs.messages.isEmpty());
     QTest::keyClick(f.Box("Text1"), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("out.csv"));
+    QVERIFY(f.dialogs.FirstMessage().contains("out.csv"));
     QVERIFY(QDir(f.Folder()).entryList({"*.csv"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -72,7 +72,7 @@ void ExportTest::spreadsheetFromTheMenu()
     const QByteArray logbook = test::ReadBytes(f.Folder() + "Journal.DON");
     action->trigger();
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("fichiers du programme"));
+    QVERIFY(f.dialogs.FirstMessage().contains("fichiers du programme"));
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
 }
 
@@ -133,7 +133,7 @@ void ExportTest::outputOntoTheProgramsOwnFilesIsRefused()
         f.window->findChild<QAction*>("ExportCsv")->trigger();
     }
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY2(f.dialogs.messages.first().contains(told), qPrintable(f.dialogs.messages.first()));
+    QVERIFY2(f.dialogs.FirstMessage().contains(told), qPrintable(f.dialogs.FirstMessage()));
     // Nothing is written, nothing replaced.
     QCOMPARE(snapshot(), before);
     // The window still writes into the logbook it shows.

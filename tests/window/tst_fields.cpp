@@ -71,7 +71,7 @@ private slots:
         QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI", settings));
         QVERIFY(f.Start());
         QCOMPARE(f.dialogs.messages.size(), 1);
-        const QString said = f.dialogs.messages.first();
+        const QString said = f.dialogs.FirstMessage();
         for (const char* line : {"Field99=", "Field5=time", "Field6=weight", "Field7="})
             QVERIFY2(said.contains(line), qPrintable(said));
         QCOMPARE(f.Box("Text5")->placeholderText(), QString("Profondeur (m)"));

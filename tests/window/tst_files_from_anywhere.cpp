@@ -134,7 +134,7 @@ void FilesFromAnywhereTest::missingLabelFileNeverOpensAnUnnamedLogbookSilently()
     QVERIFY(f.Start());
     QCOMPARE(f.dialogs.messages.size(), said.isEmpty() ? 0 : 1);
     if (!said.isEmpty())
-        QVERIFY2(f.dialogs.messages.first().contains(said), qPrintable(f.dialogs.messages.first()));
+        QVERIFY2(f.dialogs.FirstMessage().contains(said), qPrintable(f.dialogs.FirstMessage()));
     QCOMPARE(f.Find<QLabel>("Label3")->text(), opened);
     QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
     QCOMPARE(QFileInfo::exists(f.Folder() + "Vantorix_F.CFG"), !otherLanguage);
@@ -183,7 +183,7 @@ void FilesFromAnywhereTest::labelFilesThatAreNotTextFiles()
         QVERIFY(QDir().mkdir(label));
     QVERIFY(f.Start()); // returns at once: nothing waits on the file
     QVERIFY(!f.dialogs.messages.isEmpty());
-    QVERIFY(f.dialogs.messages.first().contains("Vantorix_F.CFG"));
+    QVERIFY(f.dialogs.FirstMessage().contains("Vantorix_F.CFG"));
 }
 
 void FilesFromAnywhereTest::longValuesAreCutAndToldOnce()
@@ -194,7 +194,7 @@ void FilesFromAnywhereTest::longValuesAreCutAndToldOnce()
     // Kept to 200 characters (shown with an ellipsis where it does not fit, said whole).
     QCOMPARE(f.Find<QLabel>("Label1")->accessibleName().size(), 200);
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("200"));
+    QVERIFY(f.dialogs.FirstMessage().contains("200"));
 }
 
 void FilesFromAnywhereTest::carriedTotalTooLargeToHold()
@@ -204,7 +204,7 @@ void FilesFromAnywhereTest::carriedTotalTooLargeToHold()
     QVERIFY(f.Start());
     QCOMPARE(f.Box("Text14")->text(), QString(" 0:00"));
     QVERIFY2(f.dialogs.messages.size() == 1, qPrintable(f.dialogs.messages.join("\n")));
-    QVERIFY(f.dialogs.messages.first().contains("0:00"));
+    QVERIFY(f.dialogs.FirstMessage().contains("0:00"));
     // Told once: moving on recomputes the totals without another word.
     test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(f.dialogs.messages.size(), 1);
@@ -266,8 +266,8 @@ void FilesFromAnywhereTest::percentSignsInNamesStayAsTheyAre()
     window::MainWindow window(g.dialogs, launcher, folder);
     QVERIFY(!window.Start());
     QCOMPARE(g.dialogs.messages.size(), 1);
-    QVERIFY2(g.dialogs.messages.first().contains("../%2"), qPrintable(g.dialogs.messages.first()));
-    QVERIFY(g.dialogs.messages.first().contains("run%1x"));
+    QVERIFY2(g.dialogs.FirstMessage().contains("../%2"), qPrintable(g.dialogs.FirstMessage()));
+    QVERIFY(g.dialogs.FirstMessage().contains("run%1x"));
 }
 
 QTEST_MAIN(FilesFromAnywhereTest)

@@ -21,8 +21,8 @@ enum class Home
     UseProposed, // the question answered with the folder proposed
     ChooseOther, // another folder chosen, the home folder refused first
     Cancelled,
-    ThroughLink,     // the home named through a link to it
-    LeftTheQuestion, // Escape, or the question closed: not now
+    ThroughLink,       // the home named through a link to it
+    LeftTheQuestion,   // Escape, or the question closed: not now
     UseProposedFrench, // the same on a French system: the folder named in French
 };
 
@@ -57,7 +57,8 @@ void FoldersTest::startFolder_data()
     QTest::newRow("home: cancelled") << Home::Cancelled << "-";
     QTest::newRow("home reached through a link: still the home") << Home::ThroughLink << "-";
     QTest::newRow("home: the question left with Escape") << Home::LeftTheQuestion << "-";
-    QTest::newRow("home, French system: its folder proposed") << Home::UseProposedFrench << "home/Journal de bord";
+    QTest::newRow("home, French system: its folder proposed")
+        << Home::UseProposedFrench << "home/Journal de bord";
 }
 
 void FoldersTest::startFolder()
@@ -111,14 +112,14 @@ void FoldersTest::startFolder()
         current, home == Home::ThroughLink ? dir.filePath("home-link") : homeFolder, dialogs);
     QLocale::setDefault(QLocale::system());
     if (home == Home::UseProposedFrench)
-        QVERIFY(dialogs.questions.first().contains("Journal de bord"));
+        QVERIFY(dialogs.FirstQuestion().contains("Journal de bord"));
     QCOMPARE(folder.has_value(), expected != "-");
     if (folder)
         QCOMPARE(QDir::cleanPath(*folder), dir.filePath(expected));
     // The home folder and the copies' folder were refused, each with the reason.
     QCOMPARE(dialogs.messages.size(), home == Home::ChooseOther ? 2 : 0);
     if (home == Home::ChooseOther)
-        QVERIFY2(dialogs.messages.last().contains("kept"), qPrintable(dialogs.messages.last()));
+        QVERIFY2(dialogs.LastMessage().contains("kept"), qPrintable(dialogs.LastMessage()));
     // Left: no folder chooser, nothing made.
     if (home == Home::LeftTheQuestion) {
         QCOMPARE(dialogs.folderAnswers.size(), 1);
@@ -155,7 +156,7 @@ void FoldersTest::openFolderOpensThereFirst()
     QVERIFY(QFileInfo::exists(other.filePath("Vantorix.LCK")));
     QCOMPARE(QDir(other.filePath("BACKUP")).entryList({"Journal-*.DON"}).size(), 1);
     QCOMPARE(g.dialogs.messages.size(), 1);
-    QVERIFY(g.dialogs.messages.first().contains("Journal-unsaved-entry.txt"));
+    QVERIFY(g.dialogs.FirstMessage().contains("Journal-unsaved-entry.txt"));
     f.window.reset();
     QVERIFY(!QFileInfo::exists(f.Folder() + "Vantorix.LCK"));
 
@@ -169,7 +170,7 @@ void FoldersTest::openFolderOpensThereFirst()
     g.dialogs.folderAnswers = {h.dir.path()};
     g.window->findChild<QAction*>("OpenFolder")->trigger();
     QVERIFY(g.window->isVisible());
-    QVERIFY(h.dialogs.messages.last().contains(QDir::toNativeSeparators(h.dir.path())));
+    QVERIFY(h.dialogs.LastMessage().contains(QDir::toNativeSeparators(h.dir.path())));
 }
 
 void FoldersTest::openFolderThatCannotBeOpened_data()

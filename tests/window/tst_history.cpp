@@ -190,7 +190,7 @@ void HistoryTest::failedUndoIsToldOnceAndKept()
     Trigger(f, "Undo");
     files::Seams().cutWrite = nullptr;
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().startsWith("L'annulation n'a pas pu être faite"));
+    QVERIFY(f.dialogs.FirstMessage().startsWith("L'annulation n'a pas pu être faite"));
     QCOMPARE(Files(f), after);
     Trigger(f, "Undo");
     QCOMPARE(Files(f), before);
@@ -269,11 +269,14 @@ void HistoryTest::noticeAfterDeleteOffersUndo()
     f.Find<QPushButton>("NoticeUndo")->click();
     QCOMPARE(Files(f), before);
     QVERIFY(!notice->isVisible());
-    // It goes by itself.
+    // It stays, whatever time passes, until the next move.
     test::SetChecked(f.Check("Efface1"), true);
     f.Find<QPushButton>("Efface")->click();
     QCOMPARE(f.Find<QLabel>("NoticeText")->text(), QString("Page 2 effacée."));
-    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 10000);
+    QTest::qWait(50);
+    QVERIFY(notice->isVisible());
+    test::ScrollTo(f.Bar("HScroll1"), 2);
+    QVERIFY(!notice->isVisible());
 }
 
 void HistoryTest::dateOrderAsksFirst()
@@ -292,9 +295,9 @@ void HistoryTest::dateOrderAsksFirst()
     f.dialogs.confirmAnswer = false;
     f.window->findChild<QAction*>("DateOrder")->trigger();
     QCOMPARE(f.dialogs.questions.size(), 1);
-    QVERIFY2(f.dialogs.questions.first().contains("2 page(s)"),
-             qPrintable(f.dialogs.questions.first()));
-    QVERIFY(f.dialogs.questions.first().contains("Journal-before-reorder.DON"));
+    QVERIFY2(f.dialogs.FirstQuestion().contains("2 page(s)"),
+             qPrintable(f.dialogs.FirstQuestion()));
+    QVERIFY(f.dialogs.FirstQuestion().contains("Journal-before-reorder.DON"));
     QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Nice sud"));
     QCOMPARE(test::StoredField(f.Folder(), 1, 4), QString("Lyon"));
     f.dialogs.confirmAnswer = true;
@@ -312,7 +315,7 @@ void HistoryTest::dateOrderAsksFirst()
     f.window->findChild<QAction*>("Redo")->trigger();
     f.window->findChild<QAction*>("DateOrder")->trigger();
     QCOMPARE(f.dialogs.questions.size(), 2);
-    QCOMPARE(f.dialogs.messages.last(), QString("Les pages sont déjà dans l'ordre des dates."));
+    QCOMPARE(f.dialogs.LastMessage(), QString("Les pages sont déjà dans l'ordre des dates."));
 }
 
 void HistoryTest::insertBlankHere()
@@ -399,7 +402,7 @@ void HistoryTest::undoAfterAnOutsideChangeIsTold()
     Trigger(f, "Undo");
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), entries);
     QCOMPARE(f.dialogs.messages.size(), 1);
-    const QString& told = f.dialogs.messages.first();
+    const QString& told = f.dialogs.FirstMessage();
     QVERIFY2(told.contains("modifié en dehors du programme") && told.contains("BACKUP") &&
                  told.contains("Journal-" + QDate::currentDate().toString(Qt::ISODate) + ".DON"),
              qPrintable(told));
@@ -563,7 +566,7 @@ void HistoryTest::noCopyToRestore()
     Trigger(f, "RestoreCopy");
     QVERIFY(f.dialogs.tables.isEmpty());
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("holds no copy of the logbook \"Journal\""));
+    QVERIFY(f.dialogs.FirstMessage().contains("holds no copy of the logbook \"Journal\""));
 }
 
 QTEST_MAIN(HistoryTest)

@@ -166,7 +166,7 @@ private slots:
         f.dialogs.confirmAnswer = true;
         Import(f, f.Folder() + "in.csv");
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY2(f.dialogs.messages.first().contains(told), qPrintable(f.dialogs.messages.first()));
+        QVERIFY2(f.dialogs.FirstMessage().contains(told), qPrintable(f.dialogs.FirstMessage()));
         QVERIFY(f.dialogs.dialogsRun.isEmpty());
         QCOMPARE(Files(f), before);
         QVERIFY(!QFileInfo::exists(f.Folder() + "BACKUP/Journal-before-import.DON"));

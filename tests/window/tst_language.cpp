@@ -121,7 +121,7 @@ void LanguageTest::missingLabelFileKeepsEverything()
     QVERIFY(QFile::remove(f.Folder() + "Vantorix_E.CFG"));
     f.Find<QPushButton>("Command2")->click();
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("Vantorix_E.CFG"));
+    QVERIFY(f.dialogs.FirstMessage().contains("Vantorix_E.CFG"));
     QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"), QByteArray("F\r\nLOGO.JPG\r\n"));
     QCOMPARE(f.Find<QPushButton>("Command2")->text(), QString("English"));
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
@@ -167,9 +167,9 @@ void LanguageTest::otherLabelFileNamingAnotherLogbook()
         QCOMPARE(f.Box("Text1")->text(), QString("fourth"));
         QCOMPARE(f.dialogs.messages.size(), 1);
         // It names the label file, the logbook it names, and the way on.
-        QVERIFY(f.dialogs.messages.first().contains("Travels"));
-        QVERIFY(f.dialogs.messages.first().contains("Vantorix_E.CFG"));
-        QVERIFY(f.dialogs.messages.first().contains("Journal"));
+        QVERIFY(f.dialogs.FirstMessage().contains("Travels"));
+        QVERIFY(f.dialogs.FirstMessage().contains("Vantorix_E.CFG"));
+        QVERIFY(f.dialogs.FirstMessage().contains("Journal"));
         QVERIFY(!QFileInfo::exists(f.Folder() + "Travels.DON"));
         // The next start opens the same logbook, in the same language.
         QVERIFY(f.window->close());
@@ -225,7 +225,7 @@ void LanguageTest::logbookThatCannotBeOpenedKeepsTheOldOne()
     f.Find<QPushButton>("Command3")->click();
     QTRY_VERIFY(f.Box("Text1")->isEnabled());
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("../outside"));
+    QVERIFY(f.dialogs.FirstMessage().contains("../outside"));
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
     QCOMPARE(f.Box("Text1")->text(), QString("kept"));
     QVERIFY(!QFileInfo::exists(f.Folder() + "../outside.DON"));
@@ -245,9 +245,9 @@ void LanguageTest::logbookThatCannotBeOpenedIsToldAsSuch()
     QTRY_VERIFY(f.Box("Text1")->isEnabled());
     QCOMPARE(f.dialogs.messages.size(), 1);
     // The program carries on with the open logbook, and says so.
-    QVERIFY2(f.dialogs.messages.first().contains("Le journal ouvert reste affiché"),
-             qPrintable(f.dialogs.messages.first()));
-    QVERIFY(f.dialogs.messages.first().contains("un dossier"));
+    QVERIFY2(f.dialogs.FirstMessage().contains("Le journal ouvert reste affiché"),
+             qPrintable(f.dialogs.FirstMessage()));
+    QVERIFY(f.dialogs.FirstMessage().contains("un dossier"));
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
 }
 
@@ -277,10 +277,10 @@ void LanguageTest::editorThatCannotStartChangesNothing()
     if (started)
         QTRY_VERIFY(!f.Find("EditorWait")->isVisible());
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("VANTORIX_EDITOR"));
+    QVERIFY(f.dialogs.FirstMessage().contains("VANTORIX_EDITOR"));
     // No text of the system's, which speaks the system's language.
-    QVERIFY2(f.dialogs.messages.first().contains(said), qPrintable(f.dialogs.messages.first()));
-    QVERIFY(!f.dialogs.messages.first().contains("No such file"));
+    QVERIFY2(f.dialogs.FirstMessage().contains(said), qPrintable(f.dialogs.FirstMessage()));
+    QVERIFY(!f.dialogs.FirstMessage().contains("No such file"));
     QVERIFY(f.Box("Text1")->isEnabled());
     QVERIFY(!f.Find("EditorWait")->isVisible());
     // The edit of entry 1 is in its file, and the program goes on.

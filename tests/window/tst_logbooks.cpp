@@ -290,7 +290,7 @@ void LogbooksTest::fullLogbookOffersTheNextOnce()
     f.dialogs.valueAnswers = {{"Journal 2", "0:00"}};
     QVERIFY(f.Start());
     QCOMPARE(f.dialogs.questions.size(), 1);
-    QCOMPARE(f.dialogs.questions.first(),
+    QCOMPARE(f.dialogs.FirstQuestion(),
              QString("Le journal est plein (400 pages). Commencer le suivant ?"));
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal 2"));
 
@@ -301,7 +301,7 @@ void LogbooksTest::fullLogbookOffersTheNextOnce()
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
     f.Find<QPushButton>("Rech")->click();
     QCOMPARE(f.dialogs.questions.size(), 1);
-    QVERIFY(f.dialogs.messages.last().startsWith("Le journal est plein (400 entrées)"));
+    QVERIFY(f.dialogs.LastMessage().startsWith("Le journal est plein (400 entrées)"));
 }
 
 void LogbooksTest::fullLogbookDeclinedAsksOnlyWhenOpenedAnew()
@@ -333,7 +333,7 @@ void LogbooksTest::fullLogbookDeclinedAsksOnlyWhenOpenedAnew()
     Trigger(f, "OpenLogbook");
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
     QCOMPARE(f.dialogs.questions.size(), 2);
-    QVERIFY(f.dialogs.questions.last().startsWith("Le journal est plein"));
+    QVERIFY(f.dialogs.LastQuestion().startsWith("Le journal est plein"));
 }
 
 void LogbooksTest::newFolderSpeaksTheSystemLanguage_data()

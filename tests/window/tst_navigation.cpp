@@ -229,8 +229,8 @@ void NavigationTest::failedSaveKeepsTheEntryOnScreen()
     // One question, no message: keep editing (the answer given) or discard.
     QVERIFY(f.dialogs.messages.isEmpty());
     QCOMPARE(f.dialogs.questions.size(), 1);
-    QVERIFY(f.dialogs.questions.first().contains("Journal.DON"));
-    QVERIFY(f.dialogs.questions.first().contains("contient toujours la page telle qu"));
+    QVERIFY(f.dialogs.FirstQuestion().contains("Journal.DON"));
+    QVERIFY(f.dialogs.FirstQuestion().contains("contient toujours la page telle qu"));
     QCOMPARE(f.Bar("HScroll1")->value(), 0);
     QCOMPARE(f.Box("Record")->text(), QString("1 "));
     QCOMPARE(f.Box("Text7")->text(), QString("not lost"));

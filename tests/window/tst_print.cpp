@@ -147,7 +147,7 @@ void PrintTest::failingPrintoutIsToldOnce()
     f.dialogs.printerAnswers = {f.Folder() + "no such folder/out.pdf"};
     f.Find<QPushButton>("Impr")->click();
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("out.pdf"));
+    QVERIFY(f.dialogs.FirstMessage().contains("out.pdf"));
     QCOMPARE(f.Bar("HScroll1")->value(), 0);
 }
 
@@ -186,12 +186,12 @@ void PrintTest::nothingSelectedIsToldBeforeTheDialog()
     f.Find<QPushButton>("Impr")->click();
     QCOMPARE(f.dialogs.printerDialogs, 0);
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().startsWith("Aucune page n'est choisie"));
+    QVERIFY(f.dialogs.FirstMessage().startsWith("Aucune page n'est choisie"));
     // The preview says the same, and shows no blank page.
     f.window->findChild<QAction*>("PrintPreview")->trigger();
     QVERIFY(f.dialogs.printOptions.isEmpty());
     QCOMPARE(f.dialogs.messages.size(), 2);
-    QVERIFY(f.dialogs.messages.last().startsWith("Aucune page n'est choisie"));
+    QVERIFY(f.dialogs.LastMessage().startsWith("Aucune page n'est choisie"));
 }
 
 void PrintTest::pageTotalsChosenAndRemembered()

@@ -119,7 +119,7 @@ void SearchTest::blankSearch()
     QCOMPARE(f.dialogs.beeps, full ? 1 : 0);
     QCOMPARE(f.dialogs.messages.size(), full ? 1 : 0);
     if (full)
-        QVERIFY(f.dialogs.messages.first().contains("400"));
+        QVERIFY(f.dialogs.FirstMessage().contains("400"));
 }
 
 void SearchTest::searchSavesTheDisplayedEntryWithItsDuration()

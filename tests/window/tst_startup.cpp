@@ -274,7 +274,7 @@ void StartupTest::failedSaveOnCloseKeepsTheEdit()
         QVERIFY(!f.window->close());
     }
     QCOMPARE(f.dialogs.questions.size(), 1);
-    QVERIFY(f.dialogs.questions.first().contains("Journal.DON"));
+    QVERIFY(f.dialogs.FirstQuestion().contains("Journal.DON"));
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.Box("Text5")->text(), QString("unsaved note"));
     // With room again, closing saves it.
@@ -332,7 +332,7 @@ void StartupTest::failedSaveAtTheEndIsKeptInAFile()
     f.window.reset();
     QVERIFY(f.Start());
     QCOMPARE(f.dialogs.messages.size(), 2);
-    QVERIFY(f.dialogs.messages.last().contains("Journal-unsaved-entry.txt"));
+    QVERIFY(f.dialogs.LastMessage().contains("Journal-unsaved-entry.txt"));
 }
 
 void StartupTest::readOnlyLogbookIsToldOnce()
@@ -395,8 +395,8 @@ void StartupTest::secondCopyOnTheSameFolderIsRefused()
     QVERIFY(!second.Start());
     QCOMPARE(dialogs.messages.size(), 1);
     // In the folder's language (French here), although the lock comes before the labels.
-    QVERIFY2(dialogs.messages.first().contains(QString::fromUtf8("déjà ouvert")),
-             qPrintable(dialogs.messages.first()));
+    QVERIFY2(dialogs.FirstMessage().contains(QString::fromUtf8("déjà ouvert")),
+             qPrintable(dialogs.FirstMessage()));
     QCOMPARE(test::ReadBytes(f.Folder() + "Journal.DON"), logbook);
     // The first copy goes on, and its lock goes with it.
     QVERIFY(f.window->close());
@@ -451,12 +451,12 @@ void StartupTest::lockThatIsNotALiveOne()
     }
     QCOMPARE(f.Start(), opens);
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY2(f.dialogs.messages.first().contains(told), qPrintable(f.dialogs.messages.first()));
+    QVERIFY2(f.dialogs.FirstMessage().contains(told), qPrintable(f.dialogs.FirstMessage()));
     if (!opens)
         return;
     QCOMPARE(f.Box("Text1")->isReadOnly(), !writable);
     if (!writable)
-        QVERIFY(f.dialogs.messages.first().contains("Vantorix.LCK"));
+        QVERIFY(f.dialogs.FirstMessage().contains("Vantorix.LCK"));
 }
 
 void StartupTest::logbookThatIsNotAFile_data()
@@ -489,7 +489,7 @@ void StartupTest::logbookThatIsNotAFile()
         QVERIFY(QDir(f.Folder()).mkdir("Journal.DON"));
     QVERIFY(!f.Start());
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY2(f.dialogs.messages.first().contains(told), qPrintable(f.dialogs.messages.first()));
+    QVERIFY2(f.dialogs.FirstMessage().contains(told), qPrintable(f.dialogs.FirstMessage()));
     QVERIFY(QDir(elsewhere.path()).isEmpty());
 }
 
@@ -508,7 +508,7 @@ void StartupTest::lockLeftByAnotherMachine()
     f.dialogs.confirmAnswer = takeOver;
     QCOMPARE(f.Start(), takeOver);
     QCOMPARE(f.dialogs.questions.size(), 1);
-    QVERIFY(f.dialogs.questions.first().contains("far-away-laptop"));
+    QVERIFY(f.dialogs.FirstQuestion().contains("far-away-laptop"));
     QCOMPARE(QFileInfo::exists(f.Folder() + "Journal.DON"), takeOver);
 }
 
@@ -531,7 +531,7 @@ void StartupTest::badLogbookName()
     QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", name + " ; name\r\n"));
     QVERIFY(!f.Start());
     QCOMPARE(f.dialogs.messages.size(), 2); // the short label file, then the name
-    QVERIFY(f.dialogs.messages.last().contains("Vantorix_F.CFG"));
+    QVERIFY(f.dialogs.LastMessage().contains("Vantorix_F.CFG"));
     QVERIFY(!QFileInfo::exists(f.Folder() + "../outside.DON"));
     QVERIFY(!QFileInfo::exists("/tmp/outside.DON"));
     QVERIFY(QDir(f.Folder()).entryList({"*.DON"}).isEmpty());
@@ -564,8 +564,8 @@ void StartupTest::shortLabelFileToldOnce()
     QVERIFY(QFile::copy(":/defaults/Vantorix_F.CFG", f.Folder() + "Vantorix_F.CFG"));
     QVERIFY(f.Start());
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.first().contains("Vantorix_E.CFG"));
-    QVERIFY(f.dialogs.messages.first().contains("2 of its 28"));
+    QVERIFY(f.dialogs.FirstMessage().contains("Vantorix_E.CFG"));
+    QVERIFY(f.dialogs.FirstMessage().contains("2 of its 28"));
     // A line without ";" is its whole text less the trailing spaces.
     QCOMPARE(f.Box("Text14")->text(), QString(" 12:30"));
     // Captions of the lines it lacks are the built-in English ones.

@@ -163,9 +163,8 @@ private slots:
         emit grouping->activated(1);
         QCOMPARE(Column(table, 0).first(), QString("2024-02"));
         // Every month shows whole: the column is at least as wide as its texts.
-        const int needed = std::max(
-            static_cast<QAbstractItemView*>(table)->sizeHintForColumn(0),
-            table->horizontalHeader()->sectionSizeHint(0));
+        const int needed = std::max(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(0),
+                                    table->horizontalHeader()->sectionSizeHint(0));
         QVERIFY2(table->columnWidth(0) >= needed,
                  qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(0)).arg(needed)));
         QCOMPARE(table->columnWidth(1), widened);
