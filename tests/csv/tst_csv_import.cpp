@@ -6,6 +6,7 @@
 #include "store/entry_store.h"
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
+#include "totals/date_text.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -109,6 +110,8 @@ private slots:
         QTest::newRow("unbalanced quote") << QByteArray("a\n\"open,\nb\n") << Rows{} << Failure::UnclosedQuote << 2;
         QTest::newRow("binary") << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10) << Rows{} << Failure::NotText << 0;
         QTest::newRow("10,000 columns") << QByteArray("a\n") + QByteArray(9999, ',') + "\n" << Rows{} << Failure::TooManyColumns << 2;
+        QTest::newRow("256 columns: the most taken") << QByteArray("a") + QByteArray(",a").repeated(255) + "\n" << Rows{QStringList(256, "a")} << Failure::None << 0;
+        QTest::newRow("257 columns: one too many") << QByteArray("a") + QByteArray(",a").repeated(256) + "\n" << Rows{} << Failure::TooManyColumns << 1;
         // clang-format on
     }
 
@@ -377,6 +380,59 @@ private slots:
                  written);
     }
 
+    // An import writes its dates in the logbook's own form, whatever the file's:
+    // a logbook of ISO dates gets ISO dates.
+    void datesInTheLogbooksOwnForm()
+    {
+        csv::ImportTarget target = BlankTarget();
+        target.dateForm = "yyyy-MM-dd";
+        csv::ImportChoices choices;
+        choices.dateOrder = Order::DayFirst;
+        const csv::ImportPlan plan = Plan("Date;Place\r\n05/04/2024;Lyon\r\n", target, choices);
+        QVERIFY(!plan.IsRefused());
+        QCOMPARE(plan.placed.size(), std::size_t(1));
+        QCOMPARE(plan.placed.front().second.Field(1), QString("2024-04-05"));
+    }
+
+    // A two-digit year reads as the first field reads it, at every boundary.
+    void twoDigitYearsReadAsTheFirstField_data()
+    {
+        QTest::addColumn<QString>("year");
+        for (const char* year : {"00", "29", "30", "69", "70", "99"})
+            QTest::newRow(year) << QString(year);
+    }
+    void twoDigitYearsReadAsTheFirstField()
+    {
+        QFETCH(QString, year);
+        const QString text = "05/04/" + year;
+        const std::optional<QDate> imported = csv::ReadDateInOrder(text, Order::DayFirst);
+        const std::optional<QDate> firstField = totals::ReadDate(text);
+        QVERIFY(imported && firstField);
+        QCOMPARE(*imported, *firstField);
+    }
+
+    // A column is named by its header (folded) or by #K, K from 1 to the last column.
+    void findColumn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("column");
+        // clang-format off
+        QTest::newRow("#1")                 << "#1"       << 0;
+        QTest::newRow("#3, the last column") << "#3"      << 2;
+        QTest::newRow("#4, past the last")  << "#4"       << -1;
+        QTest::newRow("#0")                 << "#0"       << -1;
+        QTest::newRow("# and no number")    << "#x"       << -1;
+        QTest::newRow("a header, folded")   << "AIRCRAFT" << 1;
+        QTest::newRow("no such header")     << "Landings" << -1;
+        // clang-format on
+    }
+    void findColumn()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, column);
+        QCOMPARE(csv::FindColumn({"Date", "Aircraft", "From"}, name), column);
+    }
+
     // Files from the real producers, each field compared with what the user meant.
     void filesFromOtherPrograms()
     {
@@ -567,6 +623,11 @@ private slots:
     {
         QCOMPARE(csv::WriteRoles({1, -1, 13}), QString("1,-1,13"));
         QCOMPARE(csv::ReadRoles("1,-1,13", 3), (std::vector<int>{1, -1, 13}));
+        // The entry number and the print flag are kept as chosen too: the
+        // next file with this header gets them again.
+        QCOMPARE(csv::ReadRoles(csv::WriteRoles({0, 4, csv::FlagRole}), 3),
+                 (std::vector<int>{0, 4, csv::FlagRole}));
+        QVERIFY(!csv::ReadRoles(QString::number(csv::FlagRole + 1), 1));
         QVERIFY(!csv::ReadRoles("1,-1,13", 4));
         QVERIFY(!csv::ReadRoles("1,1", 2));
         QVERIFY(!csv::ReadRoles("1,x", 2));

@@ -75,12 +75,15 @@ private slots:
         platform::FolderBeacon beacon;
         QVERIFY(beacon.Listen(a.path()));
         QSignalSpy forward(&beacon, &platform::FolderBeacon::comeForward);
-        // The same folder, reached by another path.
+        // The same folder, reached by another path, or through a link.
         QVERIFY(platform::FolderBeacon::CallWindowOf(a.path() + "/."));
         QTRY_COMPARE(forward.count(), 1);
+        QVERIFY(QFile::link(a.path(), b.path() + "/link"));
+        QVERIFY(platform::FolderBeacon::CallWindowOf(b.path() + "/link"));
+        QTRY_COMPARE(forward.count(), 2);
         // Another folder has no window.
         QVERIFY(!platform::FolderBeacon::CallWindowOf(b.path()));
-        QCOMPARE(forward.count(), 1);
+        QCOMPARE(forward.count(), 2);
         // A socket name fits the system's limit, whatever the folder's path.
         QVERIFY(platform::FolderBeacon::NameFor(a.path() + QString(300, 'x')).size() < 100);
     }

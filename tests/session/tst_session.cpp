@@ -1,6 +1,7 @@
 // The session without any window: the folder's lock, finding the logbook,
 // and each use case in each state a folder can be in (open, read-only, full,
 // a failing disk).
+#include "session/folder_rules.h"
 #include "session/session.h"
 
 #include "files/file_names.h"
@@ -573,6 +574,73 @@ private slots:
         (void)session.PlanImport(dir.filePath("rows.csv"), again);
         QCOMPARE(again.plan.roles, (std::vector<int>{1, 12, 13}));
         QCOMPARE(again.plan.duplicates, 2); // the row imported is in the logbook now
+    }
+
+    // A logbook file short of entries is opened after a word; one of exactly
+    // 400 entries without its scratch entry is whole (as older copies left it).
+    void shortFileToldOnlyWhenEntriesMiss_data()
+    {
+        QTest::addColumn<int>("positions");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("400 entries and the scratch entry") << 401 << false;
+        QTest::newRow("400 entries, no scratch entry") << 400 << false;
+        QTest::newRow("399 entries") << 399 << true;
+    }
+    void shortFileToldOnlyWhenEntriesMiss()
+    {
+        QFETCH(int, positions);
+        QFETCH(bool, told);
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        QVERIFY(test::WriteBytes(
+            dir.filePath("Journal.DON"),
+            test::ReadBytes(dir.filePath("Journal.DON")).left(qsizetype(positions) * 15 * 109)));
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.Lock().Holds());
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        const session::Outcome opened = session.OpenLogbook(0, true);
+        QVERIFY(opened.done);
+        QCOMPARE(Said(opened), told ? QList<M>{M::EntryFileShort} : QList<M>{});
+    }
+
+    // Which folders a logbook may be opened in, at start and by Open folder alike.
+    void folderRules_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("refused");
+        // clang-format off
+        QTest::newRow("the home folder, holding no logbook")      << "home"          << true;
+        QTest::newRow("the home folder, holding a logbook")       << "home+logbook"  << false;
+        QTest::newRow("the home folder through a link")           << "home-link"     << true;
+        QTest::newRow("a folder of the home")                     << "home/Logbook"  << false;
+        QTest::newRow("a folder not made yet")                    << "home/New"      << false;
+        QTest::newRow("a file")                                   << "home/a.txt"    << true;
+        QTest::newRow("a logbook's copies")                       << "kept/BACKUP"   << true;
+        QTest::newRow("a logbook's photos, in another case")      << "kept/photos"   << true;
+        QTest::newRow("a BACKUP folder beside no logbook")        << "other/BACKUP"  << false;
+        // clang-format on
+    }
+    void folderRules()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString home = dir.filePath("home");
+        for (const char* folder : {"home/Logbook", "kept/BACKUP", "kept/photos", "other/BACKUP"})
+            QVERIFY(QDir().mkpath(dir.filePath(folder)));
+        QVERIFY(test::WriteBytes(dir.filePath("home/a.txt"), "x"));
+        QVERIFY(test::WriteBytes(dir.filePath("kept/LANGLOGO.CFG"), "E\r\n\r\n"));
+        QVERIFY(QFile::link(home, dir.filePath("home-link")));
+        if (chosen == "home+logbook") {
+            QVERIFY(test::WriteBytes(dir.filePath("home/Journal.DON"), ""));
+            chosen = "home";
+        }
+        const std::optional<session::Told> refusal =
+            session::FolderRefusal(dir.filePath(chosen), home, dir.filePath("home/Logbook"), "E");
+        QCOMPARE(refusal.has_value(), refused);
+        if (refusal)
+            QCOMPARE(refusal->message, M::FolderNotOpened);
     }
 
     // The logo and the carried total kept for each logbook, and the answer of a full one.
