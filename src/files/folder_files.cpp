@@ -1,5 +1,6 @@
 #include "files/folder_files.h"
 
+#include "files/conflict_copies.h"
 #include "files/file_names.h"
 
 #include <QDir>
@@ -187,8 +188,23 @@ QFileInfoList FolderFiles::EntryFiles(bool withUnreadable) const
     QFileInfoList found;
     const QDir::Filters filter = withUnreadable ? QDir::Files | QDir::System : QDir::Files;
     for (const QFileInfo& info : QDir(m_folder).entryInfoList(filter, QDir::Name)) {
-        if (names::IsEntryFile(info.fileName()))
+        // Another computer's version of a logbook is no logbook of the folder.
+        if (names::IsEntryFile(info.fileName()) && !ReadConflictCopy(info.fileName()))
             found.append(info);
+    }
+    return found;
+}
+
+std::vector<FolderFiles::Conflict> FolderFiles::ConflictCopies() const
+{
+    std::vector<Conflict> found;
+    const QDir::Filters filter = QDir::Files | QDir::System | QDir::Hidden;
+    for (const QFileInfo& info : QDir(m_folder).entryInfoList(filter, QDir::Name)) {
+        const std::optional<ConflictCopy> copy = ReadConflictCopy(info.fileName());
+        if (copy && names::IsProgramFile(copy->original) &&
+            !copy->original.endsWith(QLatin1String(".LCK"), Qt::CaseInsensitive) &&
+            !copy->original.endsWith(QLatin1String(".JNL"), Qt::CaseInsensitive))
+            found.push_back({info, *copy});
     }
     return found;
 }

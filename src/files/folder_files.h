@@ -5,8 +5,12 @@
 // does not exist yet is made as written here.
 #pragma once
 
+#include "files/conflict_copies.h"
+
 #include <QFileInfoList>
 #include <QString>
+
+#include <vector>
 
 namespace files {
 
@@ -90,7 +94,16 @@ public:
     // The folder's entry files, whatever the case of their names, by name.
     // withUnreadable: also what has an entry file's name but is no regular
     // file (a FIFO, a link to nothing), for a list that says it cannot be read.
+    // Another computer's versions of them (conflict copies) are not among them.
     QFileInfoList EntryFiles(bool withUnreadable = false) const;
+    // The conflict copies a sync program left of the program's files (an
+    // entry file, the print flags, a label, language or settings file).
+    struct Conflict
+    {
+        QFileInfo file;
+        ConflictCopy copy;
+    };
+    std::vector<Conflict> ConflictCopies() const;
     QStringList EntryFilePaths() const;
 
 private:

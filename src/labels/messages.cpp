@@ -1189,6 +1189,52 @@ Texts TextsOf(Message message)
                 u"The logbook has been put back as it was, but the file %1 that described the "
                 u"unfinished change could not be removed (%2): the logbook stays read-only "
                 u"until you remove it."};
+    case Message::NoSuchLogbook:
+        return {u"Le dossier %2 n'a pas de journal nommé « %1 » (une copie d'un autre "
+                u"ordinateur n'en est pas un).",
+                u"The folder %2 has no logbook named \"%1\" (another computer's copy is none)."};
+    case Message::LanguageKeptLogbook:
+        return {u"Le journal %1 reste ouvert dans l'autre langue : la ligne 1 de %2, qui "
+                u"nommait %3, le nomme désormais.",
+                u"The logbook %1 stays open in the other language: line 1 of %2, which named "
+                u"%3, names it from now on."};
+    case Message::LanguageWhichLogbook:
+        return {u"Les libellés de l'autre langue (%1) nomment un autre journal, %2. Garder le "
+                u"journal %3 (ces libellés le nommeront), ou passer au journal %2 ?",
+                u"The other language's captions (%1) name another logbook, %2. Keep the logbook "
+                u"%3 (those captions will name it), or switch to the logbook %2?"};
+    case Message::KeepThisLogbook:
+        return {u"Garder %1", u"Keep %1"};
+    case Message::SwitchToOtherLogbook:
+        return {u"Passer à %1", u"Switch to %1"};
+    case Message::VisitText:
+        return {u"Visite du journal %1 — le journal en cours est %2", u"Visiting %1 — the logbook "
+                                                                      u"in use is %2"};
+    case Message::VisitTitle:
+        return {u"visite", u"visit"};
+    case Message::MenuBack:
+        return {u"&Retour au journal en cours", u"&Back to the logbook in use"};
+    case Message::NextLogbookFollows:
+        return {u"Le journal %1 est plein, et le journal %2 le suit dans ce dossier : c'est "
+                u"là que les pages continuent. Ouvrir %2 ?",
+                u"The logbook %1 is full, and the logbook %2 follows it in this folder: that is "
+                u"where the entries go on. Open %2?"};
+    case Message::ConflictCopyLine:
+        return {u"%1 : une version de %2 venue d'un autre ordinateur (%3)",
+                u"%1: a version of %2 from another computer (%3)"};
+    case Message::ConflictCopiesFound:
+        return {u"Un programme de synchronisation a laissé dans ce dossier des versions de ses "
+                u"fichiers venues d'un autre ordinateur. Elles sont gardées telles quelles, et "
+                u"le programme ne s'en sert pas :\n%1",
+                u"A sync program left versions of this folder's files from another computer. "
+                u"They are kept as they are, and the program does not use them:\n%1"};
+    case Message::ConflictCopiesLeftOut:
+        return {u"Laissées de côté : les versions venues d'un autre ordinateur %1 (--conflicts "
+                u"les liste).",
+                u"Left out: another computer's versions %1 (--conflicts lists them)."};
+    case Message::CommandLineLogbookWithAll:
+        return {u"--logbook nomme un journal : il ne va pas avec --all-logbooks",
+                u"--logbook names one logbook: it does not go with --all-logbooks"};
     case Message::JournalReadAsIs:
         return {u"%1 de ce journal ne s'est pas terminée (%2) : ses fichiers sont lus tels "
                 u"qu'ils sont, peut-être à moitié modifiés, jusqu'à ce que le programme ouvre "

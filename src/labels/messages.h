@@ -346,6 +346,21 @@ enum class Message
     JournalNotRemoved, // %1 the journal, %2 what went wrong
     JournalStays,      // %1 the journal, %2 what went wrong
     JournalReadAsIs,   // %1 the change, %2 the journal
+    // The logbooks as one history: the logbook in use, visits, conflict copies.
+    NoSuchLogbook,        // %1 the name, %2 the folder
+    LanguageKeptLogbook,  // %1 the logbook kept, %2 the label file, %3 the logbook it named
+    LanguageWhichLogbook, // %1 the other language's label file, %2 the logbook it names, %3 the one
+                          // in use
+    KeepThisLogbook,      // %1 the logbook in use
+    SwitchToOtherLogbook, // %1 the other logbook
+    VisitText,            // %1 the logbook visited, %2 the logbook in use
+    VisitTitle,
+    MenuBack,
+    NextLogbookFollows,    // %1 the full logbook, %2 the logbook that follows it
+    ConflictCopyLine,      // %1 the copy, %2 what it is a copy of, %3 its date
+    ConflictCopiesFound,   // %1 the copies, a line each
+    ConflictCopiesLeftOut, // %1 the copies
+    CommandLineLogbookWithAll,
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace session {
 namespace {
@@ -93,7 +94,7 @@ QStringList Session::LabelFilesNamingOpenLogbook() const
     if (!other.isEmpty() &&
         files::ReadTextLines(other, lines, files::TextReading::ByContent).Succeeded() &&
         // Names match as Windows matches file names: "journal" names Journal.DON.
-        labels::LabelValue(lines.value(0)).compare(m_labels.logbookName, Qt::CaseInsensitive) == 0)
+        labels::LabelValue(lines.value(0)).compare(m_inUse, Qt::CaseInsensitive) == 0)
         paths.append(other);
     return paths;
 }
@@ -147,11 +148,14 @@ Outcome Session::SwitchLogbook(const QString& name, const QString& carried)
     }
     const QString before = m_labels.logbookName;
     const QString carriedBefore = m_book.CarriedTotal();
+    // The logbook switched to is the one in use: a visit ends with it.
+    const auto visit = std::exchange(m_history.m_visit, std::nullopt);
     ReadLabels();
     Outcome opened = OpenLogbook(0, false);
     if (!opened.done) {
         // Told; the open logbook stays, and so do its label files.
         putBack();
+        m_history.m_visit = visit;
         ReadLabels();
         KeepLogbookName(before);
         return opened;
@@ -175,22 +179,28 @@ Outcome Session::SwitchLogbook(const QString& name, const QString& carried)
 Outcome Session::AfterLabelEdit(const QString& nameBefore, bool withTotals)
 {
     Outcome outcome;
-    // A label file that cannot be read keeps the open logbook.
-    if (ReadLabels().labelRead.Succeeded() && m_labels.logbookName != nameBefore) {
+    // nameBefore: the logbook in use before the edit. A label file that
+    // cannot be read keeps the open logbook, and a visit stays a visit.
+    const QString shownBefore = m_labels.logbookName;
+    if (ReadLabels().labelRead.Succeeded() && m_inUse != nameBefore) {
         // The new logbook is opened before the old one is closed; when it
         // cannot be, the old one stays open and shown.
+        const auto visit = std::exchange(m_history.m_visit, std::nullopt);
+        m_labels.logbookName = m_inUse;
         outcome = OpenLogbook(0, false);
-        if (!outcome.done)
-            KeepLogbookName(nameBefore);
-    } else if (m_labels.logbookName != nameBefore) {
-        KeepLogbookName(nameBefore);
+        if (!outcome.done) {
+            m_history.m_visit = visit;
+            KeepLogbookName(shownBefore);
+        }
+    } else if (m_labels.logbookName != shownBefore) {
+        KeepLogbookName(shownBefore);
     }
     if (withTotals)
         m_book.ComputeTotals();
     return outcome;
 }
 
-Outcome Session::SwitchLanguage()
+Outcome Session::SwitchLanguage(bool keepLogbook)
 {
     // The language the file names, or the one shown when the file cannot be read.
     const QString languagePath = m_files.LanguageFile();
@@ -205,30 +215,47 @@ Outcome Session::SwitchLanguage()
         return Outcome::Failed(
             M::LanguageUnavailable,
             {QDir::toNativeSeparators(m_files.Folder() + files::names::LabelFile(next))});
-    // The other label file may name another logbook: a switch opens it when
-    // it exists and never creates one. When it cannot, nothing changes: the
-    // language file is written only once the switch is certain.
-    const QString before = m_labels.logbookName;
+    // The other label file may name another logbook. Kept, that file's line
+    // 1 names the logbook in use from now on; switched to, the other is
+    // opened when it exists and never created. When it cannot be, nothing
+    // changes: the language file is written only once the switch is certain.
+    const QString before = m_inUse;
+    const QString shownBefore = m_labels.logbookName;
     const QString other = nextLabels.logbookName;
-    if (other != before && labels::FindEntryFile(m_files.Folder(), other).isEmpty())
+    const bool another = other.compare(before, Qt::CaseInsensitive) != 0;
+    Outcome outcome;
+    if (another && keepLogbook) {
+        if (const files::Status written =
+                labels::WriteLabelValues(nextLabels.labelPath, {{labels::LogbookNameLine, before}});
+            !written.Succeeded())
+            return Outcome::Failed(M::LabelsNotWritten, {Describe(written)});
+        outcome.told.append(
+            {M::LanguageKeptLogbook,
+             {labels::Shortened(before), QDir::toNativeSeparators(nextLabels.labelPath),
+              labels::Shortened(other)}});
+    } else if (another && labels::FindEntryFile(m_files.Folder(), other).isEmpty()) {
         return Outcome::Failed(M::OtherLogbookMissing,
                                {labels::Shortened(other),
                                 QDir::toNativeSeparators(nextLabels.labelPath),
                                 labels::Shortened(before)});
+    }
     const labels::LanguageSettings kept{m_language, m_labels.logoFile};
     if (const files::Status written =
             labels::WriteLanguageFile(languagePath, {next, m_labels.logoFile});
         !written.Succeeded())
         return Outcome::Failed(M::SettingNotSaved, {Describe(written)});
+    const auto visit = m_history.m_visit;
+    if (another && !keepLogbook)
+        m_history.m_visit.reset(); // the other logbook is the one in use now
     ReadLabels();
-    Outcome outcome;
-    if (m_labels.logbookName != before) {
+    if (another && !keepLogbook) {
         outcome = OpenLogbook(0, false);
         if (!outcome.done) {
             // The logbook could not be opened (told): the switch is undone whole.
+            m_history.m_visit = visit;
             if (labels::WriteLanguageFile(languagePath, kept).Succeeded())
                 ReadLabels();
-            KeepLogbookName(before);
+            KeepLogbookName(shownBefore);
         }
     }
     m_book.ComputeTotals();

@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "csv/csv_export.h"
+#include "files/conflict_copies.h"
 #include "files/file_names.h"
 #include "files/text_file.h"
 #include "files/windows1252.h"
@@ -159,6 +160,9 @@ Outcome Session::FindLogbook()
     m_kinds.reset();
     if (!m_labels.labelRead.Succeeded())
         return missing(m_labels.labelRead);
+    m_inUse = m_labels.logbookName;
+    if (!m_taskLogbook.isEmpty())
+        m_labels.logbookName = m_taskLogbook;
     m_entryPath = labels::FindEntryFile(m_files.Folder(), m_labels.logbookName);
     if (m_entryPath.isEmpty())
         return missing(files::Status::Failure(files::Problem::Missing,
@@ -171,9 +175,27 @@ const labels::FolderLabels& Session::ReadLabels()
 {
     m_labels = labels::ReadFolderLabels(m_files.Folder(), labels::MissingFiles::Install);
     m_language = m_labels.languageCode;
+    m_inUse = m_labels.logbookName;
     m_kinds.reset(); // another logbook's, perhaps
     m_book.SetCarriedTotal(m_labels.values.Line(labels::CarriedTotalLine));
+    m_history.KeepVisitShown();
     return m_labels;
+}
+
+bool Session::FindsLogbook(const QString& logbook) const
+{
+    const QString path = labels::FindEntryFile(m_files.Folder(), logbook);
+    return !path.isEmpty() && !files::ReadConflictCopy(QFileInfo(path).fileName());
+}
+
+Outcome Session::UseLogbook(const QString& logbook)
+{
+    const QString path = labels::FindEntryFile(m_files.Folder(), logbook);
+    if (!FindsLogbook(logbook))
+        return Outcome::Failed(M::NoSuchLogbook,
+                               {labels::Shortened(logbook), Native(m_files.Folder())});
+    m_taskLogbook = QFileInfo(path).completeBaseName();
+    return {};
 }
 
 store::LogbookFiles Session::LogbookFiles() const

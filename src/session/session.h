@@ -15,6 +15,7 @@
 #include "logbook/summary.h"
 #include "printing/printout.h"
 #include "session/folder_lock.h"
+#include "session/history.h"
 #include "stats/statistics.h"
 #include "store/backup.h"
 
@@ -127,7 +128,19 @@ public:
     // The open logbook's name, kept after the labels named another that could not be opened.
     void KeepLogbookName(const QString& name) { m_labels.logbookName = name; }
     const labels::FolderLabels& Labels() const { return m_labels; }
+    // The logbook shown: the one in use, or the one visited (history.h).
     const QString& LogbookName() const { return m_labels.logbookName; }
+    // The logbook the label files name.
+    const QString& LogbookInUse() const { return m_inUse; }
+    // The logbooks of the folder as one history: visits, the chain, conflict copies.
+    session::History& LogbookHistory() { return m_history; }
+    const session::History& LogbookHistory() const { return m_history; }
+    // A task works on logbook instead of the one in use (--logbook), the
+    // label files untouched: FindLogbook finds it. Refused (said) when the
+    // folder has no such logbook, or when it names another computer's copy.
+    Outcome UseLogbook(const QString& logbook);
+    // Whether the folder holds a logbook of that name (another computer's copy is none).
+    bool FindsLogbook(const QString& logbook) const;
     // The open logbook's files, for its copies in BACKUP.
     store::LogbookFiles LogbookFiles() const;
 
@@ -282,10 +295,13 @@ public:
     Outcome RestoreCopy(const store::BackupCopy& copy);
 
     // Switches the language letter of the language file to the other one. A
-    // language without a readable label file is not switched to; when the
-    // other label file names another logbook, that one is opened (never
-    // made), and when it cannot be, nothing changes. The labels are read again.
-    Outcome SwitchLanguage();
+    // language without a readable label file is not switched to. When the
+    // other label file names another logbook (History::OtherLanguageLogbook),
+    // keepLogbook says which stands: true, the logbook in use (that file's
+    // line 1 is set to it, its other bytes kept, and the user told); false,
+    // the other (opened, never made; when it cannot be, nothing changes).
+    // The labels are read again.
+    Outcome SwitchLanguage(bool keepLogbook = false);
 
     // Date order (the displayed entry saved before): how many entries would
     // move, and the copy in BACKUP made first; then the reorder itself, one
@@ -345,7 +361,8 @@ public:
     Outcome RunImport(const PlannedImport& planned);
 
 private:
-    // The label files whose line 1 names the open logbook (the current one always).
+    friend class History;
+    // The label files whose line 1 names the logbook in use (the current one always).
     QStringList LabelFilesNamingOpenLogbook() const;
     // A logbook of the chain read whole for reading only, creating nothing.
     files::Status ReadLogbook(const QString& entryFile, store::EntrySpan& span) const;
@@ -371,8 +388,11 @@ private:
     // read (the window, the list, the statistics and the outputs ask often).
     mutable std::optional<labels::FieldKinds> m_kinds;
     mutable QStringList m_kindsIgnored;
-    QString m_entryPath; // the entry file found
+    QString m_entryPath;   // the entry file found
+    QString m_inUse;       // the logbook the label files name
+    QString m_taskLogbook; // a task's --logbook, instead of the one in use
     logbook::Logbook m_book;
+    session::History m_history{*this};
     bool m_readOnlyTold = false; // the user knows the logbook is read-only
 };
 

@@ -162,12 +162,19 @@ bool CommandContext::SwitchLogbook(const QString& name, const QString& carried)
 
 void CommandContext::OpenLogbookAt(const QString& logbook, int position)
 {
-    if (!logbook.isEmpty() && logbook.compare(session.LogbookName(), Qt::CaseInsensitive) != 0) {
-        // As Open logbook opens it; the carried total kept for it stands.
-        if (!SwitchLogbook(logbook, session.CarriedTotalFor(logbook)))
-            return;
+    if (logbook.isEmpty() || logbook.compare(session.LogbookName(), Qt::CaseInsensitive) == 0) {
+        GoTo(position);
+        ui.HScroll1->setSliderPosition(book.CurrentEntry());
+        return;
     }
-    GoTo(position);
+    // Another logbook of the folder is visited, the label files untouched;
+    // the logbook in use ends a visit. The displayed entry was saved by the command.
+    photos.CloseBrowser();
+    const session::Outcome visited = session.LogbookHistory().Visit(logbook, position);
+    hooks.applyLabels();
+    AfterChange();
+    ApplyToViews();
+    (void)Tell(visited);
     ui.HScroll1->setSliderPosition(book.CurrentEntry());
 }
 
@@ -176,6 +183,16 @@ void CommandContext::AskNextLogbook(bool atStart)
     // Asked once a session; afterwards a full logbook is only said.
     if (std::exchange(fullAsked, true)) {
         Tell(M::LogbookFull, {QString::number(store::EntryCapacity)});
+        return;
+    }
+    // A logbook that another follows in the chain goes on there: only the
+    // last one's next logbook is ever started.
+    if (const QString next = session.LogbookHistory().Following(session.LogbookName());
+        !next.isEmpty()) {
+        if (dialogs.Confirm(Text(M::NextLogbookFollows, {labels::Shortened(session.LogbookName()),
+                                                         labels::Shortened(next)})) &&
+            !Ended())
+            (void)SwitchLogbook(next, session.CarriedTotalFor(next));
         return;
     }
     // Once declined, a start does not ask again; opening the logbook anew does.

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,6 +63,7 @@ struct Placement
 const Placement MenuItems[] = {
     {Command::NewLogbook, MenuOf::File},
     {Command::OpenLogbook, MenuOf::File},
+    {Command::BackToLogbook, MenuOf::File},
     {Command::OpenFolder, MenuOf::File, true},
     {Command::Print, MenuOf::File, true},
     {Command::PrintPreview, MenuOf::File},
@@ -142,6 +144,7 @@ const std::vector<CommandSpec>& CommandTable()
         {Command::ChooseLogo, "ChooseLogo",     std::nullopt,         {},                                    &handlers::ChooseLogo,     No,  false, false},
         {Command::NoticeButton, "NoticeButton", std::nullopt,         {},                                    &handlers::NoticeButton,   No,  true,  false},
         {Command::ReloadLabels, "ReloadLabels", std::nullopt,         {},                                    &handlers::FinishLabelEdit, No, false, true},
+        {Command::BackToLogbook, "BackToLogbook", M::MenuBack,       {},                                    &handlers::BackToLogbook,  Yes, true,  false},
     };
     // clang-format on
     // One row a command, in the order of the enum.
@@ -327,9 +330,22 @@ void MainWindow::UpdateControls()
         action->setToolTip(readOnly ? m_session.Text(M::ReadOnlyCommandTip, {caption, refusing})
                                     : caption);
     }
+    // A visit to another logbook says so, with its way back.
+    const bool visiting = m_session.LogbookHistory().IsVisiting();
+    ActionOf(Command::BackToLogbook)->setEnabled(!editing && visiting);
+    m_ui.VisitBar->setVisible(visiting);
+    if (visiting)
+        m_ui.VisitText->setText(
+            m_session.Text(M::VisitText, {labels::Shortened(m_session.LogbookName()),
+                                          labels::Shortened(m_session.LogbookInUse())}));
+    m_ui.VisitBack->setText(ActionOf(Command::BackToLogbook)->text().remove(QLatin1Char('&')));
+    m_ui.VisitBack->setEnabled(!editing && visiting);
     // The logbook and its folder, so that two windows on two folders are told apart.
     QString title = m_session.LogbookName() + QStringLiteral(" — ") +
                     QDir(m_session.Files().Folder()).dirName();
+    if (visiting)
+        title = m_session.LogbookName() + QStringLiteral(" (") + m_session.Text(M::VisitTitle) +
+                QStringLiteral(") — ") + QDir(m_session.Files().Folder()).dirName();
     if (readOnly)
         title += QStringLiteral(" (") + m_session.Text(M::ReadOnlyTitle) + QLatin1Char(')');
     setWindowTitle(title + QStringLiteral(" — Vantorix"));

@@ -57,8 +57,10 @@ enum class Command
     NoticeButton,
     // "Reload now" while the label file is in the editor.
     ReloadLabels,
+    // The end of a visit to another logbook: the logbook in use again.
+    BackToLogbook,
 };
-inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::ReloadLabels) + 1;
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::BackToLogbook) + 1;
 
 // The action's objectName, by which tests and the menus find it.
 const char* CommandName(Command command);

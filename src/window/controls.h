@@ -54,6 +54,10 @@ struct Controls
     QLabel* EditorWaitText = nullptr;
     QPushButton* ReloadNow = nullptr;
     // The notice after an erase, a restore or a delete, in the same corner.
+    // While another logbook is visited: what is shown, and the way back.
+    QFrame* VisitBar = nullptr;
+    QLabel* VisitText = nullptr;
+    QPushButton* VisitBack = nullptr;
     QFrame* Notice = nullptr;
     QLabel* NoticeText = nullptr;
     QPushButton* NoticeUndo = nullptr;

@@ -45,6 +45,7 @@ void FocusSearch(CommandContext& c);
 // logbooks.cpp: the next logbook, opening another, another folder
 void NewLogbook(CommandContext& c);
 void OpenLogbook(CommandContext& c);
+void BackToLogbook(CommandContext& c);
 void OpenFolder(CommandContext& c);
 void OpenRecentFolder(CommandContext& c);
 

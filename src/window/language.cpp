@@ -9,6 +9,7 @@
 #include "window/photo_pane.h"
 #include "window/teller.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QMainWindow>
 
@@ -50,7 +51,7 @@ void StartLabelEdit(CommandContext& c, bool thenComputeTotals)
         c.ShowEntry(0);
     }
     CommandContext::LabelEdit& edit = c.labelEdit;
-    edit.nameBefore = c.session.LogbookName();
+    edit.nameBefore = c.session.LogbookInUse();
     edit.thenComputeTotals = thenComputeTotals;
     edit.sawDeactivation = false;
     const platform::Launcher::EditorStart started = c.launcher.StartEditor(
@@ -97,7 +98,24 @@ void SwitchLanguage(CommandContext& c)
     // The displayed entry has been saved by the command, at any position: a
     // switch may open another logbook.
     const QString before = c.session.LogbookName();
-    const session::Outcome switched = c.session.SwitchLanguage();
+    // The other language's captions may name another logbook: the user says
+    // which stands, never a silent switch.
+    bool keep = false;
+    if (const QString other = c.session.LogbookHistory().OtherLanguageLogbook();
+        !other.isEmpty() && c.session.FindsLogbook(other)) {
+        const QString inUse = labels::Shortened(c.session.LogbookInUse());
+        const QString otherFile = QDir::toNativeSeparators(c.session.Files().LabelFile(
+            c.session.Language().startsWith(QLatin1Char('E')) ? QStringLiteral("F")
+                                                              : QStringLiteral("E")));
+        const std::optional<bool> kept = c.dialogs.ChooseOrLeave(
+            c.Text(M::LanguageWhichLogbook, {otherFile, labels::Shortened(other), inUse}),
+            c.Text(M::KeepThisLogbook, {inUse}),
+            c.Text(M::SwitchToOtherLogbook, {labels::Shortened(other)}));
+        if (!kept || c.Ended())
+            return;
+        keep = *kept;
+    }
+    const session::Outcome switched = c.session.SwitchLanguage(keep);
     AfterLabelsRead(c, before, switched);
 }
 

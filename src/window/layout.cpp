@@ -334,6 +334,23 @@ void BuildLayout(QMainWindow& window, Controls& ui, std::function<QString(QChar)
     ui.NoticeUndo->setAutoDefault(false);
     ui.Notice->hide();
 
+    // While another logbook is visited, under the notice: what is shown and the way back.
+    ui.VisitBar = new QFrame(canvas);
+    ui.VisitBar->setObjectName(QStringLiteral("VisitBar"));
+    ui.VisitBar->setGeometry(Twips(120, 660, 4440, 480));
+    ui.VisitBar->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui.VisitBar->setAutoFillBackground(true);
+    ui.VisitText = new QLabel(ui.VisitBar);
+    ui.VisitText->setObjectName(QStringLiteral("VisitText"));
+    ui.VisitText->setTextFormat(Qt::PlainText);
+    ui.VisitText->setWordWrap(true);
+    ui.VisitText->setGeometry(6, 1, ui.VisitBar->width() - 136, ui.VisitBar->height() - 2);
+    ui.VisitBack = new QPushButton(ui.VisitBar);
+    ui.VisitBack->setObjectName(QStringLiteral("VisitBack"));
+    ui.VisitBack->setGeometry(ui.VisitBar->width() - 126, 3, 120, ui.VisitBar->height() - 6);
+    ui.VisitBack->setAutoDefault(false);
+    ui.VisitBar->hide();
+
     // Frames are drawn first; everything else stands on them.
     for (QWidget* child : canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<Frame*>(child))

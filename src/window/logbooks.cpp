@@ -7,11 +7,15 @@
 #include "platform/dialogs.h"
 #include "session/folder_rules.h"
 #include "window/command_context.h"
+#include "window/controls.h"
 #include "window/folders.h"
+#include "window/notice.h"
+#include "window/photo_pane.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QScrollBar>
 
 #include <utility>
 
@@ -138,6 +142,20 @@ void OpenFolder(CommandContext& c)
 void OpenRecentFolder(CommandContext& c)
 {
     OpenFolder(c, std::exchange(c.recentChosen, QString()));
+}
+
+void BackToLogbook(CommandContext& c)
+{
+    if (!c.session.LogbookHistory().IsVisiting())
+        return;
+    c.notice.Hide();
+    c.photos.CloseBrowser();
+    const session::Outcome back = c.session.LogbookHistory().Back();
+    c.hooks.applyLabels();
+    c.AfterChange();
+    c.ApplyToViews();
+    (void)c.Tell(back);
+    c.ui.HScroll1->setSliderPosition(c.book.CurrentEntry());
 }
 
 } // namespace window::handlers

@@ -144,6 +144,7 @@ void MainWindow::ConnectControls()
     trigger(m_ui.Command1, Command::Help);
     trigger(m_ui.Command2, Command::SwitchLanguage);
     trigger(m_ui.Command3, Command::Settings);
+    trigger(m_ui.VisitBack, Command::BackToLogbook);
     connect(m_ui.Text12, &QLineEdit::returnPressed, ActionOf(Command::Search), &QAction::trigger);
     connect(m_ui.Record, &QLineEdit::returnPressed, ActionOf(Command::GoToTyped),
             &QAction::trigger);
@@ -200,6 +201,8 @@ bool MainWindow::Start()
         (void)m_context.Tell(m_session.InstallShipped(systemLanguage));
     // A change of both files that a kill interrupted is put back before they open.
     (void)m_context.Tell(m_session.FinishInterruptedChange());
+    // Another computer's versions of the folder's files, once: kept, never used.
+    (void)m_context.Tell(m_session.LogbookHistory().ConflictNotice());
 
     // A label file that cannot be read has been told of; the built-in captions stand in.
     (void)m_session.ReadLabels();

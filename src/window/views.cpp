@@ -18,10 +18,14 @@ void Entries(CommandContext& c)
         c.entryList = new EntryList(
             c.session.EntryTable(),
             [&c](const QString& logbook, int position) {
-                if (logbook.isEmpty())
+                if (logbook.isEmpty()) {
                     c.MoveTo(position);
-                else
-                    c.OpenLogbookAt(logbook, position);
+                    return;
+                }
+                // Another logbook's row runs as a command too: the typing
+                // saved first, refused while the label file is in the editor.
+                c.foundTarget = {position, logbook};
+                c.hooks.action(Command::GoToFound)->trigger();
             },
             [&c] {
                 std::vector<logbook::EntryTableModel::ChainPart> chain;

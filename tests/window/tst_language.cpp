@@ -130,16 +130,22 @@ void LanguageTest::missingLabelFileKeepsEverything()
 void LanguageTest::otherLabelFileNamingAnotherLogbook_data()
 {
     QTest::addColumn<bool>("exists");
-    QTest::addColumn<int>("edited"); // the position of the entry typed into before the switch
-    QTest::newRow("that exists: it is opened") << true << 3;
-    QTest::newRow("that exists, from entry 1: its edit is saved") << true << 0;
-    QTest::newRow("that does not exist: nothing is created") << false << 3;
+    QTest::addColumn<int>("edited");     // the position of the entry typed into before the switch
+    QTest::addColumn<QString>("answer"); // to the question which logbook stands
+    // clang-format off
+    QTest::newRow("that exists, switched to: it is opened")           << true  << 3 << "switch";
+    QTest::newRow("that exists, from entry 1: its edit is saved")     << true  << 0 << "switch";
+    QTest::newRow("that exists, this one kept: that file names it")   << true  << 3 << "keep";
+    QTest::newRow("that exists, the question left: nothing changes")  << true  << 3 << "leave";
+    QTest::newRow("that does not exist: nothing is created")          << false << 3 << "";
+    // clang-format on
 }
 
 void LanguageTest::otherLabelFileNamingAnotherLogbook()
 {
     QFETCH(bool, exists);
     QFETCH(int, edited);
+    QFETCH(QString, answer);
     WindowFixture f;
     QVERIFY(test::WriteBytes(f.Folder() + "LANGLOGO.CFG", "F\r\nLOGO.JPG\r\n"));
     QVERIFY(test::WriteBytes(f.Folder() + "Vantorix_F.CFG", LabelFile("Journal", "0:00", "F")));
@@ -150,18 +156,37 @@ void LanguageTest::otherLabelFileNamingAnotherLogbook()
     QVERIFY(f.Start());
     test::ScrollTo(f.Bar("HScroll1"), edited);
     QTest::keyClicks(f.Box("Text1"), "fourth");
+    f.dialogs.chooseFirst = answer == "keep";
+    f.dialogs.leaveQuestion = answer == "leave";
     f.Find<QPushButton>("Command2")->click();
-    // A switch that cannot open the logbook the other file names changes nothing.
-    QCOMPARE(f.Find<QPushButton>("Rech")->text(), exists ? QString("E 23") : QString("F 23"));
+    // Never a silent switch: the user was asked which logbook stands.
+    QCOMPARE(f.dialogs.questions.size(), exists ? 1 : 0);
+    if (exists)
+        QVERIFY(f.dialogs.FirstQuestion().contains("Travels"));
+    const bool switched = exists && answer != "leave";
+    QCOMPARE(f.Find<QPushButton>("Rech")->text(), switched ? QString("E 23") : QString("F 23"));
     QCOMPARE(test::ReadBytes(f.Folder() + "LANGLOGO.CFG"),
-             QByteArray(exists ? "E\r\nLOGO.JPG\r\n" : "F\r\nLOGO.JPG\r\n"));
-    if (exists) {
+             QByteArray(switched ? "E\r\nLOGO.JPG\r\n" : "F\r\nLOGO.JPG\r\n"));
+    if (answer == "switch") {
         // The edit went into the logbook it was typed in, whatever its entry.
         QCOMPARE(test::StoredField(f.Folder(), edited, 1), QString("fourth"));
         QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Travels"));
         QCOMPARE(f.Bar("HScroll1")->value(), 0);
         QCOMPARE(f.Box("Text1")->text(), QString("abroad"));
         QVERIFY(f.dialogs.messages.isEmpty());
+    } else if (answer == "keep") {
+        // The other file names this logbook now, its other bytes as they were.
+        QByteArray expected = LabelFile("Travels", "0:00", "E");
+        expected.replace(0, 7, "Journal");
+        QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix_E.CFG"), expected);
+        QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+        QCOMPARE(f.Bar("HScroll1")->value(), edited);
+        QCOMPARE(test::StoredField(f.Folder(), edited, 1), QString("fourth"));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.FirstMessage().contains("Vantorix_E.CFG"));
+    } else if (answer == "leave") {
+        QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+        QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix_E.CFG"), LabelFile("Travels", "0:00", "E"));
     } else {
         QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
         QCOMPARE(f.Box("Text1")->text(), QString("fourth"));
