@@ -98,6 +98,8 @@ Arguments ParseArguments(const QStringList& arguments)
                                           QStringLiteral("UNIT"));
     const QCommandLineOption keepDuration(QStringLiteral("keep-duration"), QString(),
                                           QStringLiteral("WHICH"));
+    const QCommandLineOption conflicts(QStringLiteral("conflicts"));
+    const QCommandLineOption logbook(QStringLiteral("logbook"), QString(), QStringLiteral("NAME"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(exportCsv);
@@ -111,8 +113,9 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(search);
     parser.addOption(printAll);
     parser.addOption(printTotals);
+    parser.addOption(conflicts);
     for (const QCommandLineOption* option :
-         {&value, &columns, &leaveOut, &dateOrder, &durationUnit, &keepDuration})
+         {&value, &columns, &leaveOut, &dateOrder, &durationUnit, &keepDuration, &logbook})
         parser.addOption(*option);
     for (const char* name : QtOptionsWithValue)
         parser.addOption(
@@ -137,7 +140,8 @@ Arguments ParseArguments(const QStringList& arguments)
             for (const char* option :
                  {"export-csv FILE", "print-pdf FILE", "export-xlsx FILE", "import-csv FILE",
                   "by GROUP", "search TEXT", "value N", "columns LIST", "leave-out LIST",
-                  "date-order ORDER", "duration-unit UNIT", "keep-duration WHICH"}) {
+                  "date-order ORDER", "duration-unit UNIT", "keep-duration WHICH",
+                  "logbook NAME"}) {
                 const QString text = QLatin1String(option);
                 if (text.section(QLatin1Char(' '), 0, 0) == name)
                     result.what = QStringLiteral("--") + text;
@@ -178,8 +182,8 @@ Arguments ParseArguments(const QStringList& arguments)
         return result;
     // One task at a time, each option with its own task.
     QStringList tasks;
-    for (const QCommandLineOption* task :
-         {&exportCsv, &exportXlsx, &printPdf, &statistics, &importCsv, &list, &search}) {
+    for (const QCommandLineOption* task : {&exportCsv, &exportXlsx, &printPdf, &statistics,
+                                           &importCsv, &list, &search, &conflicts}) {
         if (parser.isSet(*task))
             tasks.append(QStringLiteral("--") + task->names().constFirst());
     }
@@ -187,6 +191,22 @@ Arguments ParseArguments(const QStringList& arguments)
         result.mistake = Arguments::Mistake::ManyTasks;
         result.what = tasks.join(QStringLiteral(", "));
         return result;
+    }
+    // --logbook names one logbook: with a task of one, never with every one.
+    result.conflicts = parser.isSet(conflicts);
+    if (parser.isSet(logbook) && !result.help && !result.version) {
+        result.logbook = parser.value(logbook);
+        if (parser.isSet(allLogbooks)) {
+            result.mistake = Arguments::Mistake::LogbookWithAll;
+            result.what = QStringLiteral("--logbook, --all-logbooks");
+            return result;
+        }
+        if (tasks.isEmpty() || result.conflicts) {
+            result.mistake = Arguments::Mistake::WithoutTask;
+            result.what = QStringLiteral("--logbook (--export-csv, --export-xlsx, --print-pdf, "
+                                         "--statistics, --list, --search, --import-csv)");
+            return result;
+        }
     }
     // --all-logbooks goes with the statistics, the list or the search.
     if (parser.isSet(allLogbooks) && !parser.isSet(statistics) && !parser.isSet(list) &&

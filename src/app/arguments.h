@@ -31,6 +31,7 @@ struct Arguments
         ManyTasks,           // what: the tasks given
         WithoutTask,         // what: the option, and the task it belongs to
         NotToStandardOutput, // what: the task given "-", which writes only to a file
+        LogbookWithAll,      // --logbook names one logbook, --all-logbooks every one
     };
     Mistake mistake = Mistake::None;
     QString what;
@@ -63,7 +64,9 @@ struct Arguments
     QString dateOrder;
     QString durationUnit;
     QString keepDuration;
-    QString folder; // as given; empty: none
+    bool conflicts = false; // another computer's versions of the folder's files, listed
+    QString logbook;        // --logbook: the task's logbook instead of the one in use
+    QString folder;         // as given; empty: none
 };
 
 // arguments[0] is the program. One task at a time: two tasks, an option

@@ -69,8 +69,10 @@ void ReportNotices(const session::Session& session, const session::Outcome& outc
 session::Outcome FindForReading(session::Session& session)
 {
     session::Outcome found = session.FindLogbook();
-    if (found.done)
+    if (found.done) {
         ReportNotices(session, session.UnfinishedChangeNotice());
+        ReportNotices(session, session.LogbookHistory().ConflictsLeftOut());
+    }
     return found;
 }
 
@@ -267,6 +269,7 @@ int ImportCsv(session::Session& session, const Arguments& parsed)
     const QString source = QFileInfo(parsed.importSource).absoluteFilePath();
     if (const session::Outcome found = session.FindLogbook(); !found.done)
         return Report(session, found);
+    ReportNotices(session, session.LogbookHistory().ConflictsLeftOut());
     // A window on this folder writes the logbook too: never both at once.
     const session::FolderLock::Outcome lock = session.Lock();
     const session::Outcome locked = session.Refusal(lock);
@@ -378,6 +381,8 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return usageError(labels::Message::CommandLineWithoutTask);
     case Arguments::Mistake::NotToStandardOutput:
         return usageError(labels::Message::CommandLineNotToOutput);
+    case Arguments::Mistake::LogbookWithAll:
+        return usageError(labels::Message::CommandLineLogbookWithAll);
     }
     if (parsed.help) {
         // Outside any logbook: the system's language.
@@ -392,7 +397,7 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return result;
     }
     if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics && !parsed.exportXlsx &&
-        !parsed.importCsv && !parsed.list && !parsed.search)
+        !parsed.importCsv && !parsed.list && !parsed.search && !parsed.conflicts)
         return result; // the window
     // A task never makes a missing folder: it names it.
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
@@ -405,6 +410,17 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return result;
     }
     session::Session session(folder, language, session::Driver::Task);
+    if (parsed.conflicts) {
+        result.exitCode = PrintOutput(session, session.LogbookHistory().ConflictLines());
+        return result;
+    }
+    // Another logbook of the folder, the one in use untouched.
+    if (!parsed.logbook.isEmpty()) {
+        if (const session::Outcome used = session.UseLogbook(parsed.logbook); !used.done) {
+            result.exitCode = Report(session, used);
+            return result;
+        }
+    }
     if (parsed.printPdf) {
         result.exitCode = PrintPdf(argc, argv, session, parsed.printTarget,
                                    {parsed.printAll, parsed.printTotals});

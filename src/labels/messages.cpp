@@ -750,6 +750,12 @@ Texts TextsOf(Message message)
             u"    --keep-duration times|file  la durée gardée quand celle du fichier ne "
             u"correspond pas\n"
             u"                        aux heures\n"
+            u"  --conflicts           liste les versions de ses fichiers venues d'un autre "
+            u"ordinateur\n"
+            u"                        (copies d'un programme de synchronisation)\n"
+            u"  --logbook NOM         la tâche porte sur le journal NOM du dossier, et non sur "
+            u"le journal\n"
+            u"                        en cours (sans --all-logbooks)\n"
             u"  --version             affiche la version\n"
             u"  --help                affiche cette aide\n",
             u"Usage: %1 [FOLDER] [TASK]\n"
@@ -795,6 +801,11 @@ Texts TextsOf(Message message)
             u"    --keep-duration times|file  the duration kept where the file's disagrees "
             u"with\n"
             u"                      the times\n"
+            u"  --conflicts         lists another computer's versions of the folder's files\n"
+            u"                      (a sync program's conflict copies)\n"
+            u"  --logbook NAME      the task works on the logbook NAME of the folder, not on "
+            u"the one\n"
+            u"                      in use (not with --all-logbooks)\n"
             u"  --version           shows the version\n"
             u"  --help              shows this help\n"};
     case Message::CommandLineUnknownOption:
@@ -1214,6 +1225,8 @@ Texts TextsOf(Message message)
         return {u"visite", u"visit"};
     case Message::MenuBack:
         return {u"&Retour au journal en cours", u"&Back to the logbook in use"};
+    case Message::BackButton:
+        return {u"Retour", u"Back"};
     case Message::NextLogbookFollows:
         return {u"Le journal %1 est plein, et le journal %2 le suit dans ce dossier : c'est "
                 u"là que les pages continuent. Ouvrir %2 ?",

@@ -356,6 +356,7 @@ enum class Message
     VisitText,            // %1 the logbook visited, %2 the logbook in use
     VisitTitle,
     MenuBack,
+    BackButton,
     NextLogbookFollows,    // %1 the full logbook, %2 the logbook that follows it
     ConflictCopyLine,      // %1 the copy, %2 what it is a copy of, %3 its date
     ConflictCopiesFound,   // %1 the copies, a line each

@@ -38,6 +38,14 @@ Outcome History::Visit(const QString& logbook, int position)
     }
     if (m_visit && logbook.compare(m_visit->logbook, Qt::CaseInsensitive) == 0)
         return s.Arrive(position);
+    // A visit never makes a logbook, nor takes another computer's copy for one.
+    if (!s.FindsLogbook(logbook)) {
+        Outcome refused =
+            Outcome::Failed(M::NoSuchLogbook, {labels::Shortened(logbook),
+                                               QDir::toNativeSeparators(s.m_files.Folder())});
+        refused.shownStays = true;
+        return refused;
+    }
     // Its own carried total, as the folder keeps it: its grand total is its own.
     const QString carried =
         labels::KeptCarriedTotal(s.m_files.Folder(), logbook).value_or(QStringLiteral("0:00"));

@@ -338,7 +338,9 @@ void MainWindow::UpdateControls()
         m_ui.VisitText->setText(
             m_session.Text(M::VisitText, {labels::Shortened(m_session.LogbookName()),
                                           labels::Shortened(m_session.LogbookInUse())}));
-    m_ui.VisitBack->setText(ActionOf(Command::BackToLogbook)->text().remove(QLatin1Char('&')));
+    m_ui.VisitBack->setText(m_session.Text(M::BackButton));
+    m_ui.VisitBack->setToolTip(ActionOf(Command::BackToLogbook)->text().remove(QLatin1Char('&')));
+    m_ui.VisitBack->setAccessibleName(m_ui.VisitBack->toolTip());
     m_ui.VisitBack->setEnabled(!editing && visiting);
     // The logbook and its folder, so that two windows on two folders are told apart.
     QString title = m_session.LogbookName() + QStringLiteral(" — ") +

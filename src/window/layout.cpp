@@ -344,10 +344,10 @@ void BuildLayout(QMainWindow& window, Controls& ui, std::function<QString(QChar)
     ui.VisitText->setObjectName(QStringLiteral("VisitText"));
     ui.VisitText->setTextFormat(Qt::PlainText);
     ui.VisitText->setWordWrap(true);
-    ui.VisitText->setGeometry(6, 1, ui.VisitBar->width() - 136, ui.VisitBar->height() - 2);
+    ui.VisitText->setGeometry(6, 1, ui.VisitBar->width() - 96, ui.VisitBar->height() - 2);
     ui.VisitBack = new QPushButton(ui.VisitBar);
     ui.VisitBack->setObjectName(QStringLiteral("VisitBack"));
-    ui.VisitBack->setGeometry(ui.VisitBar->width() - 126, 3, 120, ui.VisitBar->height() - 6);
+    ui.VisitBack->setGeometry(ui.VisitBar->width() - 86, 3, 80, ui.VisitBar->height() - 6);
     ui.VisitBack->setAutoDefault(false);
     ui.VisitBar->hide();
 

@@ -422,6 +422,84 @@ private slots:
         QVERIFY(run.output.contains("1\tOdd\tOdd\t"));
     }
 
+    // Another computer's versions of the folder's files, as sync programs name
+    // them, are never logbooks: left out of every task (said once), listed by
+    // --conflicts; a name that only looks like one is a logbook.
+    void conflictCopiesAreNoLogbooks()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        const QByteArray copy =
+            test::LogbookBytes({{0, test::DatedEntry("05/04/2024", "Lyon", "01:30")}});
+        const QStringList copies = {"Journal.sync-conflict-20260102-101500-ABCDEFG.DON",
+                                    "Journal (conflicted copy 2026-01-02 101500).DON",
+                                    "Journal_conflict-20260102-101500.DON",
+                                    "Journal (Jean's conflicted copy 2026-01-02).DON",
+                                    "Vantorix_E.sync-conflict-20260102-101500-ABCDEFG.CFG"};
+        for (const QString& name : copies)
+            QVERIFY(test::WriteBytes(work.filePath(name), copy));
+        QVERIFY(test::WriteBytes(work.filePath("Trip (conflicted).DON"), copy));
+        const QStringList before =
+            QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        test::ProgramRun run = Vantorix(work.path(), {"--list", "--all-logbooks"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output.count('\n'), 5); // Journal's three, 2023's, the look-alike's
+        QVERIFY(run.output.contains("\tTrip (conflicted)\t"));
+        QVERIFY(!run.output.contains("conflict-"));
+        QCOMPARE(run.errors.count("Left out: another computer's versions"), 1);
+        run = Vantorix(work.path(), {"--statistics", "--all-logbooks"});
+        QVERIFY2(run.output.endsWith("Total\t5\t5:45\n"), qPrintable(run.output));
+
+        run = Vantorix(work.path(), {"--conflicts"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.output.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), copies.size());
+        QVERIFY(lines.contains("Journal.sync-conflict-20260102-101500-ABCDEFG.DON\tJournal.DON\t"
+                               "2026-01-02T10:15:00\t" +
+                               QString::number(copy.size())));
+        QVERIFY(lines.contains("Journal (Jean's conflicted copy 2026-01-02).DON\tJournal.DON\t"
+                               "2026-01-02T00:00:00\t" +
+                               QString::number(copy.size())));
+        QVERIFY(run.output.contains("\tVantorix_E.CFG\t"));
+        // Nothing changed or moved.
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // --logbook: a task on another logbook of the folder, the one in use untouched.
+    void aTaskOnAnotherLogbook_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        // clang-format off
+        QTest::newRow("its entries")          << QStringList{"--list", "--logbook", "2023"} << 0 << "1\t2023\t01/01/2023";
+        QTest::newRow("its name in any case") << QStringList{"--statistics", "--logbook", "2023"} << 0 << "Total\t1\t2:00";
+        QTest::newRow("no such logbook")      << QStringList{"--list", "--logbook", "Tokyo"} << 1 << "has no logbook named \"Tokyo\"";
+        QTest::newRow("a conflict copy")      << QStringList{"--list", "--logbook", "Journal.sync-conflict-20260102-101500-ABCDEFG"} << 1 << "has no logbook named";
+        QTest::newRow("with every logbook")   << QStringList{"--list", "--all-logbooks", "--logbook", "2023"} << 2 << "--logbook names one logbook";
+        QTest::newRow("without a task")       << QStringList{"--logbook", "2023"} << 2 << "--logbook (";
+        // clang-format on
+    }
+    void aTaskOnAnotherLogbook()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        QVERIFY(test::WriteBytes(work.filePath("Journal.sync-conflict-20260102-101500-ABCDEFG.DON"),
+                                 test::LogbookBytes({})));
+        const QByteArray labels = test::ReadBytes(work.filePath("Vantorix_E.CFG"));
+        const test::ProgramRun run = Vantorix(work.path(), arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((exitCode == 0 ? run.output : run.errors).contains(said),
+                 qPrintable(run.output + run.errors));
+        if (exitCode == 0)
+            QVERIFY(!run.output.contains("Journal"));
+        QCOMPARE(test::ReadBytes(work.filePath("Vantorix_E.CFG")), labels);
+    }
+
     // Standard output that cannot be written is said, exit 1.
     void standardOutputThatCannotBeWritten_data()
     {

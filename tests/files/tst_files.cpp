@@ -1,4 +1,5 @@
 // Windows-1252 text, file names without regard to case, and which names are safe.
+#include "files/conflict_copies.h"
 #include "files/file_names.h"
 #include "files/folder_files.h"
 #include "files/windows1252.h"
@@ -24,6 +25,8 @@ private slots:
     void folded();
     void dailyCopyName_data();
     void dailyCopyName();
+    void conflictCopyName_data();
+    void conflictCopyName();
 };
 
 // The copies in BACKUP are told apart by the exact names the program gives them.
@@ -196,4 +199,40 @@ void FilesTest::workingFolderDeletedUnderTheProgram()
 }
 
 QTEST_GUILESS_MAIN(FilesTest)
+// The conflict copies of sync programs by their names; a name that only looks
+// like one (no date) is a file of its own.
+void FilesTest::conflictCopyName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("original"); // empty: no conflict copy
+    QTest::addColumn<QDateTime>("made");
+    const QDateTime morning(QDate(2026, 1, 2), QTime(10, 15));
+    const QDateTime day(QDate(2026, 1, 2), QTime(0, 0));
+    // clang-format off
+    QTest::newRow("Syncthing")               << "Dives 3.sync-conflict-20260102-101500-ABCDEFG.DON" << "Dives 3.DON" << morning;
+    QTest::newRow("Nextcloud")               << "Dives 3 (conflicted copy 2026-01-02 101500).DON"   << "Dives 3.DON" << morning;
+    QTest::newRow("Nextcloud, with a user")  << "Dives 3 (conflicted copy jean 2026-01-02 101500).DON" << "Dives 3.DON" << morning;
+    QTest::newRow("ownCloud")                << "Dives 3_conflict-20260102-101500.DON"               << "Dives 3.DON" << morning;
+    QTest::newRow("Dropbox")                 << "Dives 3 (Jean's conflicted copy 2026-01-02).DON"    << "Dives 3.DON" << day;
+    QTest::newRow("Dropbox, a second one")   << "Dives 3 (Jean's conflicted copy 2026-01-02 (1)).DON" << "Dives 3.DON" << day;
+    QTest::newRow("a label file")            << "Vantorix_E.sync-conflict-20260102-101500-ABCDEFG.CFG" << "Vantorix_E.CFG" << morning;
+    QTest::newRow("no date: a logbook")      << "Dives (conflicted).DON"                             << "" << QDateTime();
+    QTest::newRow("no such day")             << "Dives.sync-conflict-20261399-101500-ABCDEFG.DON"    << "" << QDateTime();
+    QTest::newRow("a plain logbook")         << "Dives 3.DON"                                        << "" << QDateTime();
+    // clang-format on
+}
+
+void FilesTest::conflictCopyName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, original);
+    QFETCH(QDateTime, made);
+    const std::optional<files::ConflictCopy> copy = files::ReadConflictCopy(name);
+    QCOMPARE(copy.has_value(), !original.isEmpty());
+    if (copy) {
+        QCOMPARE(copy->original, original);
+        QCOMPARE(copy->made, made);
+    }
+}
+
 #include "tst_files.moc"

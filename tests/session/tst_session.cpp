@@ -604,6 +604,46 @@ private slots:
         QCOMPARE(Said(opened), told ? QList<M>{M::EntryFileShort} : QList<M>{});
     }
 
+    // A visit shows and edits another logbook, the label files untouched;
+    // Back returns to the logbook in use where it was. The chain says which
+    // logbook follows which.
+    void visitAndBack()
+    {
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        QVERIFY(test::WriteBytes(dir.filePath("Later.DON"),
+                                 test::LogbookBytes({{1, test::DatedEntry("2025", "Brest", "")}})));
+        QVERIFY(test::WriteBytes(dir.filePath("Vantorix.INI"),
+                                 "[Logbook Later]\r\nCarriedTotal=5:00\r\n"));
+        const QByteArray labels = test::ReadBytes(dir.filePath("Vantorix_E.CFG"));
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.Lock().Holds());
+        session.ReadLabels();
+        QVERIFY(session.OpenPrintFlags().done);
+        QVERIFY(session.OpenLogbook(2, true).done);
+        session::History& history = session.LogbookHistory();
+        QCOMPARE(history.Following("Journal"), QString("Later"));
+        QCOMPARE(history.Following("Later"), QString());
+        QVERIFY(history.Visit("later", 1).done);
+        QVERIFY(history.IsVisiting());
+        QCOMPARE(session.LogbookName(), QString("Later"));
+        QCOMPARE(session.LogbookInUse(), QString("Journal"));
+        QCOMPARE(session.Book().LoadedEntry().Field(4), QString("Brest"));
+        QCOMPARE(session.Book().CarriedTotal(), QString("5:00"));
+        // The labels read again (a label edit, a language switch kept): still the visit.
+        session.ReadLabels();
+        QCOMPARE(session.LogbookName(), QString("Later"));
+        QVERIFY(history.Back().done);
+        QVERIFY(!history.IsVisiting());
+        QCOMPARE(session.LogbookName(), QString("Journal"));
+        QCOMPARE(session.Book().CurrentEntry(), 2);
+        QCOMPARE(test::ReadBytes(dir.filePath("Vantorix_E.CFG")), labels);
+        // A logbook the folder does not hold is no visit; nothing changes.
+        QCOMPARE(Said(history.Visit("Tokyo", 0)), QList<M>{M::NoSuchLogbook});
+        QVERIFY(!QFileInfo::exists(dir.filePath("Tokyo.DON")));
+        QCOMPARE(session.LogbookName(), QString("Journal"));
+    }
+
     // Which folders a logbook may be opened in, at start and by Open folder alike.
     void folderRules_data()
     {

@@ -86,6 +86,7 @@ private slots:
     void rowsMatchTheFileAfterManyChanges();
     void listsTheWholeChain();
     void fieldsThatCountHaveColumns();
+    void anotherLogbooksRowIsAVisit();
 };
 
 void EntryListTest::listsEntriesThatAreNotBlank()
@@ -450,4 +451,60 @@ void EntryListTest::fieldsThatCountHaveColumns()
     // A name that no field has is a text to find.
     f.Box("EntryFilter")->setText("calm");
     QCOMPARE(Column(table, logbook::EntryTableModel::Place), QStringList({"Lyon"}));
+}
+
+// Another logbook's row is a visit: the typing saved first, the label files
+// untouched, the title and the bar say so, Back and the next start return to
+// the logbook in use; refused while the label file is in the editor.
+void EntryListTest::anotherLogbooksRowIsAVisit()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(
+        f.Folder() + "Older.DON",
+        test::LogbookBytes(
+            {{4, {"01/03/2020", "", "", "Brest", "", "", "", "", "", "", "", "", "02:00"}}})));
+    QVERIFY(
+        test::WriteBytes(f.Folder() + "Vantorix.INI", "[Logbook Older]\r\nCarriedTotal=10:00\r\n"));
+    StartWithEntries(f);
+    const QByteArray labels = test::ReadBytes(f.Folder() + "Vantorix_F.CFG");
+    test::ScrollTo(f.Bar("HScroll1"), 2);
+    f.Box("Text7")->setText("typed before the visit");
+    auto* const scope = f.Find<QComboBox>("EntryScope");
+    scope->setCurrentIndex(1);
+    emit scope->activated(1);
+    auto* const table = f.Find<QTableView>("EntryTable");
+    f.Box("EntryFilter")->setText("brest");
+    table->setCurrentIndex(table->model()->index(0, 1));
+    QTest::keyClick(table, Qt::Key_Return);
+    // The typing went into the logbook it was typed in.
+    QCOMPARE(test::StoredField(f.Folder(), 2, 12), QString("typed before the visit"));
+    QCOMPARE(f.Box("Text4")->text(), QString("Brest"));
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Older"));
+    QVERIFY(f.window->windowTitle().startsWith("Older (visite)"));
+    QVERIFY(f.Find("VisitBar")->isVisible());
+    QVERIFY(f.Find<QLabel>("VisitText")->text().contains("Journal"));
+    // Its own grand total: its kept carried total and its durations.
+    QCOMPARE(f.Box("Text14")->text().trimmed(), QString("12:00"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix_F.CFG"), labels);
+    // It is edited as the logbook in use is: saved on every move.
+    QTest::keyClicks(f.Box("Text9"), "seen again");
+    test::ScrollTo(f.Bar("HScroll1"), 0);
+    QCOMPARE(test::StoredField(f.Folder(), 4, 14, "Older"), QString("seen again"));
+    // Back: the logbook in use, at the entry it showed.
+    f.Find<QPushButton>("VisitBack")->click();
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+    QCOMPARE(f.Box("Record")->text().trimmed(), QString("3"));
+    QVERIFY(!f.Find("VisitBar")->isVisible());
+    QVERIFY(!f.window->findChild<QAction*>("BackToLogbook")->isEnabled());
+    // A visit again, then the next start: the logbook in use, the label files as they were.
+    table->setCurrentIndex(table->model()->index(0, 1));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Older"));
+    f.Find("EntryList")->close();
+    QVERIFY(f.window->close());
+    f.window.reset();
+    QVERIFY(f.Start());
+    QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix_F.CFG"), labels);
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
+    window::ProgramSettings().setValue("EntryList/allLogbooks", false);
 }

@@ -68,6 +68,8 @@ private slots:
     void openAnotherLogbook();
     void fullLogbookOffersTheNextOnce();
     void fullLogbookDeclinedAsksOnlyWhenOpenedAnew();
+    void fullLogbookThatAnotherFollowsGoesThere();
+    void conflictCopiesSaidOnceAtStart();
     void newFolderSpeaksTheSystemLanguage_data();
     void newFolderSpeaksTheSystemLanguage();
 };
@@ -366,3 +368,48 @@ void LogbooksTest::newFolderSpeaksTheSystemLanguage()
 
 QTEST_MAIN(LogbooksTest)
 #include "tst_logbooks.moc"
+
+// A full logbook that another follows in the chain never starts a new one:
+// the window offers the one that follows, which becomes the logbook in use.
+void LogbooksTest::fullLogbookThatAnotherFollowsGoesThere()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QMap<int, QStringList> entries;
+    for (int p = 0; p < 400; ++p)
+        entries.insert(p, {QStringLiteral("e%1").arg(p + 1)});
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes(entries)));
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal 3.DON", test::LogbookBytes({{0, {"later"}}})));
+    QVERIFY(test::WriteBytes(f.Folder() + "Vantorix.INI",
+                             "[Logbook Journal 3]\r\nCarriedTotal=100:00\r\n"));
+    f.dialogs.confirmAnswer = true;
+    QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY2(f.dialogs.FirstQuestion().contains("Journal 3"),
+             qPrintable(f.dialogs.FirstQuestion()));
+    QCOMPARE(f.dialogs.forms.size(), 0); // no new logbook asked for
+    QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal 3"));
+    QVERIFY(test::ReadBytes(Label(f, "F")).startsWith("Journal 3"));
+    QVERIFY(!QFileInfo::exists(f.Folder() + "Journal 2.DON"));
+}
+
+// Another computer's versions of the folder's files are said once at start, kept as they are.
+void LogbooksTest::conflictCopiesSaidOnceAtStart()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    const QString copy = f.Folder() + "Journal.sync-conflict-20260102-101500-ABCDEFG.DON";
+    QVERIFY(test::WriteBytes(copy, test::LogbookBytes({{0, {"elsewhere"}}})));
+    const QByteArray bytes = test::ReadBytes(copy);
+    QVERIFY(f.Start());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.FirstMessage().contains("Journal.sync-conflict-20260102-101500-ABCDEFG.DON"));
+    QVERIFY(f.dialogs.FirstMessage().contains("Journal.DON"));
+    // Never a logbook to open.
+    Trigger(f, "OpenLogbook");
+    QCOMPARE(f.dialogs.tables.size(), 1);
+    QCOMPARE(f.dialogs.tables.first().rows.size(), 1);
+    QCOMPARE(test::ReadBytes(copy), bytes);
+}
