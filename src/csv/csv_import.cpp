@@ -658,9 +658,10 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
                 warn(ImportIssue::Kind::LineBreakJoined, caption, {});
             }
             if (k == 1) {
-                if (const auto date = ReadDateInOrder(value, plan.dateOrder))
+                if (const auto date = ReadDateInOrder(value, plan.dateOrder)) {
+                    plan.twoDigitYears += HasTwoDigitYear(value) ? 1 : 0;
                     value = WriteDate(*date, dateForm);
-                else
+                } else
                     warn(ImportIssue::Kind::NotADate, caption, value);
             }
             if (value.size() > store::FieldWidth) {
@@ -812,6 +813,10 @@ QString DescribeReading(const ImportPlan& plan, const QString& languageCode)
             lines.append(text(M::ImportDatesConflict));
         else if (!plan.dateOrderCertain)
             lines.append(text(M::ImportDatesUncertain));
+        if (plan.twoDigitYears > 0)
+            lines.append(text(M::ImportTwoDigitYears, {QString::number(plan.twoDigitYears),
+                                                       QString::number(totals::FirstTwoDigitYear),
+                                                       QString::number(totals::LastTwoDigitYear)}));
     }
     if (plan.hasDuration) {
         const M unit = plan.durationUnit == DurationUnit::HoursMinutes ? M::ImportUnitHoursMinutes

@@ -163,6 +163,7 @@ struct ImportPlan
     DateOrder dateOrder = DateOrder::DayFirst;
     bool dateOrderCertain = true;   // chosen, or the values show it
     bool dateOrderConflict = false; // some values show each order
+    int twoDigitYears = 0;          // dates read with a two-digit year (totals::FullYear)
     QString dateExample;            // a value of the date column, and how it reads
     QDate dateExampleRead;
     // The durations' unit: chosen, or as the values show it.

@@ -79,7 +79,7 @@ bool IsYearLast(const DateParts& parts)
 int FullYear(int year, int width)
 {
     // As the first field reads two-digit years.
-    return width == 2 ? year + (year < 70 ? 2000 : 1900) : year;
+    return width == 2 ? totals::FullYear(year) : year;
 }
 
 // Hours, minutes and seconds of "H:MM", "H:MM:SS" or "8h30", hours of any
@@ -189,6 +189,12 @@ std::optional<QDate> ReadDateInOrder(QStringView text, DateOrder order)
     return date;
 }
 
+bool HasTwoDigitYear(QStringView text)
+{
+    const auto parts = SplitDate(text);
+    return parts && !IsYearFirst(*parts) && IsYearLast(*parts) && parts->widths[2] == 2;
+}
+
 std::optional<DateOrder> DateOrderEvidence::Certain() const
 {
     if (Conflicting())
@@ -290,8 +296,9 @@ QString LogbookDateForm(const QStringList& firstFields)
 QString WriteDate(QDate date, const QString& form)
 {
     // By hand, not QDate::toString: an import writes a date for every row.
-    const bool fourDigits =
-        form.contains(QStringLiteral("yyyy")) || date.year() < 1970 || date.year() > 2069;
+    const bool fourDigits = form.contains(QStringLiteral("yyyy")) ||
+                            date.year() < totals::FirstTwoDigitYear ||
+                            date.year() > totals::LastTwoDigitYear;
     QString written;
     written.reserve(10);
     const auto number = [&written](int n, int width) {

@@ -25,10 +25,12 @@ enum class DateOrder
 // A date written as three numbers with one separator (/ . or -), in order; a
 // first number of four digits is always a year (2025-01-27, 2025/1/27). A
 // time after the date, as spreadsheets add to dates ("1/27/2025 0:00"), is
-// ignored. Two-digit years read as the first field reads them (00 to 69:
-// 2000 to 2069). Nothing when the text is not such a date or the day does
-// not exist.
+// ignored. Two-digit years read as the first field reads them
+// (totals::FullYear: 00 to 29 are 2000 to 2029, 30 to 99 1930 to 1999).
+// Nothing when the text is not such a date or the day does not exist.
 std::optional<QDate> ReadDateInOrder(QStringView text, DateOrder order);
+// Whether such a date writes its year with two digits.
+bool HasTwoDigitYear(QStringView text);
 
 // What the values of a date column say of their order.
 struct DateOrderEvidence

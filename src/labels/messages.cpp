@@ -1245,6 +1245,11 @@ Texts TextsOf(Message message)
         return {u"Laissées de côté : les versions venues d'un autre ordinateur %1 (--conflicts "
                 u"les liste).",
                 u"Left out: another computer's versions %1 (--conflicts lists them)."};
+    case Message::ImportTwoDigitYears:
+        return {u"%1 date(s) écrivent l'année sur deux chiffres : lues entre %2 et %3, comme "
+                u"les tableurs les lisent (65 est 1965, 24 est 2024).",
+                u"%1 date(s) write the year with two digits: read between %2 and %3, as "
+                u"spreadsheets read them (65 is 1965, 24 is 2024)."};
     case Message::CommandLineLogbookWithAll:
         return {u"--logbook nomme un journal : il ne va pas avec --all-logbooks",
                 u"--logbook names one logbook: it does not go with --all-logbooks"};

@@ -362,6 +362,7 @@ enum class Message
     ConflictCopiesFound,   // %1 the copies, a line each
     ConflictCopiesLeftOut, // %1 the copies
     CommandLineLogbookWithAll,
+    ImportTwoDigitYears, // %1 the dates, %2 the first year, %3 the last year
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

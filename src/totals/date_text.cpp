@@ -45,7 +45,7 @@ std::optional<QDate> ReadDate(QStringView text)
         month = numbers[1];
         year = numbers[2];
         if (widths[2] == 2)
-            year += year < 70 ? 2000 : 1900;
+            year = FullYear(year);
     } else {
         return std::nullopt;
     }

@@ -360,12 +360,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("firstFields");
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("written"); // 27 January 2025, then 3 March 1950
+        QTest::addColumn<QString>("written"); // 27 January 2025, then 3 March 1925
         // clang-format off
-        QTest::newRow("no dates") << QStringList{"", "Dive 1"} << "dd/MM/yyyy" << "27/01/2025 03/03/1950";
-        QTest::newRow("dots, unpadded") << QStringList{"5.3.2024", "12.4.2024", "x"} << "d.M.yyyy" << "27.1.2025 3.3.1950";
-        QTest::newRow("two-digit years keep their century") << QStringList{"05/03/24", "06/03/24"} << "dd/MM/yy" << "27/01/25 03/03/1950";
-        QTest::newRow("year first") << QStringList{"2024-03-05", "2024-03-06", "05/03/2024"} << "yyyy-MM-dd" << "2025-01-27 1950-03-03";
+        QTest::newRow("no dates") << QStringList{"", "Dive 1"} << "dd/MM/yyyy" << "27/01/2025 03/03/1925";
+        QTest::newRow("dots, unpadded") << QStringList{"5.3.2024", "12.4.2024", "x"} << "d.M.yyyy" << "27.1.2025 3.3.1925";
+        QTest::newRow("two-digit years keep their century") << QStringList{"05/03/24", "06/03/24"} << "dd/MM/yy" << "27/01/25 03/03/1925";
+        QTest::newRow("year first") << QStringList{"2024-03-05", "2024-03-06", "05/03/2024"} << "yyyy-MM-dd" << "2025-01-27 1925-03-03";
         // clang-format on
     }
 
@@ -376,7 +376,7 @@ private slots:
         QFETCH(QString, written);
         QCOMPARE(csv::LogbookDateForm(firstFields), form);
         QCOMPARE(csv::WriteDate(QDate(2025, 1, 27), form) + " " +
-                     csv::WriteDate(QDate(1950, 3, 3), form),
+                     csv::WriteDate(QDate(1925, 3, 3), form),
                  written);
     }
 
@@ -409,6 +409,19 @@ private slots:
         const std::optional<QDate> firstField = totals::ReadDate(text);
         QVERIFY(imported && firstField);
         QCOMPARE(*imported, *firstField);
+    }
+
+    // A spreadsheet's "65" is 1965, and the report says how two-digit years were read.
+    void twoDigitYearsSaidInTheReport()
+    {
+        csv::ImportChoices choices;
+        choices.dateOrder = Order::DayFirst;
+        const csv::ImportPlan plan =
+            Plan("Date;Place\r\n05/04/65;Lyon\r\n06/04/2024;Nice\r\n", BlankTarget(), choices);
+        QCOMPARE(plan.placed.size(), std::size_t(2));
+        QCOMPARE(plan.placed[0].second.Field(1), QString("05/04/1965"));
+        QCOMPARE(plan.twoDigitYears, 1);
+        QVERIFY(csv::DescribeReading(plan, "E").contains("read between 1930 and 2029"));
     }
 
     // A column is named by its header (folded) or by #K, K from 1 to the last column.

@@ -38,8 +38,11 @@ void TotalsTest::readDate_data()
     // clang-format off
     QTest::newRow("dd/mm/yyyy") << "05/04/2019" << QDate(2019, 4, 5);
     QTest::newRow("d.m.yyyy") << "5.4.2019" << QDate(2019, 4, 5);
-    QTest::newRow("dd-mm-yy, 2000s") << "31-12-69" << QDate(2069, 12, 31);
-    QTest::newRow("dd/mm/yy, 1900s") << "01/01/70" << QDate(1970, 1, 1);
+    // Two-digit years as spreadsheets read them: 00 to 29 this century, 30 to 99 the last.
+    QTest::newRow("dd-mm-yy 29: 2029") << "31-12-29" << QDate(2029, 12, 31);
+    QTest::newRow("dd/mm/yy 30: 1930") << "01/01/30" << QDate(1930, 1, 1);
+    QTest::newRow("dd-mm-yy 69: 1969") << "31-12-69" << QDate(1969, 12, 31);
+    QTest::newRow("dd/mm/yy 65: 1965") << "01/01/65" << QDate(1965, 1, 1);
     QTest::newRow("yy 00") << "29/02/00" << QDate(2000, 2, 29);
     QTest::newRow("yyyy-mm-dd") << "2026-12-13" << QDate(2026, 12, 13);
     QTest::newRow("blanks around") << "  13/12/2026 " << QDate(2026, 12, 13);
