@@ -270,22 +270,32 @@ void Logbook::ComputeTotals()
     emit totalsChanged();
 }
 
-store::Entry Logbook::WithDuration(const store::Entry& shown) const
+store::Entry Logbook::WithDuration(const store::Entry& shown, bool recompute) const
 {
     // A logbook opened read-only shows its durations as stored.
     if (IsReadOnly())
         return shown;
     const TypedTimes changed = ChangedTimes(shown);
     store::Entry entry = totals::WithTypedTimes(shown, changed.start, changed.end);
-    // Times left as they were shown: the duration the file holds stays.
-    if (!changed.start && !changed.end)
+    if (!changed.start && !changed.end) {
+        // Times left as they were shown: the duration the file holds stays,
+        // unless the user asks for it again and the times give one. The
+        // times' own texts are never rewritten.
         entry.Field(store::DurationField) = m_loaded.Field(store::DurationField);
+        if (recompute) {
+            const QString given =
+                totals::WithTypedTimes(shown, true, true).Field(store::DurationField);
+            if (!given.isEmpty())
+                entry.Field(store::DurationField) = given;
+        }
+    }
     return entry;
 }
 
 TypedTimes Logbook::ChangedTimes(const store::Entry& shown) const
 {
-    return {shown.Field(2) != m_loaded.Field(2), shown.Field(3) != m_loaded.Field(3)};
+    return {shown.Field(2) != m_loaded.Field(2) || m_pendingTimes.start,
+            shown.Field(3) != m_loaded.Field(3) || m_pendingTimes.end};
 }
 
 SaveOutcome Logbook::Write(int p, const store::Entry& entry)
@@ -300,9 +310,15 @@ SaveOutcome Logbook::SaveDisplayed(const store::Entry& shown, Leave how)
 {
     if (!CanChangeDisplayedEntry() || !IsOpen())
         return {};
-    const store::Entry entry = how == Leave::WithDuration ? WithDuration(shown) : shown;
-    if (entry == m_loaded)
+    const store::Entry entry = how == Leave::AsShown ? shown
+                                                     : WithDuration(shown, how == Leave::Recompute);
+    // Times typed and saved as they are still get their duration at the leave.
+    const TypedTimes typed = ChangedTimes(shown);
+    if (entry == m_loaded) {
+        if (how != Leave::AsShown)
+            m_pendingTimes = {};
         return {};
+    }
     // The totals follow a duration that changed, or one a failed write may have cut.
     const bool durationChanged =
         entry.Field(store::DurationField) != m_loaded.Field(store::DurationField);
@@ -311,8 +327,10 @@ SaveOutcome Logbook::SaveDisplayed(const store::Entry& shown, Leave how)
         const Recording recording(*this, {Positions(m_current, 1)}, m_current);
         outcome = Write(m_current, entry);
     }
-    if (outcome.Succeeded())
+    if (outcome.Succeeded()) {
         m_loaded = entry;
+        m_pendingTimes = how == Leave::AsShown ? typed : TypedTimes{};
+    }
     emit entriesChanged(m_current, m_current);
     if (durationChanged || !outcome.Succeeded())
         ComputeTotals();
@@ -328,6 +346,7 @@ files::Status Logbook::Show(int p)
     // saving the empty boxes would put blanks over what the file holds.
     m_unread = !read.Succeeded();
     m_loaded = m_unread ? store::Entry() : entry;
+    m_pendingTimes = {};
     emit entryShown(m_loaded);
     return read;
 }
@@ -398,8 +417,13 @@ SaveOutcome Logbook::Restore(files::Status* read)
     // that fails leaves the restored entry on screen, to be saved on leave.
     const Recording recording(*this, {Positions(m_current, 1)}, m_current);
     const SaveOutcome saved = Write(m_current, scratch);
-    if (saved.Succeeded())
+    if (saved.Succeeded()) {
         m_loaded = scratch;
+        // Erased with times typed and no duration yet: the leave gives it one.
+        const bool noDuration = scratch.Field(store::DurationField).isEmpty();
+        m_pendingTimes = {noDuration && !scratch.Field(2).trimmed().isEmpty(),
+                          noDuration && !scratch.Field(3).trimmed().isEmpty()};
+    }
     emit entryShown(scratch);
     ComputeTotals();
     emit entriesChanged(m_current, m_current);

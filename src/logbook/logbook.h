@@ -29,6 +29,9 @@ enum class Leave
 {
     WithDuration, // its duration computed from its times first, as a move saves it
     AsShown,      // as the boxes hold it (a print flag ticked, the scratch entry)
+    // Calculate/Refresh, the user's own request: the duration the times give
+    // whenever they give one, changed or not; the stored one when they do not.
+    Recompute,
 };
 
 struct SearchOutcome
@@ -152,8 +155,11 @@ public:
     // written HH:MM; one that is not a time stays as typed and the entry gets
     // no duration. When neither time changed, the stored duration stays (an
     // imported duration without times survives an edit of the notes).
-    store::Entry WithDuration(const store::Entry& shown) const;
-    // Which times of shown differ from the displayed entry as it was shown.
+    // recompute: as Leave::Recompute saves it.
+    store::Entry WithDuration(const store::Entry& shown, bool recompute = false) const;
+    // Which times of shown differ from the displayed entry as it was shown,
+    // or were typed and saved as shown (a print tick, a photo added, a
+    // restore) without a duration yet: the leave still gives them theirs.
     TypedTimes ChangedTimes(const store::Entry& shown) const;
 
     // Saves what the boxes show for the displayed entry, when it differs from
@@ -287,6 +293,7 @@ private:
     store::EntryStore m_store;
     int m_current = 0;
     store::Entry m_loaded;
+    TypedTimes m_pendingTimes; // typed, saved as shown, not yet given a duration
     bool m_unread = false;
     QString m_carriedTotal;
     totals::Totals m_totals;

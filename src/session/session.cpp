@@ -321,7 +321,7 @@ Outcome Session::Arrive(int p)
 
 Outcome Session::Refresh(const store::Entry& shown)
 {
-    const logbook::SaveOutcome saved = m_book.SaveDisplayed(shown, logbook::Leave::WithDuration);
+    const logbook::SaveOutcome saved = m_book.SaveDisplayed(shown, logbook::Leave::Recompute);
     m_book.ComputeTotals();
     if (!saved.Succeeded())
         return {false, {SaveFailure(saved)}, saved.status};

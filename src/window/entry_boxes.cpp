@@ -64,9 +64,9 @@ bool EntryBoxes::HoldEdits() const
            Displayed() != m_book.LoadedEntry();
 }
 
-void EntryBoxes::ComputeDuration()
+void EntryBoxes::ComputeDuration(bool recompute)
 {
-    const store::Entry read = m_book.WithDuration(Displayed());
+    const store::Entry read = m_book.WithDuration(Displayed(), recompute);
     ShowTypedTimes(read);
     m_ui.Text8->setText(read.Field(store::DurationField));
 }

@@ -35,7 +35,8 @@ public:
     bool HoldEdits() const;
     // The duration the displayed times give, into its box (as stored in a
     // read-only logbook), the typed times shown as read.
-    void ComputeDuration();
+    // recompute: as Calculate/Refresh asks it (logbook::Leave::Recompute).
+    void ComputeDuration(bool recompute = false);
     // The typed times as read (HH:MM) into their boxes; one that is not a
     // time keeps its text and is marked, its tooltip saying why.
     void ShowTypedTimes(const store::Entry& read);

@@ -51,7 +51,7 @@ void FocusEntryNumber(CommandContext& c)
 void Refresh(CommandContext& c)
 {
     // A save that fails is told; the totals show what the file holds.
-    c.boxes.ComputeDuration();
+    c.boxes.ComputeDuration(true);
     const session::Outcome refreshed = c.session.Refresh(c.boxes.Displayed());
     c.photos.ShowEntryPhoto();
     (void)c.Tell(refreshed);

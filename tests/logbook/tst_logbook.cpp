@@ -85,6 +85,8 @@ private slots:
     void leaveWritesOnlyWhatChangedSinceShown();
     void leaveComputesTheDurationOfChangedTimesOnly_data();
     void leaveComputesTheDurationOfChangedTimesOnly();
+    void typedTimesGetTheirDurationWhateverSavedThem_data();
+    void typedTimesGetTheirDurationWhateverSavedThem();
     void searchLandsAsAMoveReadingTheFoundEntryOnce();
     void fullLogbookHasNoBlankEntry();
     void isFull_data();
@@ -679,6 +681,67 @@ void LogbookTest::leaveWritesOnlyWhatChangedSinceShown()
     QVERIFY(untouched.Succeeded());
     QVERIFY(!untouched.wrote);
     QCOMPARE(test::ReadBytes(entryFile), changedElsewhere);
+}
+
+// Times typed and first saved as shown (a print tick, Print all, a restore
+// onto another entry) still get their duration when the entry is left;
+// Calculate/Refresh gives the duration the times give, or keeps the stored one.
+void LogbookTest::typedTimesGetTheirDurationWhateverSavedThem_data()
+{
+    QTest::addColumn<QString>("savedBy");
+    QTest::addColumn<QStringList>("stored"); // start, end, duration before
+    QTest::addColumn<QString>("duration");   // stored once left
+    // clang-format off
+    QTest::newRow("the print tick")                << "tick"    << QStringList{"", "", ""}            << "01:30";
+    QTest::newRow("Print all")                     << "all"     << QStringList{"", "", ""}            << "01:30";
+    QTest::newRow("erased, restored elsewhere")    << "restore" << QStringList{"", "", ""}            << "01:30";
+    QTest::newRow("refresh: the times give one")   << "refresh" << QStringList{"08:00", "09:00", "05:00"} << "01:00";
+    QTest::newRow("refresh: the times give none")  << "refresh" << QStringList{"08:00", "", "05:00"}  << "05:00";
+    QTest::newRow("refresh: letters give none")    << "refresh" << QStringList{"ab", "09:00", "05:00"} << "05:00";
+    // clang-format on
+}
+
+void LogbookTest::typedTimesGetTheirDurationWhateverSavedThem()
+{
+    QFETCH(QString, savedBy);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, duration);
+    Folder folder;
+    const QString entryFile = folder.Path("Journal.DON");
+    QStringList fields{"entry"};
+    fields << stored.mid(0, 2) << QStringList(9) << stored.at(2);
+    QVERIFY(test::WriteBytes(entryFile, test::LogbookBytes({{0, fields}})));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(entryFile, 0).Succeeded());
+    store::Entry shown = model.LoadedEntry();
+    int at = 0;
+    if (savedBy == "refresh") {
+        QVERIFY(model.SaveDisplayed(shown, logbook::Leave::Recompute).Succeeded());
+    } else {
+        shown.Field(2) = "08:00";
+        shown.Field(3) = "9:30";
+        if (savedBy == "tick") {
+            QVERIFY(model.SetPrintFlag(shown, true).Succeeded());
+        } else if (savedBy == "all") {
+            shown.printFlag = 1;
+            QVERIFY(model.SetPrintFlag(shown, true).Succeeded());
+            QVERIFY(model.ClearPrintFlags(model.LoadedEntry(), nullptr).Succeeded());
+        } else {
+            logbook::SaveOutcome kept;
+            QVERIFY(model.Erase(shown, &kept).Succeeded());
+            QVERIFY(model.Show(1).Succeeded());
+            QVERIFY(model.Restore(nullptr).Succeeded());
+            at = 1;
+        }
+        // The times as typed are stored already; the leave gives the duration.
+        QCOMPARE(model.Store().ReadEntry(at).Field(13), QString());
+        QVERIFY(model.SaveDisplayed(model.LoadedEntry(), logbook::Leave::WithDuration).Succeeded());
+    }
+    QCOMPARE(model.Store().ReadEntry(at).Field(13), duration);
+    model.ComputeTotals();
+    QCOMPARE(model.Totals().total.trimmed(), duration.isEmpty() ? QString("0:00")
+                                                                : QString(duration).remove(0, 1));
 }
 
 void LogbookTest::leaveComputesTheDurationOfChangedTimesOnly_data()
