@@ -27,8 +27,12 @@ QString EntryBoxes::NumberText(int position)
 store::Entry EntryBoxes::Displayed() const
 {
     store::Entry entry;
-    for (int k = 1; k <= store::FieldsPerEntry; ++k)
-        entry.Field(k) = m_ui.FieldBoxes[static_cast<std::size_t>(k - 1)]->text();
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        const auto at = static_cast<std::size_t>(k - 1);
+        const QString text = m_ui.FieldBoxes[at]->text();
+        // Untouched, the field is handed back as it was, whatever its box could show.
+        entry.Field(k) = text == m_boxTexts[at] ? m_shownFields[at] : text;
+    }
     entry.printFlag = m_ui.ImpYN->isChecked() ? 1 : 0;
     return entry;
 }
@@ -44,6 +48,8 @@ void EntryBoxes::Fill(const store::Entry& entry)
             box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
         box->setText(text);
         box->setCursorPosition(0);
+        m_shownFields[static_cast<std::size_t>(k - 1)] = text;
+        m_boxTexts[static_cast<std::size_t>(k - 1)] = box->text();
     }
     MarkTimeBox(m_ui.Text2, {});
     MarkTimeBox(m_ui.Text3, {});

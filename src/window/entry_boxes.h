@@ -4,6 +4,8 @@
 // placeholders of the fields that count.
 #pragma once
 
+#include <array>
+
 #include "labels/field_kinds.h"
 #include "store/entry.h"
 
@@ -54,6 +56,11 @@ private:
     const Controls& m_ui;
     const logbook::Logbook& m_book;
     const session::Session& m_session;
+    // Each field as the entry shown held it, and the text its box showed of
+    // it: a box still showing that text hands back the field's own bytes (a
+    // line break or a byte no box can show stays as the file holds it).
+    std::array<QString, store::FieldsPerEntry> m_shownFields;
+    std::array<QString, store::FieldsPerEntry> m_boxTexts;
 };
 
 } // namespace window

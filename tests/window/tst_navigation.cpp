@@ -39,6 +39,7 @@ private slots:
     void checkBoxTogglesAnywhereInItsArea();
     void typedEntryNumber_data();
     void typedEntryNumber();
+    void untouchedFieldsKeepTheirBytes();
 };
 
 void NavigationTest::movingStoresDurationAndTotal()
@@ -297,3 +298,26 @@ void NavigationTest::typedEntryNumber()
 
 QTEST_MAIN(NavigationTest)
 #include "tst_navigation.moc"
+
+// A field the user did not touch keeps its bytes, a line break or a byte no
+// box can show included, when another box of the entry is edited.
+void NavigationTest::untouchedFieldsKeepTheirBytes()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QVERIFY(test::WriteBytes(
+        f.Folder() + "Journal.DON",
+        test::LogbookBytes({{0, {"first", "", "", "", "line one\r\nline two", "a\tb"}}})));
+    QVERIFY(f.Start());
+    QTest::keyClicks(f.Box("Text4"), "Lyon");
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    QCOMPARE(StoredField(f, 0, 4), QString("Lyon"));
+    QCOMPARE(StoredField(f, 0, 5), QString("line one\r\nline two"));
+    QCOMPARE(StoredField(f, 0, 6), QString("a\tb"));
+    // Typed into, the box's text is what is stored.
+    test::ScrollTo(f.Bar("HScroll1"), 0);
+    f.Box("Text5")->setText("one line");
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    QCOMPARE(StoredField(f, 0, 5), QString("one line"));
+}
