@@ -27,8 +27,10 @@ bool EntryHolds(const store::EntrySpan& span, int p, QByteArrayView folded)
     std::array<char, store::FieldWidth * files::MostFoldedBytes> buffer;
     for (int k = 1; k <= SearchedFields; ++k) {
         const QByteArrayView stored = span.FieldBytes(p, k);
-        if (stored.size() < folded.size())
-            continue; // no form is shorter than its bytes: it cannot hold the text
+        // A byte folds into at most MostFoldedBytes ("Æ" into "AE"): a field
+        // whose folded form cannot be as long as the text cannot hold it.
+        if (stored.size() * files::MostFoldedBytes < folded.size())
+            continue;
         const qsizetype length = files::FoldInto(stored, buffer.data());
         if (QByteArrayView(buffer.data(), length).contains(folded))
             return true;

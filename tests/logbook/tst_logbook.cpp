@@ -2,6 +2,8 @@
 // the logbook, and what reaches the files.
 #include "files/test_seams.h"
 #include "logbook/logbook.h"
+#include "logbook/entry_table.h"
+#include "files/windows1252.h"
 #include "logbook/summary.h"
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
@@ -87,6 +89,7 @@ private slots:
     void leaveComputesTheDurationOfChangedTimesOnly();
     void typedTimesGetTheirDurationWhateverSavedThem_data();
     void typedTimesGetTheirDurationWhateverSavedThem();
+    void everyFoldIsFoundWhereverItStands();
     void searchLandsAsAMoveReadingTheFoundEntryOnce();
     void fullLogbookHasNoBlankEntry();
     void isFull_data();
@@ -742,6 +745,53 @@ void LogbookTest::typedTimesGetTheirDurationWhateverSavedThem()
     model.ComputeTotals();
     QCOMPARE(model.Totals().total.trimmed(), duration.isEmpty() ? QString("0:00")
                                                                 : QString(duration).remove(0, 1));
+}
+
+// Every byte whose folded form is more than one letter ("Æ" is "AE", "ß" is
+// "SS"), alone in a field, at its start and at its end: found by the search
+// and kept by the list's filter, by each spelling of that form and by itself.
+void LogbookTest::everyFoldIsFoundWhereverItStands()
+{
+    QMap<int, QStringList> entries;
+    QList<std::pair<int, QString>> letters; // the first of its three entries, the letter
+    for (int byte = 1; byte < 256; ++byte) {
+        const QString letter = files::DecodeWindows1252(QByteArray(1, static_cast<char>(byte)));
+        const QString folded = files::Folded(letter);
+        if (folded.size() < 2 || !folded.at(0).isLetter())
+            continue;
+        const int first = static_cast<int>(entries.size());
+        // LogbookBytes writes each character's Latin-1 byte: the byte itself.
+        const QString stored(QChar(static_cast<char16_t>(byte)));
+        for (const QString& place : {stored, stored + "xyz", "xyz" + stored})
+            entries.insert(static_cast<int>(entries.size()), {"e", "", "", place});
+        letters.append({first, letter});
+    }
+    QVERIFY(letters.size() >= 6); // Œ, œ, Æ, æ, ß, Þ, þ at least
+    Folder folder;
+    QVERIFY(test::WriteBytes(folder.Path("Journal.DON"), test::LogbookBytes(entries)));
+    logbook::Logbook model;
+    QVERIFY(model.OpenPrintFlagFile(folder.Path("Vantorix.IMP")).Succeeded());
+    QVERIFY(model.OpenEntryFile(folder.Path("Journal.DON"), 0).Succeeded());
+    logbook::EntryTableModel table(model.Store());
+    table.Reload();
+    logbook::EntryListProxy filter;
+    filter.setSourceModel(&table);
+    for (const auto& [first, letter] : letters) {
+        const QString folded = files::Folded(letter);
+        for (const QString& query : {letter, folded, folded.toLower()}) {
+            filter.SetFilterText(query);
+            QSet<int> kept;
+            for (int row = 0; row < filter.rowCount(); ++row)
+                kept.insert(table.PositionOfRow(filter.mapToSource(filter.index(row, 0)).row()));
+            for (int p = first; p < first + 3; ++p) {
+                files::Status read;
+                QVERIFY2(model.FindHolding(query, p, p, false, &read) == p,
+                         qPrintable(QStringLiteral("search %1 in entry %2").arg(query).arg(p + 1)));
+                QVERIFY2(kept.contains(p),
+                         qPrintable(QStringLiteral("filter %1, entry %2").arg(query).arg(p + 1)));
+            }
+        }
+    }
 }
 
 void LogbookTest::leaveComputesTheDurationOfChangedTimesOnly_data()
