@@ -512,8 +512,9 @@ void PrintToPdf(benchmark::State& state)
 {
     printing::Printout printout;
     printout.pageTotals = state.range(1) != 0;
-    printout.totalsCaptions = {"page %1 / %2",  "Page total",    "Brought forward", "Running total",
-                               "Printed total", "Carried total", "Grand total"};
+    printout.totalsCaptions = {"page %1 / %2",  "Page total",    "Brought forward",
+                               "Running total", "Printed total", "Carried total",
+                               "Grand total",   "%1 not counted"};
     printout.carriedTotal = QStringLiteral("100:00");
     printout.captions = {"My logbook", "Journal", "Date",    "Start",        "End",  "Place",
                          "Duration",   "Notes",   "Remarks", "Participants", "Total"};

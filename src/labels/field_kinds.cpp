@@ -1,6 +1,9 @@
 // Kinds of fields, kept in the folder settings.
 #include "labels/field_kinds.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "labels/folder_settings.h"
 #include "labels/messages.h"
 
@@ -133,27 +136,51 @@ bool IsDigit(QChar c)
 
 std::optional<double> ReadNumberValue(QStringView text)
 {
-    // The first run of digits, with its sign and its decimal part.
+    // Spaces around it; a sign right before the digits; digits with at most
+    // one decimal sign, which may come first; then nothing, or a unit that
+    // starts with a letter, "°", "%" or "/", after at most one space.
+    const QStringView value = text.trimmed();
     qsizetype i = 0;
-    while (i < text.size() && !IsDigit(text[i]))
+    bool negative = false;
+    if (!value.isEmpty() && (value[0] == u'-' || value[0] == u'\u2212')) {
+        negative = true;
         ++i;
-    if (i == text.size())
-        return std::nullopt;
-    const bool negative = i > 0 && (text[i - 1] == u'-' || text[i - 1] == u'\u2212');
+    } else if (!value.isEmpty() && value[0] == u'+') {
+        ++i;
+    }
     QString number;
-    while (i < text.size() && IsDigit(text[i]))
-        number += text[i++];
-    if (i + 1 < text.size() && (text[i] == u'.' || text[i] == u',') && IsDigit(text[i + 1])) {
-        number += u'.';
-        ++i;
-        while (i < text.size() && IsDigit(text[i]))
-            number += text[i++];
+    bool decimal = false;
+    for (; i < value.size(); ++i) {
+        if (IsDigit(value[i])) {
+            number += value[i];
+        } else if ((value[i] == u'.' || value[i] == u',') && !decimal) {
+            decimal = true;
+            number += u'.';
+        } else {
+            break;
+        }
+    }
+    if (!std::any_of(number.begin(), number.end(), [](QChar c) { return IsDigit(c); }))
+        return std::nullopt;
+    if (i < value.size()) {
+        qsizetype unit = i;
+        if (value[unit] == u' ')
+            ++unit;
+        if (unit >= value.size())
+            return std::nullopt;
+        const QChar first = value[unit];
+        if (!first.isLetter() && first != u'°' && first != u'%' && first != u'/')
+            return std::nullopt;
+        // "1e3" is a number another program wrote in its own way, not 1 of a unit "e3".
+        if ((first == u'e' || first == u'E') && unit == i && unit + 1 < value.size() &&
+            (IsDigit(value[unit + 1]) || value[unit + 1] == u'-' || value[unit + 1] == u'+'))
+            return std::nullopt;
     }
     bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok)
+    const double read = number.toDouble(&ok);
+    if (!ok || !std::isfinite(read))
         return std::nullopt;
-    return negative ? -value : value;
+    return negative ? -read : read;
 }
 
 std::optional<int> ReadTimeValue(QStringView text)

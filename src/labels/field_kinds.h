@@ -64,11 +64,16 @@ files::Status KeepFieldKinds(const QString& appDir, const QString& logbookName,
                              const FieldKinds& shown, const FieldKinds& kinds,
                              QList<int>* changedOutside = nullptr);
 
-// A number field's value: the first number of its text ("32 m", "32,5",
-// "-2"), either decimal separator; none when it holds no number.
+// The one reading of a field that counts, for the list, the statistics, the
+// page totals and the spreadsheet alike. A number field's value: spaces
+// around it ignored, a sign right before the digits, digits with at most one
+// decimal sign ("." or ","; it may come first), then nothing or a unit that
+// starts with a letter, "°", "%" or "/", after at most one space ("32 m",
+// "7m", "2 paliers", "1,5", ".5"); anything else does not read ("- 8", "1e3",
+// "12 000", "NaN", "inf").
 std::optional<double> ReadNumberValue(QStringView text);
-// A time field's value in minutes: H:MM, hours of any number of digits
-// ("1:05", "123:45"), blanks around it ignored.
+// A time field's value in minutes: H:MM, hours of up to six digits, two-digit
+// minutes under 60, no sign ("0:45", "123:45"), blanks around it ignored.
 std::optional<int> ReadTimeValue(QStringView text);
 // A field's value as its kind reads it: a number, or a time in minutes; none
 // for a text field or a text that does not read.

@@ -846,6 +846,10 @@ Texts TextsOf(Message message)
         return {u"%1 : minimum", u"%1: smallest"};
     case Message::StatsValueAverage:
         return {u"%1 : moyenne", u"%1: average"};
+    case Message::NotCounted:
+        return {u"%1 non compté(s)", u"%1 not counted"};
+    case Message::StatsValueNotRead:
+        return {u"%1 : non comptés", u"%1: not counted"};
     case Message::StatsEntries:
         return {u"Pages", u"Entries"};
     case Message::StatsDuration:

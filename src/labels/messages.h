@@ -318,6 +318,8 @@ enum class Message
     StatsValueLargest,  // %1 the field's name
     StatsValueSmallest, // %1 the field's name
     StatsValueAverage,  // %1 the field's name
+    StatsValueNotRead,  // %1 the field's name
+    NotCounted,         // %1 how many texts of a field that counts do not read
     StatsAllLogbooks,
     StatsChartHours,
     StatsChartEntries,

@@ -5,6 +5,7 @@
 
 #include "labels/field_kinds.h"
 
+#include "totals/time_text.h"
 #include "totals/totals.h"
 
 #include <QFontMetricsF>
@@ -286,14 +287,24 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         !printout.durations.isEmpty() && printout.numbers.size() == static_cast<std::size_t>(count);
     const auto number = [&](int i) { return printout.numbers[static_cast<std::size_t>(i)]; };
     const auto summedLine = [&](const Printout::SummedField& field, int first, int last) {
-        // The total of some of the field's texts: times as durations add, numbers as numbers.
+        // The total of some of the field's texts, read as every output reads
+        // a field that counts; the texts that do not read are said.
         const auto fieldSum = [&](const QStringList& texts) {
-            if (field.time)
-                return sum(texts);
+            const labels::ValueKind kind =
+                field.time ? labels::ValueKind::Time : labels::ValueKind::Number;
             double value = 0;
-            for (const QString& text : texts)
-                value += labels::ReadNumberValue(text).value_or(0);
-            return QString::number(value, 'g', 12);
+            int notRead = 0;
+            for (const QString& text : texts) {
+                if (const std::optional<double> read = labels::ReadKindValue(text, kind))
+                    value += *read;
+                else if (!text.trimmed().isEmpty())
+                    ++notRead;
+            }
+            QString written = field.time ? totals::FormatHoursMinutes(0, value).trimmed()
+                                         : QString::number(value, 'g', 12);
+            if (notRead > 0)
+                written += QStringLiteral(" (") + words.notCounted.arg(notRead) + QLatin1Char(')');
+            return written;
         };
         QStringList printed;
         for (int i = first; i <= last; ++i)

@@ -44,7 +44,8 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
                                word(M::PrintRunningTotal),
                                word(M::PrintPrintedTotal),
                                word(M::PrintCarriedTotal),
-                               labels.Line(18)};
+                               labels.Line(18),
+                               word(M::NotCounted)};
     std::vector<store::Entry> read;
     const files::Status status = entries.ReadEntries(0, store::EntryCapacity, read);
     if (!status.Succeeded())

@@ -93,11 +93,14 @@ void Tally::Add(const store::EntrySpan& span)
         group.values.resize(m_by.values.size());
         for (std::size_t v = 0; v < m_by.values.size(); ++v) {
             const ValueField& field = m_by.values[v];
-            const std::optional<double> value =
-                labels::ReadKindValue(span.Field(p, field.field), field.kind.kind);
+            const QString text = span.Field(p, field.field);
+            const std::optional<double> value = labels::ReadKindValue(text, field.kind.kind);
             if (value) {
                 group.values[v].Add(*value);
                 m_values[v].Add(*value);
+            } else if (!text.trimmed().isEmpty()) {
+                ++group.values[v].notRead;
+                ++m_values[v].notRead;
             }
         }
     }
@@ -181,7 +184,8 @@ QList<QStringList> Cells(const Table& table, const labels::LabelSet& labels,
                                  : field.kind.Name(languageCode);
         if (field.kind.summed)
             cells.first().append(labels::MessageText(M::StatsValueSum, languageCode, {name}));
-        for (const M column : {M::StatsValueLargest, M::StatsValueSmallest, M::StatsValueAverage})
+        for (const M column : {M::StatsValueLargest, M::StatsValueSmallest, M::StatsValueAverage,
+                               M::StatsValueNotRead})
             cells.first().append(labels::MessageText(column, languageCode, {name}));
     }
     const auto valueCells = [&](const std::vector<ValueSummary>& values) {
@@ -195,7 +199,8 @@ QList<QStringList> Cells(const Table& table, const labels::LabelSet& labels,
             };
             if (field.kind.summed)
                 row.append(write(summary.sum));
-            row.append({write(summary.largest), write(summary.smallest), write(summary.Average())});
+            row.append({write(summary.largest), write(summary.smallest), write(summary.Average()),
+                        QString::number(summary.notRead)});
         }
         return row;
     };

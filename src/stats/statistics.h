@@ -52,6 +52,7 @@ struct By
 struct ValueSummary
 {
     int count = 0;
+    int notRead = 0; // texts that are not a value of the kind: counted as none, and said
     double sum = 0;
     double largest = 0;
     double smallest = 0;

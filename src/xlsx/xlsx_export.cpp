@@ -4,6 +4,7 @@
 
 #include "files/text_file.h"
 #include "files/windows1252.h"
+#include "labels/messages.h"
 #include "store/entry_store.h"
 #include "totals/date_text.h"
 #include "totals/time_text.h"
@@ -118,31 +119,17 @@ QByteArray Escaped(QByteArray utf8)
     return utf8;
 }
 
-// A value of a field that counts, when its text is that value alone (a
-// number, with the field's unit after it, or H:MM); otherwise its text.
+// A value of a field that counts, as every output reads it (a number with or
+// without its unit, or H:MM: labels::ReadKindValue); otherwise its text.
 Cell KindCell(const labels::FieldKind& kind, const QString& text)
 {
     Cell cell;
     if (text.isEmpty())
         return cell;
-    if (kind.kind == labels::ValueKind::Time) {
-        if (const std::optional<int> minutes = labels::ReadTimeValue(text)) {
-            cell.kind = Cell::Kind::Hours;
-            cell.number = *minutes / 1440.0;
-            return cell;
-        }
-    } else {
-        QString number = text.trimmed();
-        if (!kind.unit.isEmpty() && number.endsWith(kind.unit, Qt::CaseInsensitive))
-            number = number.chopped(kind.unit.size()).trimmed();
-        number.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double value = number.toDouble(&ok);
-        if (ok && !number.isEmpty()) {
-            cell.kind = Cell::Kind::Number;
-            cell.number = value;
-            return cell;
-        }
+    if (const std::optional<double> value = labels::ReadKindValue(text, kind.kind)) {
+        cell.kind = kind.kind == labels::ValueKind::Time ? Cell::Kind::Hours : Cell::Kind::Number;
+        cell.number = kind.kind == labels::ValueKind::Time ? *value / 1440.0 : *value;
+        return cell;
     }
     cell.kind = Cell::Kind::Text;
     cell.text = Escaped(text.toUtf8());
@@ -640,7 +627,8 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
     totals::DurationSum logbookTotal; // as the window's Total reads the stored durations
     bool textDuration = false;        // a duration that is no HH:MM time
     std::array<qsizetype, Columns> longest{};
-    std::array<double, Columns> sums{}; // of the fields that count, for their total
+    std::array<double, Columns> sums{};    // of the fields that count, for their total
+    std::array<int, Columns> notCounted{}; // their texts that do not read as their kind
     for (int c = 0; c < Columns; ++c)
         longest[static_cast<std::size_t>(c)] =
             sheet.header.value(c).size() + 2; // the filter's arrow
@@ -664,6 +652,8 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
                                 files::DecodeWindows1252(stored.toByteArray()));
                 if (cell.kind == Cell::Kind::Number || cell.kind == Cell::Kind::Hours)
                     sums[static_cast<std::size_t>(k)] += cell.number;
+                else if (cell.kind == Cell::Kind::Text)
+                    ++notCounted[static_cast<std::size_t>(k)];
             } else if (!stored.isEmpty()) {
                 // Text whatever it holds: the stored bytes straight into UTF-8.
                 cell.kind = Cell::Kind::Text;
@@ -751,6 +741,21 @@ files::Status ExportLogbook(store::EntryStore& entries, const Sheet& sheet, cons
                   kind.kind == labels::ValueKind::Time ? Style::Total : Style::Bold);
     }
     book.EndRow();
+    // Under the totals, how many texts of each summed field were not counted.
+    if (std::any_of(notCounted.begin(), notCounted.end(), [](int n) { return n > 0; })) {
+        book.StartRow(totalRow + 1);
+        for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+            const labels::FieldKind& kind = sheet.kinds[static_cast<std::size_t>(k - 1)];
+            if (const int n = notCounted[static_cast<std::size_t>(k)];
+                n > 0 && kind.IsCounted() && kind.summed)
+                book.Text(totalRow + 1, k,
+                          labels::MessageText(labels::Message::NotCounted, sheet.languageCode,
+                                              {QString::number(n)})
+                              .toUtf8(),
+                          Style::None);
+        }
+        book.EndRow();
+    }
     return files::WriteWholeFile(target, book.Finish(lastRow));
 }
 

@@ -317,16 +317,19 @@ private slots:
         test::ProgramRun run = Vantorix(work.path(), {"--statistics", "--value", "13"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.startsWith("Year\tEntries\tDuration\tDuration: largest\t"
-                                       "Duration: smallest\tDuration: average\n"),
+                                       "Duration: smallest\tDuration: average\t"
+                                       "Duration: not counted\n"),
                  qPrintable(run.output));
-        QVERIFY2(run.output.contains("Total\t3\t2:15\t1:30\t0:45\t1:08\n"), qPrintable(run.output));
+        QVERIFY2(run.output.contains("Total\t3\t2:15\t1:30\t0:45\t1:08\t0\n"),
+                 qPrintable(run.output));
         QVERIFY(test::WriteBytes(work.filePath("Vantorix.INI"),
                                  "[Logbook Journal]\r\nField13=time;Durée;Time;;1\r\n"
                                  "Field4=number;Lieu;Place;;1\r\n"));
         run = Vantorix(work.path(), {"--statistics", "--value", "4"});
         QCOMPARE(run.exitCode, 0);
-        // The place holds no number; the duration cannot be given a kind.
-        QVERIFY2(run.output.contains("Total\t3\t2:15\t\t\t\t\n"), qPrintable(run.output));
+        // The place holds no number (its three texts are not counted); the
+        // duration cannot be given a kind.
+        QVERIFY2(run.output.contains("Total\t3\t2:15\t\t\t\t\t3\n"), qPrintable(run.output));
         QCOMPARE(Vantorix(work.path(), {"--statistics", "--value", "16"}).exitCode, 2);
         QCOMPARE(Vantorix(work.path(), {"--list", "--value", "4"}).exitCode, 2);
     }

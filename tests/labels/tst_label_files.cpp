@@ -284,7 +284,7 @@ void LabelFilesTest::builtInHelp()
     QVERIFY(links >= 11);
 }
 
-// The value of a field that counts: the first number of its text, or H:MM.
+// The one reading of a field that counts: a number alone (with its unit), or H:MM.
 void LabelFilesTest::fieldValues_data()
 {
     QTest::addColumn<QString>("text");
@@ -292,15 +292,32 @@ void LabelFilesTest::fieldValues_data()
     QTest::addColumn<int>("minutes");   // -1: none
     const double none = std::numeric_limits<double>::quiet_NaN();
     // clang-format off
-    QTest::newRow("a depth with its unit") << "32 m" << 32.0 << -1;
-    QTest::newRow("a decimal comma") << "max 32,5 m" << 32.5 << -1;
-    QTest::newRow("a decimal point") << "18.4" << 18.4 << -1;
-    QTest::newRow("below zero") << "-2 °C" << -2.0 << -1;
-    QTest::newRow("a time") << "1:05" << 1.0 << 65;
-    QTest::newRow("many hours") << " 123:45 " << 123.0 << 7425;
-    QTest::newRow("minutes past 59") << "1:75" << 1.0 << -1;
-    QTest::newRow("text") << "deep" << none << -1;
-    QTest::newRow("empty") << "" << none << -1;
+    QTest::newRow("32")            << "32"       << 32.0  << -1;
+    QTest::newRow("32 m")          << "32 m"     << 32.0  << -1;
+    QTest::newRow("7m")            << "7m"       << 7.0   << -1;
+    QTest::newRow("2 paliers")     << "2 paliers" << 2.0  << -1;
+    QTest::newRow("-8")            << "-8"       << -8.0  << -1;
+    QTest::newRow("- 8")           << "- 8"      << none  << -1;
+    QTest::newRow("1,5")           << "1,5"      << 1.5   << -1;
+    QTest::newRow(".5")            << ".5"       << 0.5   << -1;
+    QTest::newRow("1e3")           << "1e3"      << none  << -1;
+    QTest::newRow("12 000")        << "12 000"   << none  << -1;
+    QTest::newRow("\" 7\"")        << " 7"       << 7.0   << -1;
+    QTest::newRow("\"7 \"")        << "7 "       << 7.0   << -1;
+    QTest::newRow("NaN")           << "NaN"      << none  << -1;
+    QTest::newRow("inf")           << "inf"      << none  << -1;
+    QTest::newRow("-2 °C")         << "-2 °C"    << -2.0  << -1;
+    QTest::newRow("12 %")          << "12 %"     << 12.0  << -1;
+    QTest::newRow("max 32,5 m")    << "max 32,5 m" << none << -1;
+    QTest::newRow("1,5,3")         << "1,5,3"    << none  << -1;
+    QTest::newRow("0:45")          << "0:45"     << none  << 45;
+    QTest::newRow("12:5")          << "12:5"     << none  << -1;
+    QTest::newRow("1:60")          << "1:60"     << none  << -1;
+    QTest::newRow("99999:59")      << "99999:59" << none  << 99999 * 60 + 59;
+    QTest::newRow("-2:00")         << "-2:00"    << none  << -1;
+    QTest::newRow(" 123:45 ")      << " 123:45 " << none  << 7425;
+    QTest::newRow("text")          << "deep"     << none  << -1;
+    QTest::newRow("empty")         << ""         << none  << -1;
     // clang-format on
 }
 

@@ -68,6 +68,7 @@ private slots:
     void smallPageIsScaledDownWhole();
     void pagesWithTotalsAddUp_data();
     void pagesWithTotalsAddUp();
+    void fieldsThatCountAreReadOneWay();
     void letterPageWithMarginsIsNotScaled();
     void cancelledPrintoutIsAbandoned();
     void deviceThatCannotBeOpenedFails();
@@ -266,6 +267,35 @@ QString LineOf(const test::PdfPage& page, const test::PdfWord& first)
     return texts.join(' ');
 }
 
+// The page totals read a field that counts as the statistics and the
+// spreadsheet do, and say how many of its texts did not read.
+void PrintedLogbookTest::fieldsThatCountAreReadOneWay()
+{
+    Printout printout = Sample(3, false);
+    printout.pageTotals = true;
+    printout.totalsCaptions = {"page %1 / %2",  "Page total", "Brought forward", "Running total",
+                               "Printed total", "Carried",    "Grand",           "%1 not counted"};
+    printout.durations = QStringList(store::EntryCapacity, QString());
+    printout.numbers = {1, 2, 3};
+    QStringList night(store::EntryCapacity), depth(store::EntryCapacity);
+    night[0] = "12:5";
+    night[1] = "0:45";
+    depth[0] = "1e3";
+    depth[1] = ".5";
+    depth[2] = "32 m";
+    printout.summedFields = {{"Night", true, night}, {"Depth", false, depth}};
+    QTemporaryDir dir;
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), printout), Outcome::Printed);
+    const auto pages = test::PdfWords(dir.filePath("out.pdf"));
+    QCOMPARE(pages.size(), std::size_t(1));
+    QCOMPARE(LineOf(pages[0], test::Find(pages[0], "Night").at(0)),
+             QString("Night — Page total : 0:45 (1 not counted) Brought forward : 0:00 Running "
+                     "total : 0:45 (1 not counted)"));
+    QCOMPARE(LineOf(pages[0], test::Find(pages[0], "Depth").at(0)),
+             QString("Depth — Page total : 32.5 (1 not counted) Brought forward : 0 Running "
+                     "total : 32.5 (1 not counted)"));
+}
+
 void PrintedLogbookTest::pagesWithTotalsAddUp_data()
 {
     QTest::addColumn<bool>("all");
@@ -293,9 +323,8 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
         printout.numbers.push_back(i * 3 + 7);
     }
     printout.pageTotals = true;
-    printout.totalsCaptions = {"page %1 / %2",  "Page total",    "Brought forward",
-                               "Running total", "Printed total", "Carried",
-                               "Grand"};
+    printout.totalsCaptions = {"page %1 / %2",  "Page total", "Brought forward", "Running total",
+                               "Printed total", "Carried",    "Grand",           "%1 not counted"};
     printout.carriedTotal = "100:00";
     // Every position of the logbook counts, printed or not: 0:10 each here;
     // without them, the printed entries alone.
@@ -322,10 +351,11 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
                 .arg(minutes(all ? 255 * (k - 1) : ((k - 1) * 12 + 6) * 10))
                 .arg(minutes(all ? 255 * k : (12 * k + 4) * 10)));
         if (!all) {
-            QCOMPARE(LineOf(page, test::Find(page, "Night").at(0)),
-                     QStringLiteral("Night — Page total : 0:20 Brought forward : %1 Running total : %2")
-                         .arg(minutes(((k - 1) * 12 + 6) * 5))
-                         .arg(minutes((12 * k + 4) * 5)));
+            QCOMPARE(
+                LineOf(page, test::Find(page, "Night").at(0)),
+                QStringLiteral("Night — Page total : 0:20 Brought forward : %1 Running total : %2")
+                    .arg(minutes(((k - 1) * 12 + 6) * 5))
+                    .arg(minutes((12 * k + 4) * 5)));
         }
         // Under the fourth box.
         QVERIFY2(footer[0].mm.top() > 10 + 3 * 65 + 55,

@@ -157,18 +157,19 @@ private slots:
         QTest::newRow("English")
             << "E"
             << "Year\tEntries\tDuration\tDepth: largest\tDepth: smallest\tDepth: average\t"
-               "Night: total\tNight: largest\tNight: smallest\tNight: average\n"
-               "2023\t2\t0:00\t32.5\t9\t20.75\t1:30\t1:00\t0:30\t0:45\n"
-               "(no date)\t1\t0:00\t\t\t\t\t\t\t\n"
-               "Total\t3\t0:00\t32.5\t9\t20.75\t1:30\t1:00\t0:30\t0:45\n";
+               "Depth: not counted\tNight: total\tNight: largest\tNight: smallest\t"
+               "Night: average\tNight: not counted\n"
+               "2023\t2\t0:00\t32.5\t32.5\t32.5\t1\t1:30\t1:00\t0:30\t0:45\t0\n"
+               "(no date)\t1\t0:00\t\t\t\t1\t\t\t\t\t1\n"
+               "Total\t3\t0:00\t32.5\t32.5\t32.5\t2\t1:30\t1:00\t0:30\t0:45\t1\n";
         QTest::newRow("French")
             << "F"
             << "Ann\u00E9e\tPages\tDur\u00E9e\tProfondeur : maximum\tProfondeur : minimum\t"
-               "Profondeur : moyenne\tNuit : total\tNuit : maximum\tNuit : minimum\tNuit : "
-               "moyenne\n"
-               "2023\t2\t0:00\t32,5\t9\t20,75\t1:30\t1:00\t0:30\t0:45\n"
-               "(sans date)\t1\t0:00\t\t\t\t\t\t\t\n"
-               "Total\t3\t0:00\t32,5\t9\t20,75\t1:30\t1:00\t0:30\t0:45\n";
+               "Profondeur : moyenne\tProfondeur : non comptés\tNuit : total\tNuit : maximum\t"
+               "Nuit : minimum\tNuit : moyenne\tNuit : non comptés\n"
+               "2023\t2\t0:00\t32,5\t32,5\t32,5\t1\t1:30\t1:00\t0:30\t0:45\t0\n"
+               "(sans date)\t1\t0:00\t\t\t\t1\t\t\t\t\t1\n"
+               "Total\t3\t0:00\t32,5\t32,5\t32,5\t2\t1:30\t1:00\t0:30\t0:45\t1\n";
     }
 
     void fieldsThatCount()

@@ -309,6 +309,42 @@ private slots:
         QVERIFY(CellXml(xml, "F4").isEmpty()); // a depth's total means nothing
     }
 
+    // One reading of a field that counts, as the statistics and the page
+    // totals read it; what does not read stays text and is said under the totals.
+    void fieldsThatCountReadOneWay()
+    {
+        QTemporaryDir dir;
+        QVERIFY(test::WriteBytes(dir.filePath("Journal.DON"),
+                                 test::LogbookBytes({{0, Fields({{5, "1e3"}, {14, "12:5"}})},
+                                                     {1, Fields({{5, ".5"}, {14, "0:45"}})},
+                                                     {2, Fields({{5, "NaN"}, {14, "1:60"}})},
+                                                     {3, Fields({{5, "2 paliers"}})}})));
+        store::EntryStore entries;
+        QVERIFY(entries.OpenForReading(dir.filePath("Journal.DON"), QString()).Succeeded());
+        const labels::LabelSet captions = labels::BuiltInLabels("E");
+        xlsx::Sheet sheet{csv::Header(captions), captions.Line(labels::TotalCaptionLine), "E",
+                          "note", "Journal"};
+        sheet.kinds[4] = {labels::ValueKind::Number, "Paliers", "Stops", "", true};
+        sheet.kinds[13] = {labels::ValueKind::Time, "Nuit", "Night", "", true};
+        const QString target = dir.filePath("out.xlsx");
+        QVERIFY(xlsx::ExportLogbook(entries, sheet, target).Succeeded());
+        const QByteArray xml = Worksheet(target);
+        QVERIFY2(CellXml(xml, "F2").contains("<t>1e3</t>"), qPrintable(CellXml(xml, "F2")));
+        QVERIFY2(CellXml(xml, "F3").contains("<v>0.5</v>"), qPrintable(CellXml(xml, "F3")));
+        QVERIFY2(CellXml(xml, "F4").contains("<t>NaN</t>"), qPrintable(CellXml(xml, "F4")));
+        QVERIFY2(CellXml(xml, "F5").contains("<v>2</v>"), qPrintable(CellXml(xml, "F5")));
+        QVERIFY2(CellXml(xml, "O2").contains("<t>12:5</t>"), qPrintable(CellXml(xml, "O2")));
+        // The totals: 2.5 stops and 0:45 of night, as everywhere.
+        QVERIFY2(CellXml(xml, "F6").contains(QRegularExpression("<f>SUM\\(F2:F5\\)</f><v>2.5</v>")),
+                 qPrintable(CellXml(xml, "F6")));
+        QVERIFY2(CellXml(xml, "O6").contains("<v>0.03125</v>"), qPrintable(CellXml(xml, "O6")));
+        QVERIFY2(CellXml(xml, "F7").contains("<t>2 not counted</t>"),
+                 qPrintable(CellXml(xml, "F7")));
+        QVERIFY2(CellXml(xml, "O7").contains("<t>2 not counted</t>"),
+                 qPrintable(CellXml(xml, "O7")));
+        QVERIFY(!xml.contains("nan") && !xml.contains("inf<"));
+    }
+
     void headerFrozenFilteredAndSized()
     {
         QVERIFY(CellXml(m_sheet, "B1").contains("<t>Date</t>"));
