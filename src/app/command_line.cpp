@@ -243,7 +243,9 @@ QStringList ChooseImport(const session::Session& session, const Arguments& parse
     for (std::size_t c = 0; c < plan.roles.size(); ++c) {
         const bool holdsSomething =
             !header[static_cast<qsizetype>(c)].trimmed().isEmpty() || plan.hasValues[c];
-        if (plan.roles[c] == csv::LeftOut && holdsSomething && !leftOut[c])
+        // Columns added after our own export's are left out by themselves.
+        const bool addedToOurs = plan.ownExport && c > csv::FlagRole;
+        if (plan.roles[c] == csv::LeftOut && holdsSomething && !leftOut[c] && !addedToOurs)
             problems.append(session.Text({M::ImportColumnNotPlaced,
                                           {header[static_cast<qsizetype>(c)].trimmed().isEmpty()
                                                ? QStringLiteral("#%1").arg(c + 1)

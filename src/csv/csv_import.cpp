@@ -492,6 +492,19 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
         return plan;
     }
     plan.hasDuration = columnOf[store::DurationField] >= 0;
+    // Our own export: its columns in its order, each where the header put it.
+    plan.ownExport =
+        columns >= ColumnsOfExport &&
+        std::any_of(target.headers.begin(), target.headers.end(), [&](const QStringList& known) {
+            if (known.size() != ColumnsOfExport)
+                return false;
+            for (int c = 0; c < ColumnsOfExport; ++c)
+                if (Folded(plan.fileHeader[c]) != Folded(known[c]))
+                    return false;
+            return true;
+        });
+    for (int c = 0; plan.ownExport && c < ColumnsOfExport; ++c)
+        plan.ownExport = plan.roles[static_cast<std::size_t>(c)] == c;
     const auto columnValues = [&](int role) {
         QStringList values;
         const int column = columnOf[static_cast<std::size_t>(role)];
@@ -527,6 +540,12 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
             if (telling)
                 break;
         }
+    }
+    if (plan.ownExport) {
+        // Its dates go in as stored: no order to read them in.
+        plan.dateOrderCertain = true;
+        plan.dateOrderConflict = false;
+        plan.dateExample.clear();
     }
     const QString dateForm =
         target.dateForm.isEmpty() ? QStringLiteral("dd/MM/yyyy") : target.dateForm;
@@ -612,6 +631,19 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
                 continue;
             }
             anything = true;
+            if (plan.ownExport) {
+                // As stored: only what no record can hold is refused.
+                if (!files::EncodeWindows1252(text)) {
+                    const auto bad = FindBadCharacter(text);
+                    problem(ImportIssue::Kind::Unencodable, caption, bad ? bad->character : text);
+                } else if (text.size() > store::FieldWidth) {
+                    problem(ImportIssue::Kind::TooLong, caption, QString::number(text.size()),
+                            store::FieldWidth);
+                } else {
+                    entry.Field(role) = text;
+                }
+                continue;
+            }
             if (const auto bad = FindBadCharacter(text)) {
                 plan.problems.push_back({bad->control ? ImportIssue::Kind::ControlCharacter
                                                       : ImportIssue::Kind::Unencodable,
@@ -679,6 +711,14 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
             continue;
         }
         ++plan.rowsRead;
+        if (plan.ownExport) {
+            if (!fits)
+                continue;
+            entries.push_back(std::move(entry));
+            numbers.push_back(number);
+            rowsOf.push_back(fileRow);
+            continue;
+        }
         // Times kept as text go into the first empty note lines.
         for (const QString& note : intoNotes) {
             int k = NotesField;

@@ -175,6 +175,10 @@ struct ImportPlan
     // Where the rows go: into the blank entries in order, or to their own
     // numbers (the file's entry number column, every one blank).
     bool ownNumbers = false;
+    // The file is our own export (its header, in either language, perhaps
+    // with columns added after): each field is taken as stored, no date,
+    // time, duration or line break read or rewritten.
+    bool ownExport = false;
     enum class NumbersUnused
     {
         NoColumn,

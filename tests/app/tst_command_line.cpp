@@ -309,6 +309,22 @@ private slots:
         QCOMPARE(Vantorix(work.path(), {"--list", "--leave-out", "x"}).exitCode, 2);
     }
 
+    // Our own export comes back into an empty logbook as it was, no option given.
+    void ownExportComesBackWithoutOptions()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        QVERIFY(Vantorix(work.path(), {"--export-csv", "out.csv"}).exitCode == 0);
+        QTemporaryDir other;
+        MakeFolder(other.path());
+        QVERIFY(test::WriteBytes(other.filePath("Journal.DON"), test::LogbookBytes({})));
+        const test::ProgramRun run =
+            Vantorix(other.path(), {"--import-csv", work.filePath("out.csv")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(test::ReadBytes(other.filePath("Journal.DON")).left(5 * 15 * 109),
+                 test::ReadBytes(work.filePath("Journal.DON")).left(5 * 15 * 109));
+    }
+
     // --value N adds a field's figures, read as the field's kind says.
     void statisticsOfAFieldThatCounts()
     {

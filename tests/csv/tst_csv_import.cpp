@@ -272,6 +272,58 @@ private slots:
         QCOMPARE(fresh.ReadEntry(0).Field(1), QString(107, 'd'));
     }
 
+    // Our own export of a full logbook holding every odd value comes back as
+    // it was, field by field and flag by flag, with no option given: dates,
+    // times, durations, line breaks and long note lines as stored.
+    void ownExportOfOddValuesComesBackAsItWas()
+    {
+        const QStringList odd = {"2024-03-05", "8h30",      "12:5", "1e3",      ".5",
+                                 "32 m",       "NaN",       "inf",  "05/04/65", "two\r\nlines",
+                                 "  spaced  ", "a;b,\"c\"", "=1+1", "-",        "x"};
+        QMap<int, QStringList> entries;
+        QByteArray flags(2 * store::EntryCapacity, '\0');
+        for (int p = 0; p < store::EntryCapacity; ++p) {
+            QStringList fields(15);
+            for (int k = 0; k < 15; ++k)
+                fields[k] = odd[(p + k) % odd.size()];
+            fields[4] = QString(56 + p % 52, 'n'); // a note line of 56 to 107 characters
+            if (p % 7 == 3)
+                continue; // blank entries between
+            entries.insert(p, fields);
+            flags[2 * p] = static_cast<char>(p % 2);
+        }
+        QTemporaryDir dir;
+        QVERIFY(test::WriteBytes(dir.filePath("Old.DON"), test::LogbookBytes(entries)));
+        QVERIFY(test::WriteBytes(dir.filePath("Old.IMP"), flags));
+        store::EntryStore old;
+        QVERIFY(old.OpenForReading(dir.filePath("Old.DON"), dir.filePath("Old.IMP")).Succeeded());
+        QByteArray exported;
+        QVERIFY(
+            csv::LogbookCsv(old, csv::Header(labels::BuiltInLabels("F")), exported).Succeeded());
+        // A column added after ours (a later version's) is left out by itself.
+        exported.insert(exported.indexOf("\r\n"), ",later");
+
+        const csv::ImportPlan plan = Plan(exported);
+        QVERIFY(!plan.IsRefused());
+        QVERIFY(plan.ownExport);
+        QVERIFY(plan.ownNumbers);
+        QVERIFY(plan.dateOrderCertain);
+        QCOMPARE(Issues(plan.problems), QString());
+        store::EntryStore fresh;
+        QVERIFY(fresh.OpenPrintFlagFile(dir.filePath("New.IMP")).Succeeded());
+        QVERIFY(fresh.OpenEntryFile(dir.filePath("New.DON")).Succeeded());
+        QVERIFY(fresh.WriteEntries(plan.placed).Succeeded());
+        for (int p = 0; p < store::EntryCapacity; ++p)
+            QVERIFY2(fresh.ReadEntry(p) == old.ReadEntry(p), qPrintable(QString::number(p + 1)));
+
+        // A file that only looks like ours: a field longer than a record can hold is refused.
+        QByteArray tooLong = exported;
+        tooLong.replace(QByteArray(107, 'n'), QByteArray(108, 'n'));
+        const csv::ImportPlan refused = Plan(tooLong);
+        QVERIFY(!refused.problems.empty());
+        QCOMPARE(refused.problems.front().kind, Kind::TooLong);
+    }
+
     // Times of day and durations as other programs write them.
     void clockTimes_data()
     {
