@@ -255,6 +255,24 @@ QStringList ChooseImport(const session::Session& session, const Arguments& parse
         return problems;
     if (!plan.dateOrderCertain || (plan.dateOrderConflict && !planned.choices.dateOrder))
         problems.append(session.Text({M::ImportDateOrderNeeded, {plan.dateExample}}));
+    // The durations' unit is never a guess: named, chosen, or asked for.
+    if (plan.hasDuration && parsed.durationUnit.isEmpty() &&
+        (plan.durationUnitConflict || !plan.durationUnitCertain)) {
+        QStringList candidates;
+        for (const auto& [word, unit] : {std::pair{"hm", csv::DurationUnit::HoursMinutes},
+                                         std::pair{"ms", csv::DurationUnit::MinutesSeconds},
+                                         std::pair{"min", csv::DurationUnit::Minutes},
+                                         std::pair{"h", csv::DurationUnit::DecimalHours}}) {
+            if (const std::optional<int> minutes = csv::ReadDuration(plan.durationExample, unit))
+                candidates.append(QStringLiteral("%1 (%2 → %3)")
+                                      .arg(QLatin1String(word), plan.durationExample,
+                                           csv::WriteMinutes(*minutes)));
+        }
+        problems.append(
+            session.Text({plan.durationUnitConflict ? M::ImportDurationUnitConflict
+                                                    : M::ImportDurationUnitNeeded,
+                          {plan.durationExample, candidates.join(QStringLiteral(", "))}}));
+    }
     if (plan.disagreements > 0 && parsed.keepDuration.isEmpty())
         problems.append(
             session.Text({M::ImportDisagreementsNeed, {QString::number(plan.disagreements)}}));
@@ -330,6 +348,9 @@ int ImportCsv(session::Session& session, const Arguments& parsed)
     for (const session::Told& told : imported.told)
         text += session.Text(told);
     const qsizetype lists = planned.report.text.indexOf(QStringLiteral("\n\n"));
+    // What the import decided (where the rows went, the dates' order, the
+    // durations' unit), for whoever reads the task's messages.
+    Print(stderr, planned.report.text.left(lists) + QLatin1Char('\n'));
     if (!plan.problems.empty())
         Print(stderr, planned.report.text.mid(lists + 2) + QLatin1Char('\n'));
     else if (lists >= 0)

@@ -549,10 +549,35 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
     }
     const QString dateForm =
         target.dateForm.isEmpty() ? QStringLiteral("dd/MM/yyyy") : target.dateForm;
-    // How the durations read.
+    // How the durations read: as chosen, as the header names them, as values
+    // that read one way only show them, or as our own export and the label
+    // file's caption write them; never a guess unseen.
     plan.durationUnitChosen = choices.durationUnit.has_value();
-    plan.durationUnit = choices.durationUnit.value_or(
-        GuessDurationUnit(columnValues(store::DurationField)).value_or(DurationUnit::HoursMinutes));
+    if (plan.hasDuration) {
+        const QStringList values = columnValues(store::DurationField);
+        for (const QString& value : values) {
+            if (!value.trimmed().isEmpty()) {
+                plan.durationExample = value.trimmed();
+                break;
+            }
+        }
+        const QString& caption = plan.fileHeader[columnOf[store::DurationField]];
+        const std::optional<DurationUnit> named = UnitOfHeader(caption, values);
+        const std::optional<DurationUnit> shown = UnitOnlyValuesShow(values);
+        const bool ours = std::any_of(
+            target.headers.begin(), target.headers.end(), [&](const QStringList& known) {
+                return Folded(known.value(store::DurationField)) == Folded(caption);
+            });
+        plan.durationUnitConflict = !plan.durationUnitChosen && named && shown && *named != *shown;
+        plan.durationUnit = choices.durationUnit ? *choices.durationUnit
+                            : named              ? *named
+                            : shown              ? *shown
+                            : ours               ? DurationUnit::HoursMinutes
+                                   : GuessDurationUnit(values).value_or(DurationUnit::HoursMinutes);
+        plan.durationUnitCertain =
+            !plan.durationUnitConflict &&
+            (plan.durationUnitChosen || named || shown || ours || plan.durationExample.isEmpty());
+    }
 
     // The note lines a notes column flows over: up to the next one placed.
     std::array<int, ColumnsOfExport> flowEnd{};
@@ -865,6 +890,13 @@ QString DescribeReading(const ImportPlan& plan, const QString& languageCode)
                        : plan.durationUnit == DurationUnit::Minutes ? M::ImportUnitMinutes
                                                                     : M::ImportUnitDecimalHours;
         lines.append(text(M::ImportDurationsRead, {text(unit)}));
+        if (plan.durationUnitConflict)
+            lines.append(text(M::ImportDurationUnitConflict, {plan.durationExample}));
+        else if (!plan.durationUnitCertain) {
+            const std::optional<int> read = ReadDuration(plan.durationExample, plan.durationUnit);
+            lines.append(text(M::ImportDurationUnitUncertain,
+                              {plan.durationExample, read ? WriteMinutes(*read) : QString()}));
+        }
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -905,7 +937,8 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
                            {QString::number(plan.rowsGoingIn), QString::number(plan.blankCount)});
         break;
     case ImportPlan::Refusal::None:
-        report.refused = plan.placed.empty();
+        // A header naming one unit over values of another: nothing is read as either.
+        report.refused = plan.placed.empty() || plan.durationUnitConflict;
         if (report.refused)
             report.text = text(M::ImportNothingFits);
         else

@@ -169,8 +169,15 @@ struct ImportPlan
     // The durations' unit: chosen, or as the values show it.
     DurationUnit durationUnit = DurationUnit::HoursMinutes;
     bool durationUnitChosen = false;
-    int disagreements = 0; // rows whose duration disagrees with their times
-    int duplicates = 0;    // rows that repeat an entry of the folder
+    // How the unit was known: chosen, named by the header, or shown by values
+    // that read in one unit only; otherwise a guess, never used unseen (a
+    // task refuses it, the dialog shows it in bold beside an example).
+    bool durationUnitCertain = true;
+    // The header names one unit, the values show another: refused.
+    bool durationUnitConflict = false;
+    QString durationExample; // the first duration of the file
+    int disagreements = 0;   // rows whose duration disagrees with their times
+    int duplicates = 0;      // rows that repeat an entry of the folder
 
     // Where the rows go: into the blank entries in order, or to their own
     // numbers (the file's entry number column, every one blank).

@@ -4,7 +4,9 @@
 #include "totals/date_text.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -430,6 +432,42 @@ std::optional<DurationUnit> GuessDurationUnit(const QStringList& values)
     if (colon)
         return dayOrMore ? DurationUnit::MinutesSeconds : DurationUnit::HoursMinutes;
     return decimal ? DurationUnit::DecimalHours : DurationUnit::Minutes;
+}
+
+std::optional<DurationUnit> UnitOfHeader(const QString& caption, const QStringList& values)
+{
+    static const QRegularExpression hoursMinutes(QStringLiteral("(^|[^a-z])h{1,2}:mm($|[^a-z])"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression minutes(
+        QStringLiteral("(^|[^a-z])(min|mins|minutes?|mn)($|[^a-z])"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hours(
+        QStringLiteral("(^|[^a-z])(h|hr|hrs|hours?|heures?)($|[^a-z])"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool colon = std::any_of(values.begin(), values.end(), [](const QString& value) {
+        return value.contains(QLatin1Char(':'));
+    });
+    if (hoursMinutes.match(caption).hasMatch())
+        return DurationUnit::HoursMinutes;
+    if (minutes.match(caption).hasMatch())
+        return colon ? DurationUnit::MinutesSeconds : DurationUnit::Minutes;
+    if (hours.match(caption).hasMatch())
+        return colon ? DurationUnit::HoursMinutes : DurationUnit::DecimalHours;
+    return std::nullopt;
+}
+
+std::optional<DurationUnit> UnitOnlyValuesShow(const QStringList& values)
+{
+    for (const QString& value : values) {
+        QStringView v = QStringView(value).trimmed();
+        if (v.isEmpty())
+            continue;
+        const bool meridiem = TakeMeridiem(v) != 0;
+        if (meridiem || v.count(QLatin1Char(':')) == 2 || v.contains(QLatin1Char('h')) ||
+            v.contains(QLatin1Char('H')))
+            return DurationUnit::HoursMinutes;
+    }
+    return std::nullopt;
 }
 
 QString WriteMinutes(int minutes)

@@ -77,6 +77,16 @@ std::optional<int> ReadDuration(QStringView text, DurationUnit unit);
 // entry lasts a day); else hours and minutes. Nothing when they show none
 // (every value empty).
 std::optional<DurationUnit> GuessDurationUnit(const QStringList& values);
+// What a duration column's header says of its unit: minutes ("Dive time
+// [min]", "(min)", "minutes", "mn"), hours ("[h]", "hours", "heures"),
+// hours and minutes ("h:mm", "hh:mm"). A header naming minutes over values
+// with a colon means minutes:seconds; one naming hours, hours:minutes.
+// Nothing when it names none.
+std::optional<DurationUnit> UnitOfHeader(const QString& caption, const QStringList& values);
+// The unit the values show when some read in one unit only (H:MM:SS, "8h30",
+// "1:30:00 AM": hours and minutes); nothing when every value reads more than
+// one way (45:00, 45, 1.5).
+std::optional<DurationUnit> UnitOnlyValuesShow(const QStringList& values);
 
 // Minutes as the logbook writes times and durations: HH:MM, zero-padded
 // (a duration of 100 hours or more has more digits).

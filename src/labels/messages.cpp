@@ -1249,6 +1249,19 @@ Texts TextsOf(Message message)
         return {u"Laissées de côté : les versions venues d'un autre ordinateur %1 (--conflicts "
                 u"les liste).",
                 u"Left out: another computer's versions %1 (--conflicts lists them)."};
+    case Message::ImportDurationUnitConflict:
+        return {u"L'en-tête des durées nomme une unité, mais leurs valeurs (%1) en montrent une "
+                u"autre : rien n'est importé tant que l'unité n'est pas choisie.",
+                u"The durations' header names one unit, but their values (%1) show another: "
+                u"nothing is imported until the unit is chosen."};
+    case Message::ImportDurationUnitUncertain:
+        return {u"Les durées se lisent de plusieurs façons (%1 est lu %2) : choisissez leur "
+                u"unité.",
+                u"The durations read more than one way (%1 is read as %2): choose their unit."};
+    case Message::ImportDurationUnitNeeded:
+        return {u"Les durées se lisent de plusieurs façons (%1) : dites laquelle avec "
+                u"--duration-unit : %2.",
+                u"The durations read more than one way (%1): say which with --duration-unit: %2."};
     case Message::ImportTwoDigitYears:
         return {u"%1 date(s) écrivent l'année sur deux chiffres : lues entre %2 et %3, comme "
                 u"les tableurs les lisent (65 est 1965, 24 est 2024).",

@@ -364,7 +364,10 @@ enum class Message
     ConflictCopiesFound,   // %1 the copies, a line each
     ConflictCopiesLeftOut, // %1 the copies
     CommandLineLogbookWithAll,
-    ImportTwoDigitYears, // %1 the dates, %2 the first year, %3 the last year
+    ImportTwoDigitYears,         // %1 the dates, %2 the first year, %3 the last year
+    ImportDurationUnitConflict,  // %1 a duration of the file
+    ImportDurationUnitUncertain, // %1 a duration of the file, %2 how it reads
+    ImportDurationUnitNeeded,    // %1 a duration of the file, %2 the units with how each reads it
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -84,6 +84,10 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
     m_dateExample = new QLabel(this);
     m_dateExample->setObjectName(QStringLiteral("ImportDateExample"));
     m_dateExample->setTextFormat(Qt::PlainText);
+    m_unitExample = new QLabel(this);
+    m_unitExample->setObjectName(QStringLiteral("ImportUnitExample"));
+    m_unitExample->setTextFormat(Qt::PlainText);
+    m_unitExample->setWordWrap(true);
     m_durationUnit = new QComboBox(this);
     m_durationUnit->setObjectName(QStringLiteral("ImportDurationUnit"));
     for (const auto& [unit, text] : {std::pair{DurationUnits[0], M::ImportUnitHoursMinutes},
@@ -121,7 +125,7 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
     reading->addRow(session.Text(M::ImportDateOrderCaption), dateRow);
     auto* const unitRow = new QHBoxLayout;
     unitRow->addWidget(m_durationUnit);
-    unitRow->addStretch(1);
+    unitRow->addWidget(m_unitExample, 1);
     reading->addRow(session.Text(M::ImportDurationUnitCaption), unitRow);
     reading->addRow(m_keepFileDurations);
     reading->addRow(m_keepDuplicates);
@@ -196,6 +200,21 @@ void ImportDialog::ShowPlan()
     QFont font = m_dateExample->font();
     font.setBold(!plan.dateOrderCertain || plan.dateOrderConflict);
     m_dateExample->setFont(font);
+    // The durations' unit and an example of it, in bold when it is a guess to confirm.
+    const std::optional<int> example = csv::ReadDuration(plan.durationExample, plan.durationUnit);
+    m_unitExample->setText(!plan.hasDuration || plan.durationExample.isEmpty()
+                               ? QString()
+                               : plan.durationExample + QStringLiteral(" → ") +
+                                     (example ? csv::WriteMinutes(*example) : QStringLiteral("?")));
+    QFont unitFont = m_unitExample->font();
+    unitFont.setBold(plan.hasDuration && (!plan.durationUnitCertain || plan.durationUnitConflict));
+    m_unitExample->setFont(unitFont);
+    m_unitExample->setToolTip(
+        plan.durationUnitConflict
+            ? m_session.Text(M::ImportDurationUnitConflict, {plan.durationExample})
+        : plan.durationUnitCertain ? QString()
+                                   : m_session.Text(M::ImportDurationUnitUncertain,
+                                                    {plan.durationExample, m_unitExample->text()}));
     // Columns that go nowhere are shown as left out, greyed.
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         const bool leftOut = plan.roles.at(c) == csv::LeftOut;

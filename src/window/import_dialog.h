@@ -43,6 +43,8 @@ private:
     std::vector<QComboBox*> m_columns;
     QComboBox* m_dateOrder = nullptr;
     QLabel* m_dateExample = nullptr;
+    QLabel* m_unitExample =
+        nullptr; // how a duration reads; bold when the unit is the user's to say
     QComboBox* m_durationUnit = nullptr;
     QCheckBox* m_keepFileDurations = nullptr;
     QCheckBox* m_keepDuplicates = nullptr;

@@ -274,14 +274,17 @@ private slots:
                                  "3/6/2024,C172,LFOB,10:00,10:45,0.75,2\n"));
         test::ProgramRun run = Vantorix(work.path(), {"--import-csv", "log.csv"});
         QCOMPARE(run.exitCode, 1);
-        for (const char* said : {"The column \"Aircraft\" goes into no field",
-                                 "The column \"Landings\" goes into no field",
-                                 "Every date reads both ways (3/5/2024)"})
+        for (const char* said :
+             {"The column \"Aircraft\" goes into no field",
+              "The column \"Landings\" goes into no field", "Every date reads both ways (3/5/2024)",
+              "The durations read more than one way (1.5): say which with "
+              "--duration-unit: min (1.5 → 00:02), h (1.5 → 01:30)"})
             QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
         QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), before);
 
-        const QStringList choices{"--import-csv", "log.csv",  "--columns",    "From=4,#2=14",
-                                  "--leave-out",  "Landings", "--date-order", "mdy"};
+        const QStringList choices{"--import-csv",    "log.csv",  "--columns",    "From=4,#2=14",
+                                  "--leave-out",     "Landings", "--date-order", "mdy",
+                                  "--duration-unit", "h"};
         run = Vantorix(work.path(), choices);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.contains("2 row(s) imported"), qPrintable(run.output));

@@ -324,6 +324,59 @@ private slots:
         QCOMPARE(refused.problems.front().kind, Kind::TooLong);
     }
 
+    // A duration column's unit is never guessed silently: chosen, named by its
+    // header, shown by values that read one way only, or our own caption's;
+    // else uncertain (a task refuses, the dialog asks). A header naming one
+    // unit over values of another is a conflict.
+    void durationUnits_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<Unit>("unit");
+        QTest::addColumn<bool>("certain");
+        QTest::addColumn<bool>("conflict");
+        using L = QStringList;
+        // clang-format off
+        QTest::newRow("[min] over M:SS")      << "duration [min]"  << L{"14:30", "21:30", "3:46"} << Unit::MinutesSeconds << true  << false;
+        QTest::newRow("(min) over minutes")   << "Dive time (min)" << L{"45", "38"}   << Unit::Minutes        << true  << false;
+        QTest::newRow("(h) over decimals")    << "Block (h)"       << L{"1.5"}        << Unit::DecimalHours   << true  << false;
+        QTest::newRow("heures over decimals") << "Durée (heures)"  << L{"1,5"}        << Unit::DecimalHours   << true  << false;
+        QTest::newRow("h:mm")                 << "Temps h:mm"      << L{"1:30"}       << Unit::HoursMinutes   << true  << false;
+        QTest::newRow("H:MM:SS values")       << "Time"            << L{"1:30:00"}    << Unit::HoursMinutes   << true  << false;
+        QTest::newRow("8h30 values")          << "Time"            << L{"8h30"}       << Unit::HoursMinutes   << true  << false;
+        QTest::newRow("our own caption")      << "Duration"        << L{"45:00"}      << Unit::HoursMinutes   << true  << false;
+        QTest::newRow("no unit, 45:00")       << "Time"            << L{"45:00"}      << Unit::MinutesSeconds << false << false;
+        QTest::newRow("no unit, 1:30")        << "Time"            << L{"1:30"}       << Unit::HoursMinutes   << false << false;
+        QTest::newRow("no unit, whole")       << "Time"            << L{"45"}         << Unit::Minutes        << false << false;
+        QTest::newRow("minutes over H:MM:SS") << "Time [min]"      << L{"1:30:00"}    << Unit::MinutesSeconds << false << true;
+        // clang-format on
+    }
+    void durationUnits()
+    {
+        QFETCH(QString, header);
+        QFETCH(QStringList, values);
+        QFETCH(Unit, unit);
+        QFETCH(bool, certain);
+        QFETCH(bool, conflict);
+        QByteArray file = "Date;" + header.toUtf8() + "\r\n";
+        for (const QString& value : values)
+            file += "2024-02-01;" + value.toUtf8() + "\r\n";
+        csv::ImportChoices choices;
+        choices.roles = std::vector<int>{1, store::DurationField};
+        const csv::ImportPlan plan = Plan(file, BlankTarget(), choices);
+        QVERIFY(plan.hasDuration);
+        QCOMPARE(plan.durationUnit, unit);
+        QCOMPARE(plan.durationUnitCertain, certain);
+        QCOMPARE(plan.durationUnitConflict, conflict);
+        QCOMPARE(plan.durationExample, values.first());
+        if (conflict)
+            QVERIFY(csv::DescribePlan(plan, "in.csv", {}, "E").refused);
+        // Chosen, it is certain.
+        choices.durationUnit = Unit::Minutes;
+        const csv::ImportPlan chosen = Plan(file, BlankTarget(), choices);
+        QVERIFY(chosen.durationUnitCertain && !chosen.durationUnitConflict);
+    }
+
     // Times of day and durations as other programs write them.
     void clockTimes_data()
     {

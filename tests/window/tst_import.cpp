@@ -144,6 +144,25 @@ private slots:
         QCOMPARE(f.dialogs.dialogsRun.size(), 2);
     }
 
+    // A unit the values do not say is shown in bold beside an example, for the user to confirm.
+    void durationUnitToConfirmIsShown()
+    {
+        WindowFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(test::WriteBytes(f.Folder() + "in.csv",
+                                 "Date;Lieu;Temps\r\n05/04/2024;Lyon;45:00\r\n"));
+        f.dialogs.confirmAnswer = false;
+        QString unit;
+        bool bold = false;
+        f.dialogs.duringDialog = [&](QDialog& dialog) {
+            unit = dialog.findChild<QLabel*>("ImportUnitExample")->text();
+            bold = dialog.findChild<QLabel*>("ImportUnitExample")->font().bold();
+        };
+        Import(f, f.Folder() + "in.csv");
+        QCOMPARE(unit, QString("45:00 → 00:45"));
+        QVERIFY(bold);
+    }
+
     // A file that is not a logbook's CSV is refused with one message, and nothing changes.
     void refusedFilesChangeNothing_data()
     {
