@@ -512,9 +512,9 @@ void PrintToPdf(benchmark::State& state)
 {
     printing::Printout printout;
     printout.pageTotals = state.range(1) != 0;
-    printout.totalsCaptions = {"page %1 / %2",  "Page total",    "Brought forward",
-                               "Running total", "Printed total", "Carried total",
-                               "Grand total",   "%1 not counted"};
+    printout.totalsCaptions = {
+        "page %1 / %2",  "Page total",    "Brought forward", "Running total",
+        "Printed total", "Carried total", "Grand total",     "%1 not counted here, %2 to date"};
     printout.carriedTotal = QStringLiteral("100:00");
     printout.captions = {"My logbook", "Journal", "Date",    "Start",        "End",  "Place",
                          "Duration",   "Notes",   "Remarks", "Participants", "Total"};

@@ -848,6 +848,9 @@ Texts TextsOf(Message message)
         return {u"%1 : moyenne", u"%1: average"};
     case Message::NotCounted:
         return {u"%1 non compté(s)", u"%1 not counted"};
+    case Message::PrintNotCounted:
+        return {u"%1 non compté(s) sur cette page, %2 jusqu'ici",
+                u"%1 not counted on this page, %2 to date"};
     case Message::StatsValueNotRead:
         return {u"%1 : non comptés", u"%1: not counted"};
     case Message::StatsEntries:

@@ -320,6 +320,7 @@ enum class Message
     StatsValueAverage,  // %1 the field's name
     StatsValueNotRead,  // %1 the field's name
     NotCounted,         // %1 how many texts of a field that counts do not read
+    PrintNotCounted,    // %1 how many on the page, %2 to date
     StatsAllLogbooks,
     StatsChartHours,
     StatsChartEntries,

@@ -286,34 +286,45 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     const bool byPosition =
         !printout.durations.isEmpty() && printout.numbers.size() == static_cast<std::size_t>(count);
     const auto number = [&](int i) { return printout.numbers[static_cast<std::size_t>(i)]; };
-    const auto summedLine = [&](const Printout::SummedField& field, int first, int last) {
-        // The total of some of the field's texts, read as every output reads
-        // a field that counts; the texts that do not read are said.
-        const auto fieldSum = [&](const QStringList& texts) {
-            const labels::ValueKind kind =
-                field.time ? labels::ValueKind::Time : labels::ValueKind::Number;
-            double value = 0;
+    // The lines of a field that counts: its totals, read as every output
+    // reads a field that counts, and, when some of its texts do not read, a
+    // line saying how many (on this page, and to date).
+    const auto summedLines = [&](const Printout::SummedField& field, int first, int last) {
+        const labels::ValueKind kind =
+            field.time ? labels::ValueKind::Time : labels::ValueKind::Number;
+        struct Sum
+        {
+            QString text;
             int notRead = 0;
+        };
+        const auto fieldSum = [&](const QStringList& texts) {
+            double value = 0;
+            Sum sum;
             for (const QString& text : texts) {
                 if (const std::optional<double> read = labels::ReadKindValue(text, kind))
                     value += *read;
                 else if (!text.trimmed().isEmpty())
-                    ++notRead;
+                    ++sum.notRead;
             }
-            QString written = field.time ? totals::FormatHoursMinutes(0, value).trimmed()
-                                         : QString::number(value, 'g', 12);
-            if (notRead > 0)
-                written += QStringLiteral(" (") + words.notCounted.arg(notRead) + QLatin1Char(')');
-            return written;
+            sum.text = field.time ? totals::FormatHoursMinutes(0, value).trimmed()
+                                  : QString::number(value, 'g', 12);
+            return sum;
         };
         QStringList printed;
         for (int i = first; i <= last; ++i)
             printed.append(field.values.value(number(i) - 1));
-        return field.name + QStringLiteral(" — ") + words.pageTotal + QStringLiteral(" : ") +
-               fieldSum(printed) + QStringLiteral("   ") + words.broughtForward +
-               QStringLiteral(" : ") + fieldSum(field.values.mid(0, number(first) - 1)) +
-               QStringLiteral("   ") + words.runningTotal + QStringLiteral(" : ") +
-               fieldSum(field.values.mid(0, number(last)));
+        const Sum page = fieldSum(printed);
+        const Sum before = fieldSum(field.values.mid(0, number(first) - 1));
+        const Sum toDate = fieldSum(field.values.mid(0, number(last)));
+        QStringList lines{field.name + QStringLiteral(" — ") + words.pageTotal +
+                          QStringLiteral(" : ") + page.text + QStringLiteral("   ") +
+                          words.broughtForward + QStringLiteral(" : ") + before.text +
+                          QStringLiteral("   ") + words.runningTotal + QStringLiteral(" : ") +
+                          toDate.text};
+        if (toDate.notRead > 0)
+            lines.append(field.name + QStringLiteral(" — ") +
+                         words.notCounted.arg(page.notRead).arg(toDate.notRead));
+        return lines;
     };
     // The lines of totals at the foot of a page: the durations', then each
     // summed field's.
@@ -336,8 +347,10 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         page.EndLine();
         if (byPosition && first <= last) {
             for (const Printout::SummedField& field : printout.summedFields) {
-                page.Text(30, summedLine(field, first, last));
-                page.EndLine();
+                for (const QString& line : summedLines(field, first, last)) {
+                    page.Text(30, line);
+                    page.EndLine();
+                }
             }
         }
         earlier += thisPage;

@@ -39,7 +39,8 @@ struct TotalsCaptions
     QString printedTotal;   // the durations of every printed entry, on the last page
     QString carriedTotal;   // with every entry printed: the earlier logbooks' total
     QString grandTotal;     // and their sum (the caption of the window's grand total)
-    QString notCounted;     // "%1 not counted": the texts of a field that counts that do not read
+    // "%1 not counted on this page, %2 to date": the texts of a field that counts that do not read
+    QString notCounted;
 };
 
 struct Printout

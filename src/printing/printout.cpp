@@ -45,7 +45,7 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
                                word(M::PrintPrintedTotal),
                                word(M::PrintCarriedTotal),
                                labels.Line(18),
-                               word(M::NotCounted)};
+                               word(M::PrintNotCounted)};
     std::vector<store::Entry> read;
     const files::Status status = entries.ReadEntries(0, store::EntryCapacity, read);
     if (!status.Succeeded())

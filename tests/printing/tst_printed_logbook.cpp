@@ -273,8 +273,9 @@ void PrintedLogbookTest::fieldsThatCountAreReadOneWay()
 {
     Printout printout = Sample(3, false);
     printout.pageTotals = true;
-    printout.totalsCaptions = {"page %1 / %2",  "Page total", "Brought forward", "Running total",
-                               "Printed total", "Carried",    "Grand",           "%1 not counted"};
+    printout.totalsCaptions = {
+        "page %1 / %2",  "Page total", "Brought forward", "Running total",
+        "Printed total", "Carried",    "Grand",           "%1 not counted here, %2 to date"};
     printout.durations = QStringList(store::EntryCapacity, QString());
     printout.numbers = {1, 2, 3};
     QStringList night(store::EntryCapacity), depth(store::EntryCapacity);
@@ -288,12 +289,15 @@ void PrintedLogbookTest::fieldsThatCountAreReadOneWay()
     QCOMPARE(PaintPdf(dir.filePath("out.pdf"), printout), Outcome::Printed);
     const auto pages = test::PdfWords(dir.filePath("out.pdf"));
     QCOMPARE(pages.size(), std::size_t(1));
-    QCOMPARE(LineOf(pages[0], test::Find(pages[0], "Night").at(0)),
-             QString("Night — Page total : 0:45 (1 not counted) Brought forward : 0:00 Running "
-                     "total : 0:45 (1 not counted)"));
-    QCOMPARE(LineOf(pages[0], test::Find(pages[0], "Depth").at(0)),
-             QString("Depth — Page total : 32.5 (1 not counted) Brought forward : 0 Running "
-                     "total : 32.5 (1 not counted)"));
+    const std::vector<test::PdfWord> nightLines = test::Find(pages[0], "Night");
+    QCOMPARE(nightLines.size(), std::size_t(2));
+    QCOMPARE(LineOf(pages[0], nightLines.at(0)),
+             QString("Night — Page total : 0:45 Brought forward : 0:00 Running total : 0:45"));
+    QCOMPARE(LineOf(pages[0], nightLines.at(1)), QString("Night — 1 not counted here, 1 to date"));
+    const std::vector<test::PdfWord> depthLines = test::Find(pages[0], "Depth");
+    QCOMPARE(LineOf(pages[0], depthLines.at(0)),
+             QString("Depth — Page total : 32.5 Brought forward : 0 Running total : 32.5"));
+    QCOMPARE(LineOf(pages[0], depthLines.at(1)), QString("Depth — 1 not counted here, 1 to date"));
 }
 
 void PrintedLogbookTest::pagesWithTotalsAddUp_data()
@@ -323,8 +327,9 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
         printout.numbers.push_back(i * 3 + 7);
     }
     printout.pageTotals = true;
-    printout.totalsCaptions = {"page %1 / %2",  "Page total", "Brought forward", "Running total",
-                               "Printed total", "Carried",    "Grand",           "%1 not counted"};
+    printout.totalsCaptions = {
+        "page %1 / %2",  "Page total", "Brought forward", "Running total",
+        "Printed total", "Carried",    "Grand",           "%1 not counted here, %2 to date"};
     printout.carriedTotal = "100:00";
     // Every position of the logbook counts, printed or not: 0:10 each here;
     // without them, the printed entries alone.

@@ -1,6 +1,7 @@
 // The session without any window: the folder's lock, finding the logbook,
 // and each use case in each state a folder can be in (open, read-only, full,
 // a failing disk).
+#include "logbook/entry_table.h"
 #include "session/folder_rules.h"
 #include "session/session.h"
 
@@ -642,6 +643,55 @@ private slots:
         QCOMPARE(Said(history.Visit("Tokyo", 0)), QList<M>{M::NoSuchLogbook});
         QVERIFY(!QFileInfo::exists(dir.filePath("Tokyo.DON")));
         QCOMPARE(session.LogbookName(), QString("Journal"));
+    }
+
+    // One reading of a field that counts, the same figure through every
+    // output: the statistics, the list's values, the spreadsheet's total and
+    // the page totals, each saying what it did not count.
+    void oneFigureThroughEveryOutput()
+    {
+        const QStringList texts = {"32", "32 m", "7m",     "2 paliers", "-8", "- 8", "1,5",
+                                   ".5", "1e3",  "12 000", " 7",        "7 ", "NaN", "inf"};
+        QMap<int, QStringList> entries;
+        for (int p = 0; p < texts.size(); ++p) {
+            QStringList fields = test::DatedEntry("05/04/2024", "Lyon", "");
+            fields[4] = texts[p];
+            entries.insert(p, fields);
+        }
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), entries);
+        QVERIFY(test::WriteBytes(dir.filePath("Vantorix.INI"),
+                                 "[Logbook Journal]\r\nField5=number;Paliers;Stops;;1\r\n"));
+        session::Session session(dir.path(), "E", session::Driver::Task);
+        QVERIFY(session.FindLogbook().done);
+        QVERIFY(session.OpenForReading().done);
+        const labels::FieldKinds kinds = session.FieldKinds();
+        // 32 + 32 + 7 + 2 - 8 + 1.5 + 0.5 + 7 + 7; five texts do not read.
+        stats::Table table;
+        QVERIFY(session.Statistics({stats::Grouping::Year, 1, {{5, kinds[4]}}}, false, table).done);
+        QCOMPARE(table.values.front().sum, 81.0);
+        QCOMPARE(table.values.front().notRead, 5);
+        logbook::EntryTableModel list(session.Book().Store());
+        list.SetKinds(kinds, "E");
+        list.Reload();
+        double listed = 0;
+        for (int row = 0; row < list.rowCount(); ++row)
+            listed += list.ValueOf(row, 5).value_or(0);
+        QCOMPARE(listed, 81.0);
+        QVERIFY(session.ExportXlsx(dir.filePath("out.xlsx")).done);
+        QProcess unzip;
+        unzip.start("unzip", {"-p", dir.filePath("out.xlsx"), "xl/worksheets/sheet1.xml"});
+        QVERIFY(unzip.waitForFinished(10000));
+        const QByteArray sheet = unzip.readAllStandardOutput();
+        QVERIFY2(sheet.contains("<v>81</v>"), sheet.right(600).constData());
+        QVERIFY(session.PrintPdf(dir.filePath("out.pdf"), {true, true}).done);
+        QProcess text;
+        text.start("pdftotext", {"-layout", dir.filePath("out.pdf"), "-"});
+        QVERIFY(text.waitForFinished(10000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains("Running total : 81\n"), qPrintable(printed.right(1400)));
+        QVERIFY2(printed.contains("Stops — 2 not counted on this page, 5 to date"),
+                 qPrintable(printed.right(1400)));
     }
 
     // Which folders a logbook may be opened in, at start and by Open folder alike.
