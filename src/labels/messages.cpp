@@ -232,9 +232,9 @@ Texts TextsOf(Message message)
     case Message::CancelButton:
         return {u"Annuler", u"Cancel"};
     case Message::MenuPrint:
-        return {u"Imprimer…", u"Print…"};
+        return {u"Im&primer…", u"&Print…"};
     case Message::MenuPrintPreview:
-        return {u"Aperçu avant impression…", u"Print preview…"};
+        return {u"&Aperçu avant impression…", u"Print pre&view…"};
     case Message::MenuExportCsv:
         return {u"E&xporter en CSV…", u"E&xport as CSV…"};
     case Message::LogbookFull:
@@ -247,17 +247,17 @@ Texts TextsOf(Message message)
     case Message::MenuView:
         return {u"&Affichage", u"&View"};
     case Message::MenuHelp:
-        return {u"&Aide", u"&Help"};
+        return {u"A&ide", u"&Help"};
     case Message::MenuEditLabels:
         return {u"&Modifier les libellés…", u"Edit the &labels…"};
     case Message::MenuQuit:
         return {u"&Quitter", u"&Quit"};
     case Message::MenuFind:
-        return {u"&Rechercher", u"&Find"};
+        return {u"R&echercher", u"&Find"};
     case Message::MenuFindNext:
         return {u"Rechercher le &suivant", u"Find &next"};
     case Message::MenuGoToEntry:
-        return {u"&Aller à la page…", u"&Go to entry…"};
+        return {u"Aller à la pa&ge…", u"&Go to entry…"};
     case Message::MenuEntries:
         return {u"&Liste des pages…", u"&Entries…"};
     case Message::EntryListTitle:
@@ -406,7 +406,7 @@ Texts TextsOf(Message message)
                 u"Standard output could not be written (a closed pipe, a full disk): the result "
                 u"is not complete."};
     case Message::MenuFields:
-        return {u"&Champs…", u"F&ields…"};
+        return {u"C&hamps…", u"Fie&lds…"};
     case Message::FieldsTitle:
         return {u"Champs qui comptent", u"Fields that count"};
     case Message::FieldsExplanation:
@@ -496,7 +496,7 @@ Texts TextsOf(Message message)
     case Message::MenuOpenFolder:
         return {u"Ouvrir un &dossier…", u"Open &folder…"};
     case Message::MenuRecentFolders:
-        return {u"Dossiers &récents", u"Recent fol&ders"};
+        return {u"Dossiers ré&cents", u"Recent fol&ders"};
     case Message::NewLogbookTitle:
         return {u"Nouveau journal — Vantorix", u"New logbook — Vantorix"};
     case Message::NewLogbookExplanation:
@@ -862,7 +862,7 @@ Texts TextsOf(Message message)
     case Message::StatsEmpty:
         return {u"(vide)", u"(empty)"};
     case Message::MenuExportXlsx:
-        return {u"Exporter en &tableur (.xlsx)…", u"Export as &spreadsheet (.xlsx)…"};
+        return {u"Exporter en tab&leur (.xlsx)…", u"Export as &spreadsheet (.xlsx)…"};
     case Message::MenuImportCsv:
         return {u"&Importer un CSV…", u"&Import CSV…"};
     case Message::ImportTooLarge:
@@ -1231,7 +1231,7 @@ Texts TextsOf(Message message)
     case Message::VisitTitle:
         return {u"visite", u"visit"};
     case Message::MenuBack:
-        return {u"&Retour au journal en cours", u"&Back to the logbook in use"};
+        return {u"Retour au &journal en cours", u"&Back to the logbook in use"};
     case Message::BackButton:
         return {u"Retour", u"Back"};
     case Message::NextLogbookFollows:

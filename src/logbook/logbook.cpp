@@ -312,8 +312,8 @@ SaveOutcome Logbook::SaveDisplayed(const store::Entry& shown, Leave how)
 {
     if (!CanChangeDisplayedEntry() || !IsOpen())
         return {};
-    const store::Entry entry = how == Leave::AsShown ? shown
-                                                     : WithDuration(shown, how == Leave::Recompute);
+    const store::Entry entry =
+        how == Leave::AsShown ? shown : WithDuration(shown, how == Leave::Recompute);
     // Times typed and saved as they are still get their duration at the leave.
     const TypedTimes typed = ChangedTimes(shown);
     if (entry == m_loaded) {
@@ -720,6 +720,18 @@ SearchOutcome Logbook::SearchBlank(const store::Entry& shown)
     // A full logbook: no place for a new entry, and nothing found.
     outcome.result = SearchOutcome::Result::Full;
     return outcome;
+}
+
+int Logbook::LastNotBlank()
+{
+    store::EntrySpan span;
+    if (!m_store.ReadSpan(0, store::EntryCapacity, span).Succeeded())
+        return 0;
+    for (int p = store::EntryCapacity - 1; p > 0; --p) {
+        if (!span.IsBlank(p))
+            return p;
+    }
+    return 0;
 }
 
 bool Logbook::IsFull()

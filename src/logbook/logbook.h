@@ -229,6 +229,9 @@ public:
     // Whether no entry from entry 2 on is blank: the blank search would find
     // none. False when the entries cannot be read.
     bool IsFull();
+    // The position of the last entry that is not blank (Ctrl+End goes there);
+    // 0 when every entry is blank or they cannot be read.
+    int LastNotBlank();
 
     // The history of the changes made to the open logbook while it is open:
     // every command above that changed its files is one step, holding the

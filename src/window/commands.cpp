@@ -172,7 +172,9 @@ void MainWindow::CreateCommands()
         auto* const action = new QAction(this);
         action->setObjectName(QLatin1String(CommandName(spec.command)));
         action->setShortcuts(spec.keys);
-        action->setShortcutContext(Qt::WindowShortcut);
+        // Quit ends the program from its other windows too (the list, the statistics).
+        action->setShortcutContext(spec.command == Command::Quit ? Qt::ApplicationShortcut
+                                                                 : Qt::WindowShortcut);
         // Keys work from anywhere in the window, the menu bar's or not.
         addAction(action);
         connect(action, &QAction::triggered, this,

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSettings>
+#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,6 +53,10 @@ EntryList::EntryList(std::unique_ptr<logbook::EntryTableModel> model, Show show,
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->installEventFilter(this);
     m_scope->setObjectName(QStringLiteral("EntryScope"));
+    // Escape and Ctrl+W close it, as any window of its kind.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     m_scope->addItems({QString(), QString()}); // named by the language
     auto* const layout = new QVBoxLayout(this);
     auto* const above = new QHBoxLayout;
@@ -151,11 +156,12 @@ void EntryList::ShowCount()
                                                                : QLocale::English);
     // With a filter, the count says which: it stays when another logbook opens.
     const QString filter = m_filter->text();
-    m_count->setText(labels::MessageText(
-        filter.isEmpty() ? labels::Message::ListCount : labels::Message::ListCountFiltered,
-        m_languageCode,
-        {figures.toString(m_proxy->rowCount()), figures.toString(m_model->rowCount()),
-         labels::Shortened(filter, 40)}));
+    QStringList args{figures.toString(m_proxy->rowCount()), figures.toString(m_model->rowCount())};
+    if (!filter.isEmpty())
+        args.append(labels::Shortened(filter, 40));
+    m_count->setText(labels::MessageText(filter.isEmpty() ? labels::Message::ListCount
+                                                          : labels::Message::ListCountFiltered,
+                                         m_languageCode, args));
 }
 
 void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& languageCode,

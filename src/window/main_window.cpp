@@ -440,8 +440,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             target = current - 1;
         else if (control && key->key() == Qt::Key_Home)
             target = m_ui.HScroll1->minimum();
+        else if (control && key->key() == Qt::Key_End && event->type() == QEvent::KeyPress)
+            // The last entry written (the displayed one when it holds typing
+            // past the others), not entry 400.
+            target = std::max(m_session.Book().LastNotBlank(),
+                              m_boxes.Displayed() == store::Entry() ? 0 : current);
         else if (control && key->key() == Qt::Key_End)
-            target = m_ui.HScroll1->maximum();
+            target = m_ui.HScroll1->maximum(); // taken from the box, read on the key press
         // Undo and redo in a box: the box's own, while it has typing to take
         // back; past that, the logbook's history, as from anywhere else.
         if (auto* box = qobject_cast<QLineEdit*>(watched);

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -62,6 +63,10 @@ StatisticsWindow::StatisticsWindow(platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Statistics"));
+    // Escape and Ctrl+W close it, as any window of its kind.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     m_groupByLabel = new QLabel(this);
     m_grouping = new QComboBox(this);
     m_grouping->setObjectName(QStringLiteral("StatisticsGrouping"));

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 using test::WindowFixture;
@@ -20,6 +22,7 @@ private slots:
     void quitSavesAsACloseDoes();
     void aboutNamesVersionAndLicence();
     void valuesSetByTheProgramRunNothing();
+    void noMnemonicTwiceInAMenu();
 };
 
 void CommandsTest::menuBarAboveAnUnchangedForm()
@@ -46,7 +49,7 @@ void CommandsTest::menusSpeakTheCurrentLanguage()
         return texts;
     };
     QCOMPARE(titles(),
-             QStringList({"&Fichier", QString::fromUtf8("É&dition"), "&Affichage", "&Aide"}));
+             QStringList({"&Fichier", QString::fromUtf8("É&dition"), "&Affichage", "A&ide"}));
     QCOMPARE(f.window->findChild<QAction*>("Quit")->text(), QString("&Quitter"));
     f.Find<QPushButton>("Command2")->click();
     QCOMPARE(titles(), QStringList({"&File", "&Edit", "&View", "&Help"}));
@@ -121,3 +124,32 @@ void CommandsTest::valuesSetByTheProgramRunNothing()
 
 QTEST_MAIN(CommandsTest)
 #include "tst_commands.moc"
+
+// Alt and a letter reach one item of a menu, in both languages: no mnemonic twice.
+void CommandsTest::noMnemonicTwiceInAMenu()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    for (int language = 0; language < 2; ++language) {
+        const auto mnemonic = [](const QString& text) {
+            const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+            return at < 0 ? QChar() : text.at(at + 1).toLower();
+        };
+        QSet<QChar> bar;
+        for (QAction* item : f.window->menuBar()->actions()) {
+            const QChar key = mnemonic(item->text());
+            QVERIFY2(key.isNull() || !bar.contains(key), qPrintable(item->text()));
+            bar.insert(key);
+            QSet<QChar> taken;
+            for (QAction* action : item->menu()->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QChar letter = mnemonic(action->text());
+                QVERIFY2(!letter.isNull(), qPrintable(action->text()));
+                QVERIFY2(!taken.contains(letter), qPrintable(item->text() + ": " + action->text()));
+                taken.insert(letter);
+            }
+        }
+        f.Find<QPushButton>("Command2")->click();
+    }
+}

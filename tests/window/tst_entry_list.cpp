@@ -87,6 +87,7 @@ private slots:
     void listsTheWholeChain();
     void fieldsThatCountHaveColumns();
     void anotherLogbooksRowIsAVisit();
+    void keysCloseItOrTheProgram();
 };
 
 void EntryListTest::listsEntriesThatAreNotBlank()
@@ -507,4 +508,25 @@ void EntryListTest::anotherLogbooksRowIsAVisit()
     QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix_F.CFG"), labels);
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal"));
     window::ProgramSettings().setValue("EntryList/allLogbooks", false);
+}
+
+// Escape and Ctrl+W close the list; Ctrl+Q there ends the program, as in the logbook window.
+void EntryListTest::keysCloseItOrTheProgram()
+{
+    WindowFixture f;
+    StartWithEntries(f);
+    f.window->show();
+    QWidget* const list = f.Find("EntryList");
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        f.window->findChild<QAction*>("Entries")->trigger();
+        QVERIFY(list->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        QTest::keySequence(list, keys);
+        QTRY_VERIFY(!list->isVisible());
+    }
+    f.window->findChild<QAction*>("Entries")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(list));
+    QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QTRY_VERIFY(!f.window->isVisible());
 }

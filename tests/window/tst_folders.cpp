@@ -260,7 +260,7 @@ void FoldersTest::recentFolders()
     emit file->aboutToShow();
     auto* const recent = b.window->findChild<QMenu*>("RecentFolders");
     QCOMPARE(recent->actions().size(), 3);
-    QCOMPARE(recent->title(), QString("Dossiers &récents"));
+    QCOMPARE(recent->title(), QString("Dossiers ré&cents"));
     recent->actions().first()->trigger();
     QCOMPARE(QDir::cleanPath(opened),
              QDir::cleanPath(QDir::fromNativeSeparators(recent->actions().first()->text())));

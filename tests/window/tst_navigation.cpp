@@ -40,6 +40,7 @@ private slots:
     void typedEntryNumber_data();
     void typedEntryNumber();
     void untouchedFieldsKeepTheirBytes();
+    void controlEndGoesToTheLastEntryWritten();
 };
 
 void NavigationTest::movingStoresDurationAndTotal()
@@ -108,7 +109,7 @@ void NavigationTest::entryKeysWorkFromAnyBox_data()
     QTest::newRow("page up") << "Text7" << 5 << Qt::Key_PageUp << none << 4;
     QTest::newRow("page up at the first") << "Text1" << 0 << Qt::Key_PageUp << none << 0;
     QTest::newRow("page down at the last") << "Text1" << 399 << Qt::Key_PageDown << none << 399;
-    QTest::newRow("ctrl end") << "Text5" << 3 << Qt::Key_End << control << 399;
+    QTest::newRow("ctrl end: the entry typed into is the last") << "Text5" << 3 << Qt::Key_End << control << 3;
     QTest::newRow("ctrl home") << "Text12" << 30 << Qt::Key_Home << control << 0;
     QTest::newRow("plain home stays in the box") << "Text4" << 7 << Qt::Key_Home << none << 7;
     // clang-format on
@@ -320,4 +321,18 @@ void NavigationTest::untouchedFieldsKeepTheirBytes()
     f.Box("Text5")->setText("one line");
     test::ScrollTo(f.Bar("HScroll1"), 1);
     QCOMPARE(StoredField(f, 0, 5), QString("one line"));
+}
+
+// Ctrl+End goes to the last entry that is not blank, where the next one is
+// written; not to entry 400.
+void NavigationTest::controlEndGoesToTheLastEntryWritten()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->close();
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{0, {"a"}}, {1, {"b"}}, {5, {"f"}}})));
+    QVERIFY(f.Start());
+    QTest::keyClick(f.Box("Text4"), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(f.Bar("HScroll1")->value(), 5);
 }
