@@ -134,8 +134,13 @@ std::optional<QString> ReadTypedTime(QStringView text)
     const QStringView typed = text.trimmed();
     QStringView hour;
     QStringView minute;
-    const qsizetype colon = typed.indexOf(QLatin1Char(':'));
-    if (colon >= 0) {
+    // As French writes times: 9h30, 09h30, 9h (the import reads them so too).
+    const qsizetype h = typed.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
+    const qsizetype colon = h >= 0 ? h : typed.indexOf(QLatin1Char(':'));
+    if (h >= 0 && typed.size() == h + 1 && h >= 1 && h <= 2) {
+        hour = typed.first(h);
+        minute = u"00";
+    } else if (colon >= 0) {
         // H:MM or HH:MM: one or two digits, then exactly two.
         if (colon < 1 || colon > 2 || typed.size() - colon - 1 != 2)
             return std::nullopt;

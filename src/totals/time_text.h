@@ -20,9 +20,10 @@ double RoundHalfEven(double value);
 // (23:00 to 01:00 lasts 02:00); 24 hours or more wrap round the clock.
 QString ComputeDuration(const QString& start, const QString& end);
 
-// A time the user typed, read as a time of day: HH:MM, H:MM, HHMM, HMM or H
-// (blanks around it ignored), from 00:00 to 23:59; written HH:MM. Nothing
-// when the text is not such a time ("ab", "7:5", "24:00").
+// A time the user typed, read as a time of day: HH:MM, H:MM, HHMM, HMM, H, or
+// as French writes it, 9h30, 09h30, 9h (blanks around it ignored), from
+// 00:00 to 23:59; written HH:MM. Nothing when the text is not such a time
+// ("ab", "7:5", "24:00", "9h5").
 std::optional<QString> ReadTypedTime(QStringView text);
 
 // A total: the hours with a leading space (or "-"), ":" and two-digit minutes;

@@ -53,6 +53,8 @@ EntryList::EntryList(std::unique_ptr<logbook::EntryTableModel> model, Show show,
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->installEventFilter(this);
     m_scope->setObjectName(QStringLiteral("EntryScope"));
+    // As wide as its longest item in either language ("Tous les journaux du dossier").
+    m_scope->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Escape and Ctrl+W close it, as any window of its kind.
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})

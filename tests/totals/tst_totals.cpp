@@ -89,6 +89,17 @@ void TotalsTest::readTypedTime_data()
                                        << "07:05";
     QTest::newRow("midnight") << "0"
                               << "00:00";
+    // As French writes times, and the import reads them.
+    QTest::newRow("9h30") << "9h30"
+                          << "09:30";
+    QTest::newRow("09H30") << "09H30"
+                           << "09:30";
+    QTest::newRow("9h") << "9h"
+                        << "09:00";
+    QTest::newRow("9h5") << "9h5"
+                         << "";
+    QTest::newRow("h30") << "h30"
+                         << "";
     QTest::newRow("hour 24") << "24:00"
                              << "";
     QTest::newRow("minute 60") << "1260"
