@@ -424,8 +424,11 @@ void MainWindow::SaveBeforeEnd()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A keystroke ends the notice: its button never undoes what comes after it.
-    if (event->type() == QEvent::KeyPress && m_notice.IsShown())
+    // A keystroke ends the notice: its button never undoes what comes after
+    // it. Ended by the shortcut check that comes before the key's press, so
+    // that a notice the key itself shows (Return or F3 in the search box)
+    // stays while the press goes on to the box's parents.
+    if (event->type() == QEvent::ShortcutOverride && m_notice.IsShown())
         m_notice.Hide();
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
         !m_context.labelEdit.active && !m_teller.Ended()) {

@@ -39,19 +39,26 @@ void Notice::ShowGoTo(const QString& text, const session::Session::Elsewhere& wh
 void Notice::Place(const QString& text)
 {
     // The notice grows to its text, up to the window's edge; past that the
-    // text is cut with "…" and said whole in its tooltip.
+    // text wraps and the notice grows down: it is never cut.
     constexpr int Padding = 12;
-    const int button = m_button->isVisible() ? m_button->width() + 10 : 0;
+    // Whether it will show, even while the notice itself is hidden.
+    const int button = !m_button->isHidden() ? m_button->width() + 10 : 0;
     const int base = m_frame->property("baseWidth").toInt();
-    const int widest = m_window.width() - m_frame->x() - 8;
+    if (!m_frame->property("baseHeight").isValid())
+        m_frame->setProperty("baseHeight", m_frame->height());
+    const int baseHeight = m_frame->property("baseHeight").toInt();
+    const int widest = std::max(base, m_window.width() - m_frame->x() - 8);
     const int needed = m_text->fontMetrics().horizontalAdvance(text) + Padding + button;
-    m_frame->resize(std::clamp(needed, base, std::max(base, widest)), m_frame->height());
-    const int room = m_frame->width() - Padding - button;
-    m_text->resize(room, m_text->height());
+    const bool oneLine = needed <= widest;
+    const int width = std::clamp(needed, base, widest);
+    const int room = width - Padding - button;
+    m_text->setWordWrap(!oneLine);
+    m_text->setText(text);
+    const int textHeight = oneLine ? baseHeight - 4 : m_text->heightForWidth(room);
+    m_frame->resize(width, std::max(baseHeight, textHeight + 4));
+    m_text->setGeometry(m_text->x(), 2, room, m_frame->height() - 4);
     m_button->move(m_frame->width() - m_button->width() - 6, m_button->y());
-    const bool whole = m_text->fontMetrics().horizontalAdvance(text) <= room;
-    m_text->setText(whole ? text : m_text->fontMetrics().elidedText(text, Qt::ElideRight, room));
-    m_text->setToolTip(whole ? QString() : text);
+    m_text->setToolTip(QString());
     m_text->setAccessibleName(text);
     // The label file's note, while shown, keeps its place.
     if (m_editorWait->isVisible())

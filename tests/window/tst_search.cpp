@@ -46,6 +46,9 @@ private slots:
     void searchSavesTheDisplayedEntryWithItsDuration();
     void searchKeys();
     void searchGoesOn();
+    void searchSaidAlikeHoweverStarted_data();
+    void searchSaidAlikeHoweverStarted();
+    void longNoticeWrapsWhole();
 };
 
 void SearchTest::textSearch_data()
@@ -213,6 +216,66 @@ void SearchTest::searchGoesOn()
     QCOMPARE(f.Box("Text14")->text().trimmed(), QString("12:00"));
     QVERIFY(f.dialogs.questions.isEmpty());
     QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+// The outcome of a search is told the same whether it came from the button,
+// Return in the search box or F3.
+void SearchTest::searchSaidAlikeHoweverStarted_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the button") << "button";
+    QTest::newRow("Return in the box") << "return";
+    QTest::newRow("F3") << "F3";
+}
+
+void SearchTest::searchSaidAlikeHoweverStarted()
+{
+    QFETCH(QString, how);
+    WindowFixture f;
+    StartWithEntries(f);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    test::ScrollTo(f.Bar("HScroll1"), 9);
+    f.Box("Text12")->setText("lyon");
+    if (how == "button") {
+        f.Find<QPushButton>("Rech")->click();
+    } else if (how == "return") {
+        f.Box("Text12")->setFocus();
+        QTest::keyClick(f.Box("Text12"), Qt::Key_Return);
+    } else {
+        // F3 searches the last text again: searched once, then again after a move.
+        f.Find<QPushButton>("Rech")->click();
+        test::ScrollTo(f.Bar("HScroll1"), 12);
+        QVERIFY(!f.Find<QFrame>("Notice")->isVisible());
+        f.Box("Text12")->setFocus();
+        QTest::keyClick(f.Box("Text12"), Qt::Key_F3);
+    }
+    QCOMPARE(f.dialogs.beeps, how == "F3" ? 2 : 1);
+    QTRY_VERIFY(f.Find<QFrame>("Notice")->isVisible());
+    QCOMPARE(f.Find<QLabel>("NoticeText")->text(),
+             QString::fromUtf8("Trouvé plus haut, en page 1."));
+}
+
+// A notice longer than the window's width wraps and grows: never cut, the
+// entry number whole.
+void SearchTest::longNoticeWrapsWhole()
+{
+    WindowFixture f;
+    const QString name = QString::fromUtf8("Plongées en Méditerranée et ailleurs");
+    QVERIFY(test::WriteBytes(f.Folder() + name + ".DON",
+                             test::LogbookBytes({{151, {"2027-05-01", "", "", "wreck"}}})));
+    StartWithEntries(f);
+    f.window->resize(360, f.window->height()); // a narrow window: the notice cannot grow wide
+    f.Box("Text12")->setText("wreck");
+    f.Find<QPushButton>("Rech")->click();
+    auto* const notice = f.Find<QFrame>("Notice");
+    auto* const text = f.Find<QLabel>("NoticeText");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(text->text(), QString::fromUtf8("Trouvé dans le journal %1, page 152.").arg(name));
+    QVERIFY(text->wordWrap()); // wider than the window: on more lines
+    QVERIFY(notice->geometry().right() <= f.window->width());
+    QVERIFY(text->heightForWidth(text->width()) <= text->height());
+    QVERIFY(!text->geometry().intersects(f.Find<QPushButton>("NoticeUndo")->geometry()));
 }
 
 QTEST_MAIN(SearchTest)
