@@ -1265,6 +1265,13 @@ Texts TextsOf(Message message)
         return {u"Les durées se lisent de plusieurs façons (%1) : dites laquelle avec "
                 u"--duration-unit : %2.",
                 u"The durations read more than one way (%1): say which with --duration-unit: %2."};
+    case Message::MenuKeepProportions:
+        return {u"&Garder les proportions des photos", u"&Keep photos' proportions"};
+    case Message::MenuLargerPhoto:
+        return {u"&Photo en grand", u"&Photo, larger"};
+    case Message::PhotoNotShown:
+        return {u"%1 ne peut pas être montrée (la photo par défaut à sa place)",
+                u"%1 cannot be shown (the default photo in its place)"};
     case Message::ImportTwoDigitYears:
         return {u"%1 date(s) écrivent l'année sur deux chiffres : lues entre %2 et %3, comme "
                 u"les tableurs les lisent (65 est 1965, 24 est 2024).",

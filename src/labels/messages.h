@@ -369,6 +369,9 @@ enum class Message
     ImportDurationUnitConflict,  // %1 a duration of the file
     ImportDurationUnitUncertain, // %1 a duration of the file, %2 how it reads
     ImportDurationUnitNeeded,    // %1 a duration of the file, %2 the units with how each reads it
+    MenuKeepProportions,
+    MenuLargerPhoto,
+    PhotoNotShown, // %1 the photo's name
 };
 
 // Whether a message only informs (a photo name, a renamed copy, a label file

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThreadPool>
@@ -78,7 +79,7 @@ bool PictureBox::ShowPicture(const QString& path)
         return true;
     }
     const QFileInfo file(path);
-    QImage image = platform::LoadPicture(path, PictureSize());
+    QImage image = platform::LoadPicture(path, PictureSize(), m_keepProportions);
     if (image.isNull())
         return false;
     Show({path, file.lastModified(), file.size(), std::move(image)});
@@ -110,8 +111,8 @@ void PictureBox::RequestPicture(const QString& path, const QString& meanwhile,
                 ready(shown);
             });
     PhotoThread().clear();
-    watcher->setFuture(
-        QtConcurrent::run(&PhotoThread(), platform::LoadPicture, path, PictureSize()));
+    watcher->setFuture(QtConcurrent::run(&PhotoThread(), platform::LoadPicture, path, PictureSize(),
+                                         m_keepProportions));
 }
 
 void PictureBox::RemovePicture()
@@ -134,10 +135,47 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     if (m_picture.isNull())
         return;
-    // Stretched to the box, the aspect ratio not kept.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(contentsRect(), m_picture);
+    if (!m_keepProportions) {
+        // Stretched to the box, the aspect ratio not kept.
+        painter.drawImage(contentsRect(), m_picture);
+        return;
+    }
+    // Whole and centred, at the proportions it was decoded at.
+    const QSize shown = m_picture.size().scaled(contentsRect().size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(), shown);
+    target.moveCenter(contentsRect().center());
+    painter.drawImage(target, m_picture);
+}
+
+void PictureBox::SetKeepProportions(bool keep)
+{
+    if (keep == m_keepProportions)
+        return;
+    m_keepProportions = keep;
+    // The pictures remembered were decoded the other way.
+    m_recent = {};
+    const QString path = m_path;
+    if (!path.isEmpty() && !ShowPicture(path))
+        RemovePicture();
+    update();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit activated();
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit activated();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 } // namespace photos

@@ -41,16 +41,25 @@ public:
     const QImage& Picture() const { return m_picture; }
     // The file of the picture shown, or an empty text.
     QString PicturePath() const { return m_path; }
-    // The size pictures are decoded at: the inside of the border.
+    // The size pictures are decoded within: the inside of the border.
     QSize PictureSize() const { return contentsRect().size(); }
+    // Pictures shown whole with their own proportions, centred, instead of
+    // stretched to the box (the original's way, and the default). The
+    // picture shown is decoded again at once.
+    void SetKeepProportions(bool keep);
+    bool KeepsProportions() const { return m_keepProportions; }
     // Whether a picture is still being decoded for the box.
     bool IsDecoding() const { return m_pending != nullptr; }
 
 signals:
     void clicked();
+    // A double-click, or Return and Enter while it has the focus.
+    void activated();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -69,6 +78,7 @@ private:
 
     QImage m_picture;
     QString m_path;
+    bool m_keepProportions = false;
     // The last two pictures shown (an entry's photo and the default photo, as
     // the entries alternate), so that showing one again decodes nothing.
     std::array<Decoded, 2> m_recent;

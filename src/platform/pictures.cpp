@@ -5,7 +5,7 @@
 
 namespace platform {
 
-QImage LoadPicture(const QString& path, const QSize& boxSize)
+QImage LoadPicture(const QString& path, const QSize& boxSize, bool keepProportions)
 {
     QImageReader reader(path);
     // A small file can claim an enormous picture: one above the limit is not
@@ -15,15 +15,19 @@ QImage LoadPicture(const QString& path, const QSize& boxSize)
         static_cast<qint64>(claimed.width()) * claimed.height() > MaxPicturePixels)
         return {};
     reader.setAutoTransform(true);
-    if (boxSize.isValid() && !boxSize.isEmpty()) {
-        // The size applies before the picture is turned upright: a picture
-        // stored on its side is decoded at the box size turned the same way.
-        const bool onItsSide = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        reader.setScaledSize(onItsSide ? boxSize.transposed() : boxSize);
+    QSize size = boxSize;
+    // The size applies before the picture is turned upright: a picture
+    // stored on its side is decoded at the box size turned the same way.
+    const bool onItsSide = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    if (keepProportions && size.isValid() && !size.isEmpty()) {
+        const QSize upright = onItsSide ? claimed.transposed() : claimed;
+        size = upright.scaled(boxSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     }
+    if (size.isValid() && !size.isEmpty())
+        reader.setScaledSize(onItsSide ? size.transposed() : size);
     QImage image = reader.read();
-    if (!image.isNull() && boxSize.isValid() && !boxSize.isEmpty() && image.size() != boxSize)
-        image = image.scaled(boxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!image.isNull() && size.isValid() && !size.isEmpty() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

@@ -14,6 +14,9 @@ inline constexpr qint64 MaxPicturePixels = 100'000'000;
 // the picture is decoded straight at that size (stretched, aspect ratio not
 // kept), which for a JPEG lets the decoder skip most of the work and memory of
 // a full-size decode. A null image when the file is missing or not a readable picture.
-QImage LoadPicture(const QString& path, const QSize& boxSize = QSize());
+// keepProportions: decoded at the largest size that fits the box with the
+// picture's own proportions, instead of stretched to the box.
+QImage LoadPicture(const QString& path, const QSize& boxSize = QSize(),
+                   bool keepProportions = false);
 
 } // namespace platform

@@ -86,6 +86,8 @@ const Placement MenuItems[] = {
     {Command::Fields, MenuOf::Edit, true},
     {Command::Entries, MenuOf::View},
     {Command::Statistics, MenuOf::View},
+    {Command::KeepProportions, MenuOf::View, true},
+    {Command::LargerPhoto, MenuOf::View},
     {Command::SwitchLanguage, MenuOf::View, true},
     {Command::Help, MenuOf::Help},
     {Command::About, MenuOf::Help, true},
@@ -145,6 +147,8 @@ const std::vector<CommandSpec>& CommandTable()
         {Command::NoticeButton, "NoticeButton", std::nullopt,         {},                                    &handlers::NoticeButton,   No,  true,  false},
         {Command::ReloadLabels, "ReloadLabels", std::nullopt,         {},                                    &handlers::FinishLabelEdit, No, false, true},
         {Command::BackToLogbook, "BackToLogbook", M::MenuBack,       {},                                    &handlers::BackToLogbook,  Yes, true,  false},
+        {Command::KeepProportions, "KeepProportions", M::MenuKeepProportions, {},                            &handlers::KeepProportions, No, false, false},
+        {Command::LargerPhoto, "LargerPhoto",   M::MenuLargerPhoto,  {},                                    &handlers::LargerPhoto,    No,  false, false},
     };
     // clang-format on
     // One row a command, in the order of the enum.
@@ -172,6 +176,7 @@ void MainWindow::CreateCommands()
         auto* const action = new QAction(this);
         action->setObjectName(QLatin1String(CommandName(spec.command)));
         action->setShortcuts(spec.keys);
+        action->setCheckable(spec.command == Command::KeepProportions);
         // Quit ends the program from its other windows too (the list, the statistics).
         action->setShortcutContext(spec.command == Command::Quit ? Qt::ApplicationShortcut
                                                                  : Qt::WindowShortcut);

@@ -59,8 +59,11 @@ enum class Command
     ReloadLabels,
     // The end of a visit to another logbook: the logbook in use again.
     BackToLogbook,
+    // The photos whole with their proportions (a check of the View menu), and one larger.
+    KeepProportions,
+    LargerPhoto,
 };
-inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::BackToLogbook) + 1;
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::LargerPhoto) + 1;
 
 // The action's objectName, by which tests and the menus find it.
 const char* CommandName(Command command);

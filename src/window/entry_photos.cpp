@@ -9,13 +9,17 @@
 #include "window/command_context.h"
 #include "window/controls.h"
 #include "window/entry_boxes.h"
+#include "window/folders.h"
 #include "window/photo_pane.h"
+#include "window/photo_viewer.h"
 #include "window/teller.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
 
 namespace window::handlers {
 
@@ -79,6 +83,25 @@ void ChooseLogo(CommandContext& c)
         return;
     }
     (void)c.Tell(c.session.KeepLogo(QFileInfo(path).fileName()));
+}
+
+void KeepProportions(CommandContext& c)
+{
+    const bool keep = c.hooks.action(Command::KeepProportions)->isChecked();
+    ProgramSettings().setValue(QStringLiteral("Photos/keepProportions"), keep);
+    c.ui.Image1->SetKeepProportions(keep);
+}
+
+void LargerPhoto(CommandContext& c)
+{
+    // The photo the box shows, whole, at the size of the screen; the entry's
+    // other photos a key away.
+    auto* const viewer = new PhotoViewer(c.photos.Folder(), c.photos.EntryPhotos(),
+                                         c.photos.ShownPhoto(), QStringLiteral("PHOTO.JPG"),
+                                         c.Text(labels::Message::PhotoNotShown), &c.window);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }
 
 } // namespace window::handlers

@@ -22,6 +22,9 @@ void EraseMode(CommandContext& c);
 void ShowPhoto(CommandContext& c);
 void AddPhoto(CommandContext& c);
 void ChooseLogo(CommandContext& c);
+// The photos whole with their proportions, or stretched (remembered); the one shown, larger.
+void KeepProportions(CommandContext& c);
+void LargerPhoto(CommandContext& c);
 
 // erase.cpp: erase into the scratch entry, restore, delete
 void Erase(CommandContext& c);

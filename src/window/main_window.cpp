@@ -152,6 +152,17 @@ void MainWindow::ConnectControls()
     connect(m_ui.Record, &QLineEdit::editingFinished, this, [this] {
         m_ui.Record->setText(EntryBoxes::NumberText(m_session.Book().CurrentEntry()));
     });
+    // A double-click on the photo, or Enter once it has the focus, shows it larger.
+    m_ui.Image1->setFocusPolicy(Qt::ClickFocus);
+    connect(m_ui.Image1, &photos::PictureBox::activated, ActionOf(Command::LargerPhoto),
+            &QAction::trigger);
+    // The photos' proportions as the user left them (stretched, as the original, at first).
+    {
+        const bool keep =
+            ProgramSettings().value(QStringLiteral("Photos/keepProportions"), false).toBool();
+        ActionOf(Command::KeepProportions)->setChecked(keep);
+        m_ui.Image1->SetKeepProportions(keep);
+    }
     connect(m_ui.Image1, &photos::PictureBox::clicked, ActionOf(Command::ShowPhoto),
             &QAction::trigger);
     connect(m_ui.Image2, &photos::PictureBox::clicked, ActionOf(Command::ChooseLogo),

@@ -72,6 +72,11 @@ void PhotoPane::ShowDefaultPhoto()
         m_ui.Image1->RemovePicture();
 }
 
+int PhotoPane::ShownPhoto() const
+{
+    return m_ui.HScroll2->isVisibleTo(m_ui.HScroll2->parentWidget()) ? m_ui.HScroll2->value() : 0;
+}
+
 void PhotoPane::ShowEntryPhoto()
 {
     const QString list = m_ui.Text10->text();

@@ -52,6 +52,9 @@ public:
     bool TellNameProblem(photos::NameProblem problem, const QString& name);
 
     QString Folder() const;
+    // The displayed entry's photos, and which of them the box shows.
+    const QStringList& EntryPhotos() const { return m_names; }
+    int ShownPhoto() const;
 
 private:
     // Shows the photo of a name of the list, its name in the name box; the

@@ -1,7 +1,11 @@
 // The displayed entry's photos, adding a photo, choosing the logo, and the picture loader.
 #include "photos/picture_box.h"
 #include "support/window_fixture.h"
+#include "window/folders.h"
+#include "window/photo_viewer.h"
 
+#include <QAction>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -51,6 +55,8 @@ private slots:
     void failedCopyChangesNothing();
     void chooseLogo();
     void chooseLogoRefused();
+    void photosKeepTheirProportionsWhenChosen();
+    void photoLarger();
 };
 
 void EntryPhotosTest::entryPhoto_data()
@@ -374,3 +380,67 @@ void EntryPhotosTest::chooseLogoRefused()
 
 QTEST_MAIN(EntryPhotosTest)
 #include "tst_entry_photos.moc"
+
+// Stretched to the box by default, as the original; with the View option
+// (remembered), whole and centred with its proportions.
+void EntryPhotosTest::photosKeepTheirProportionsWhenChosen()
+{
+    window::ProgramSettings().remove("Photos");
+    WindowFixture f;
+    QVERIFY(QDir(f.Folder()).mkdir("PHOTOS"));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/PHOTO.JPG", Grey));
+    QVERIFY(test::WriteJpeg(f.Folder() + "PHOTOS/wide.jpg", Qt::red, {400, 100}));
+    QVERIFY(f.Start());
+    f.window->show();
+    auto* const image = f.Find<photos::PictureBox>("Image1");
+    f.Box("Text10")->setText("wide.jpg");
+    image->clicked();
+    const auto topMiddle = [image] {
+        const QImage shown = image->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, 12);
+    };
+    QVERIFY(test::Near(topMiddle(), Qt::red)); // stretched over the whole box
+    QAction* const keep = f.window->findChild<QAction*>("KeepProportions");
+    QVERIFY(keep->isCheckable() && !keep->isChecked());
+    keep->trigger();
+    QVERIFY(image->KeepsProportions());
+    QVERIFY(!test::Near(topMiddle(), Qt::red)); // a band of 366 x 92 across the middle
+    QCOMPARE(image->Picture().width() / image->Picture().height(), 4);
+    // Remembered for the next start.
+    f.window->close();
+    f.window.reset();
+    QVERIFY(f.Start());
+    QVERIFY(f.window->findChild<QAction*>("KeepProportions")->isChecked());
+    QVERIFY(f.Find<photos::PictureBox>("Image1")->KeepsProportions());
+    window::ProgramSettings().remove("Photos");
+}
+
+// The photo shown, larger, in a window of its own: the entry's other photos
+// a key away, one that cannot be read named with the default photo in its
+// place, Escape to close.
+void EntryPhotosTest::photoLarger()
+{
+    WindowFixture f;
+    StartWithPhotos(f);
+    f.Box("Text10")->setText("red.jpg,broken.jpg,blue.jpg");
+    f.Find<photos::PictureBox>("Image1")->clicked();
+    test::ScrollTo(f.Bar("HScroll2"), 2);
+    f.window->findChild<QAction*>("LargerPhoto")->trigger();
+    auto* const viewer = f.Find<window::PhotoViewer>("PhotoViewer");
+    QVERIFY(viewer->isVisible());
+    auto* const large = viewer->findChild<photos::PictureBox*>("LargerPhoto");
+    QCOMPARE(viewer->Shown(), 2);
+    QVERIFY(test::Near(CentreOf(large), Qt::blue));
+    QVERIFY(large->KeepsProportions());
+    QTest::keyClick(viewer, Qt::Key_Right); // round to the first
+    QVERIFY(test::Near(CentreOf(large), Qt::red));
+    QTest::keyClick(viewer, Qt::Key_Right);
+    QVERIFY(test::Near(CentreOf(large), Grey));
+    QVERIFY(viewer->Caption().startsWith("broken.jpg ne peut pas"));
+    QPointer<window::PhotoViewer> open(viewer);
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QTRY_VERIFY(!open);
+    // A double-click on the photo opens it too.
+    QTest::mouseDClick(f.Find<photos::PictureBox>("Image1"), Qt::LeftButton);
+    QVERIFY(f.window->findChild<window::PhotoViewer*>("PhotoViewer"));
+}
