@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLocale>
 
+#include <optional>
+
 namespace labels {
 namespace {
 
@@ -348,18 +350,18 @@ Texts TextsOf(Message message)
     case Message::MenuDateOrder:
         return {u"Mettre les pages dans l'ordre des &dates…", u"Put entries in &date order…"};
     case Message::DateOrderQuestion:
-        return {u"%1 page(s) changent de place pour que les pages soient dans l'ordre des dates "
+        return {u"%1 pages changent de place pour que les pages soient dans l'ordre des dates "
                 u"de leur premier champ (celles sans date restent après, dans leur ordre ; les "
                 u"pages vides restent où elles sont). Le journal est d'abord copié dans %2. "
                 u"Continuer ?",
-                u"%1 entry(ies) change place to put the entries in the order of the dates of "
+                u"%1 entries change place to put the entries in the order of the dates of "
                 u"their first field (those without a date stay after them, in their order; blank "
                 u"entries stay where they are). The logbook is first copied to %2. Go on?"};
     case Message::DateOrderNothing:
         return {u"Les pages sont déjà dans l'ordre des dates.",
                 u"The entries are in date order already."};
     case Message::DateOrderDone:
-        return {u"%1 page(s) mises dans l'ordre des dates.", u"%1 entry(ies) put in date order."};
+        return {u"%1 pages mises dans l'ordre des dates.", u"%1 entries put in date order."};
     case Message::DateOrderFailed:
         return {u"Les pages n'ont pas été mises dans l'ordre des dates : %1. Le journal est tel "
                 u"qu'il était.",
@@ -505,9 +507,9 @@ Texts TextsOf(Message message)
                 u"The logbook \"%1\" stays as it is. The new logbook starts empty at entry 1, "
                 u"its carried total going on from the earlier logbooks'."};
     case Message::NewLogbookClearsFlags:
-        return {u"%1 page(s) sont choisies pour l'impression : un nouveau journal remet à zéro le "
+        return {u"%1 pages sont choisies pour l'impression : un nouveau journal remet à zéro le "
                 u"choix d'impression du dossier (un seul fichier pour tous ses journaux).",
-                u"%1 entry(ies) are selected for printing: a new logbook clears the folder's "
+                u"%1 entries are selected for printing: a new logbook clears the folder's "
                 u"print selection (one file for all its logbooks)."};
     case Message::CaptionLogbookName:
         return {u"Nom du journal", u"Name of the logbook"};
@@ -847,9 +849,9 @@ Texts TextsOf(Message message)
     case Message::StatsValueAverage:
         return {u"%1 : moyenne", u"%1: average"};
     case Message::NotCounted:
-        return {u"%1 non compté(s)", u"%1 not counted"};
+        return {u"%1 non comptés", u"%1 not counted"};
     case Message::PrintNotCounted:
-        return {u"%1 non compté(s) sur cette page, %2 jusqu'ici",
+        return {u"%1 non comptés sur cette page, %2 jusqu'ici",
                 u"%1 not counted on this page, %2 to date"};
     case Message::StatsValueNotRead:
         return {u"%1 : non comptés", u"%1: not counted"};
@@ -902,8 +904,8 @@ Texts TextsOf(Message message)
         return {u"Aucune ligne du fichier ne peut entrer dans le journal. Rien n'a été importé.",
                 u"None of the file's rows can go into the logbook. Nothing was imported."};
     case Message::ImportSummary:
-        return {u"%1 ligne(s) vont dans les pages vides %2.",
-                u"%1 row(s) go into the blank entries %2."};
+        return {u"%1 lignes vont dans les pages vides %2.",
+                u"%1 rows go into the blank entries %2."};
     case Message::ImportProblems:
         return {u"Ces lignes ne peuvent pas entrer et sont laissées de côté :",
                 u"These rows cannot go in and are left out:"};
@@ -938,8 +940,8 @@ Texts TextsOf(Message message)
     case Message::ImportDuplicateColumnWhy:
         return {u"colonne en double, laissée de côté", u"column given twice, left out"};
     case Message::ImportSummaryOwnNumbers:
-        return {u"%1 ligne(s) retournent à leurs propres numéros de page %2.",
-                u"%1 row(s) go back to their own entry numbers %2."};
+        return {u"%1 lignes retournent à leurs propres numéros de page %2.",
+                u"%1 rows go back to their own entry numbers %2."};
     case Message::ImportNumbersUnreadable:
         return {u"Les numéros de page du fichier ne sont pas repris : celui de la ligne %1 "
                 u"n'est pas un numéro de 1 à 400.",
@@ -1053,9 +1055,9 @@ Texts TextsOf(Message message)
                 u"dmy, mdy ou ymd.",
                 u"Every date reads both ways (%1): say which with --date-order dmy, mdy or ymd."};
     case Message::ImportDisagreementsNeed:
-        return {u"%1 ligne(s) ont une durée qui ne correspond pas à leurs heures : dites "
+        return {u"%1 lignes ont une durée qui ne correspond pas à leurs heures : dites "
                 u"laquelle garder avec --keep-duration times ou file.",
-                u"%1 row(s) have a duration that disagrees with their times: say which to keep "
+                u"%1 rows have a duration that disagrees with their times: say which to keep "
                 u"with --keep-duration times or file."};
     case Message::ImportFailed:
         return {u"L'importation n'a pas été faite : %1. Le journal est tel qu'il était.",
@@ -1068,8 +1070,7 @@ Texts TextsOf(Message message)
         return {u"La page %1 n'est plus vide : rien n'a été importé.",
                 u"Entry %1 is no longer blank: nothing was imported."};
     case Message::ImportDone:
-        return {u"%1 ligne(s) importée(s) dans les pages %2.",
-                u"%1 row(s) imported into entries %2."};
+        return {u"%1 lignes importées dans les pages %2.", u"%1 rows imported into entries %2."};
     case Message::ImportRefusedAll:
         return {u"Rien n'a été importé : chaque ligne doit pouvoir entrer. Corrigez le fichier, "
                 u"ou importez-le depuis la fenêtre pour laisser ces lignes de côté.",
@@ -1273,9 +1274,9 @@ Texts TextsOf(Message message)
         return {u"%1 ne peut pas être montrée (la photo par défaut à sa place)",
                 u"%1 cannot be shown (the default photo in its place)"};
     case Message::ImportTwoDigitYears:
-        return {u"%1 date(s) écrivent l'année sur deux chiffres : lues entre %2 et %3, comme "
+        return {u"%1 dates écrivent l'année sur deux chiffres : lues entre %2 et %3, comme "
                 u"les tableurs les lisent (65 est 1965, 24 est 2024).",
-                u"%1 date(s) write the year with two digits: read between %2 and %3, as "
+                u"%1 dates write the year with two digits: read between %2 and %3, as "
                 u"spreadsheets read them (65 is 1965, 24 is 2024)."};
     case Message::CommandLineLogbookWithAll:
         return {u"--logbook nomme un journal : il ne va pas avec --all-logbooks",
@@ -1361,11 +1362,57 @@ QString KindText(const QString& word, const QString& languageCode)
 
 } // namespace
 
+namespace {
+
+// The singular of the messages that count something in their first argument:
+// used for 1 in English, and for 0 and 1 in French.
+std::optional<Texts> SingularOf(Message message)
+{
+    switch (message) {
+    case Message::NewLogbookClearsFlags:
+        return Texts{u"%1 page est choisie pour l'impression : un nouveau journal remet à zéro le "
+                     u"choix d'impression du dossier (un seul fichier pour tous ses journaux).",
+                     u"%1 entry is selected for printing: a new logbook clears the folder's "
+                     u"print selection (one file for all its logbooks)."};
+    case Message::DateOrderDone:
+        return Texts{u"%1 page mise dans l'ordre des dates.", u"%1 entry put in date order."};
+    case Message::NotCounted:
+        return Texts{u"%1 non compté", u"%1 not counted"};
+    case Message::ImportSummary:
+        return Texts{u"%1 ligne va dans la page vide %2.", u"%1 row goes into the blank entry %2."};
+    case Message::ImportSummaryOwnNumbers:
+        return Texts{u"%1 ligne retourne à son propre numéro de page %2.",
+                     u"%1 row goes back to its own entry number %2."};
+    case Message::ImportDone:
+        return Texts{u"%1 ligne importée dans la page %2.", u"%1 row imported into entry %2."};
+    case Message::ImportTwoDigitYears:
+        return Texts{u"%1 date écrit l'année sur deux chiffres : lue entre %2 et %3, comme les "
+                     u"tableurs la lisent (65 est 1965, 24 est 2024).",
+                     u"%1 date writes the year with two digits: read between %2 and %3, as "
+                     u"spreadsheets read it (65 is 1965, 24 is 2024)."};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsSingular(const QString& count, const QString& languageCode)
+{
+    bool number = false;
+    const qlonglong n = count.toLongLong(&number);
+    return number && (languageCode == QLatin1String("F") ? n <= 1 && n >= 0 : n == 1);
+}
+
+} // namespace
+
 QString MessageText(Message message, const QString& languageCode, const QStringList& args)
 {
     // All arguments at once: an argument that holds "%1" itself (a folder's
     // name) is not taken for a place to fill.
-    QString text = Choose(TextsOf(message), languageCode);
+    Texts texts = TextsOf(message);
+    if (!args.isEmpty() && IsSingular(args.first(), languageCode))
+        if (const std::optional<Texts> singular = SingularOf(message))
+            texts = *singular;
+    QString text = Choose(texts, languageCode);
     switch (args.size()) {
     case 0:
         return text;

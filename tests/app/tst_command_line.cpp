@@ -251,8 +251,7 @@ private slots:
         }
         run = Vantorix(work.path(), {"--import-csv", "good.csv", "--date-order", "dmy"});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("2 row(s) imported into entries 2, 5."),
-                 qPrintable(run.output));
+        QVERIFY2(run.output.contains("2 rows imported into entries 2, 5."), qPrintable(run.output));
         QCOMPARE(test::ReadBytes(work.filePath("BACKUP/Journal-before-import.DON")), before);
         const test::ProgramRun table =
             Vantorix(work.path(), {"--statistics", "--by", "field", "4"});
@@ -287,7 +286,7 @@ private slots:
                                   "--duration-unit", "h"};
         run = Vantorix(work.path(), choices);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("2 row(s) imported"), qPrintable(run.output));
+        QVERIFY2(run.output.contains("2 rows imported"), qPrintable(run.output));
         run = Vantorix(work.path(), {"--list"});
         QVERIFY2(run.output.contains("\n2\tJournal\t05/03/2024\t08:00\t09:30\tLFPN\t"),
                  qPrintable(run.output));
@@ -304,7 +303,7 @@ private slots:
                                                            "3/7/2024,C172,LFRN,14:00,15:00,1,1\n"));
         run = Vantorix(work.path(), choices);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("1 row(s) imported into entries 6."), qPrintable(run.output));
+        QVERIFY2(run.output.contains("1 row imported into entry 6."), qPrintable(run.output));
         QVERIFY(run.errors.contains("row 3: repeats entry 5 of the logbook Journal"));
 
         QCOMPARE(Vantorix(work.path(), {"--import-csv", "log.csv", "--date-order", "dym"}).exitCode,

@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(csv::EntryRanges(plan.placed), QString("1, 3"));
         const QString told =
             csv::DescribePlan(plan, "in.csv", csv::Header(labels::BuiltInLabels("E")), "E").text;
-        QVERIFY(told.startsWith("2 row(s) go into the blank entries 1, 3."));
+        QVERIFY(told.startsWith("2 rows go into the blank entries 1, 3."));
         QVERIFY(told.contains("row 4, Start: \"ab\" is not a time"));
     }
 
@@ -673,7 +673,7 @@ private slots:
         QVERIFY(plan.ownNumbers);
         QCOMPARE(csv::EntryRanges(plan.placed), QString("3, 7"));
         QVERIFY(csv::DescribePlan(plan, "in.csv", {}, "E")
-                    .text.startsWith("2 row(s) go back to their own entry numbers 3, 7."));
+                    .text.startsWith("2 rows go back to their own entry numbers 3, 7."));
         target.blank[6] = false;
         plan = Plan(file, target);
         QVERIFY(!plan.ownNumbers);

@@ -7,6 +7,7 @@
 #include "labels/folder_labels.h"
 #include "labels/folder_settings.h"
 #include "labels/label_files.h"
+#include "labels/messages.h"
 #include "support/file_faults.h"
 
 #include <QDir>
@@ -39,6 +40,8 @@ private slots:
     void fieldValues_data();
     void fieldValues();
     void fieldKindsKeptPerLogbook();
+    void countsSpeakInTheirNumber_data();
+    void countsSpeakInTheirNumber();
     void ownFilesNeverWrittenThroughALink_data();
     void ownFilesNeverWrittenThroughALink();
 };
@@ -391,6 +394,31 @@ void LabelFilesTest::fieldKindsKeptPerLogbook()
 }
 
 QTEST_GUILESS_MAIN(LabelFilesTest)
+// A message that counts something says it in the singular or the plural as
+// each language does: "1 row", "2 rows"; "0 ligne", "1 ligne", "2 lignes".
+void LabelFilesTest::countsSpeakInTheirNumber_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::newRow("English 1") << "E" << "1" << "1 row imported into entry 4.";
+    QTest::newRow("English 2") << "E" << "2" << "2 rows imported into entries 4.";
+    QTest::newRow("English 0") << "E" << "0" << "0 rows imported into entries 4.";
+    QTest::newRow("French 0")  << "F" << "0" << "0 ligne importée dans la page 4.";
+    QTest::newRow("French 1")  << "F" << "1" << "1 ligne importée dans la page 4.";
+    QTest::newRow("French 2")  << "F" << "2" << "2 lignes importées dans les pages 4.";
+    // clang-format on
+}
+
+void LabelFilesTest::countsSpeakInTheirNumber()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, count);
+    QFETCH(QString, said);
+    QCOMPARE(labels::MessageText(labels::Message::ImportDone, language, {count, "4"}), said);
+}
+
 // The settings, the language file and a label file, each a link (or another
 // name) for one of the program's other files: what it reaches stays byte for
 // byte; a link to a file of the user's own is written through.

@@ -295,8 +295,7 @@ void HistoryTest::dateOrderAsksFirst()
     f.dialogs.confirmAnswer = false;
     f.window->findChild<QAction*>("DateOrder")->trigger();
     QCOMPARE(f.dialogs.questions.size(), 1);
-    QVERIFY2(f.dialogs.FirstQuestion().contains("2 page(s)"),
-             qPrintable(f.dialogs.FirstQuestion()));
+    QVERIFY2(f.dialogs.FirstQuestion().contains("2 pages"), qPrintable(f.dialogs.FirstQuestion()));
     QVERIFY(f.dialogs.FirstQuestion().contains("Journal-before-reorder.DON"));
     QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Nice sud"));
     QCOMPARE(test::StoredField(f.Folder(), 1, 4), QString("Lyon"));
@@ -308,7 +307,7 @@ void HistoryTest::dateOrderAsksFirst()
     // The window shows the entry now at its position, and says what was done.
     QCOMPARE(f.Box("Text4")->text(), QString("Lyon"));
     QCOMPARE(f.Find<QLabel>("NoticeText")->text(),
-             QString("2 page(s) mises dans l'ordre des dates."));
+             QString("2 pages mises dans l'ordre des dates."));
     f.Find<QPushButton>("NoticeUndo")->click();
     QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Nice sud"));
     // In order: said, nothing asked.

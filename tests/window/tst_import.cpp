@@ -53,7 +53,7 @@ private slots:
         };
         Import(f, f.Folder() + "in.csv");
         QCOMPARE(f.dialogs.dialogsRun, QStringList{"ImportDialog"});
-        QVERIFY2(question.contains("3 ligne(s) vont dans les pages vides 1, 3–4."),
+        QVERIFY2(question.contains("3 lignes vont dans les pages vides 1, 3–4."),
                  qPrintable(question));
         QVERIFY(question.contains(
             "ligne 4, Lieu : le caractère « → » (U+2192) ne peut pas être enregistré"));
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(test::StoredField(f.Folder(), 3, 4), QString("Paris"));
         QCOMPARE(f.Box("Text4")->text(), QString("Lyon")); // the first entry filled is shown
         QCOMPARE(f.Box("Text14")->text().trimmed(), QString("1:30"));
-        QVERIFY(f.Find<QLabel>("NoticeText")->text().contains("3 ligne(s) importée(s)"));
+        QVERIFY(f.Find<QLabel>("NoticeText")->text().contains("3 lignes importées"));
         // The notice grows to its text: shown whole.
         auto* const notice = f.Find<QLabel>("NoticeText");
         QVERIFY(notice->toolTip().isEmpty());
@@ -126,7 +126,7 @@ private slots:
         Import(f, f.Folder() + "in.csv");
         QVERIFY(!importable);
         QVERIFY2(reports[0].contains("ne nomme aucune colonne"), qPrintable(reports[0]));
-        QVERIFY2(reports[1].contains("2 ligne(s) vont dans les pages vides 1–2."),
+        QVERIFY2(reports[1].contains("2 lignes vont dans les pages vides 1–2."),
                  qPrintable(reports[1]));
         QVERIFY(reports[1].contains("ligne 1, Profundidad : colonne inconnue, laissée de côté"));
         QVERIFY(reports[1].contains("Chaque date du fichier se lit dans les deux ordres"));

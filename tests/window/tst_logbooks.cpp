@@ -192,7 +192,7 @@ void LogbooksTest::newLogbookSaysTheSelectionGoes()
     f.Check("ImpYN")->click();
     f.dialogs.valueAnswers = {{"Journal 2", "0:00"}};
     Trigger(f, "NewLogbook");
-    QVERIFY(f.dialogs.forms[0].explanation.contains("1 page(s) sont choisies pour l'impression"));
+    QVERIFY(f.dialogs.forms[0].explanation.contains("1 page est choisie pour l'impression"));
     // A new logbook starts with the folder's print selection cleared.
     QCOMPARE(test::ReadBytes(f.Folder() + "Vantorix.IMP"), QByteArray(802, '\0'));
 }
