@@ -3,6 +3,7 @@
 #include "support/window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,6 +24,7 @@ private slots:
     void aboutNamesVersionAndLicence();
     void valuesSetByTheProgramRunNothing();
     void noMnemonicTwiceInAMenu();
+    void noCommandWarns();
 };
 
 void CommandsTest::menuBarAboveAnUnchangedForm()
@@ -152,4 +154,53 @@ void CommandsTest::noMnemonicTwiceInAMenu()
         }
         f.Find<QPushButton>("Command2")->click();
     }
+}
+
+namespace {
+
+QStringList g_warnings; // what the program's code said on standard error
+
+void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    // The platform's own words are set aside: the offscreen plugin, a
+    // missing runtime folder, the font configuration.
+    if (type == QtDebugMsg || type == QtInfoMsg || text.contains("This plugin does not support") ||
+        text.contains("XDG_RUNTIME_DIR") || text.contains("Fontconfig") ||
+        text.contains("QPainter::begin"))
+        return;
+    g_warnings.append(text);
+}
+
+} // namespace
+
+// Every command of the window, each answered as a user who cancels would:
+// none makes the program's code warn on standard error.
+void CommandsTest::noCommandWarns()
+{
+    qputenv("VANTORIX_EDITOR", "true");
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    g_warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(KeepWarnings);
+    QStringList run;
+    for (QAction* action : f.window->actions()) {
+        const QString name = action->objectName();
+        if (name == "Quit" || name.isEmpty())
+            continue;
+        run.append(name);
+        action->trigger();
+        // The label file handed to an editor: the user comes back at once.
+        if (auto* reload = f.window->findChild<QAction*>("ReloadLabels"))
+            reload->trigger();
+        QCoreApplication::processEvents();
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (other != f.window.get() && other->isVisible())
+                other->close();
+    }
+    f.window->findChild<QAction*>("Quit")->trigger();
+    qInstallMessageHandler(before);
+    qunsetenv("VANTORIX_EDITOR");
+    QVERIFY(run.size() > 40);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
 }
