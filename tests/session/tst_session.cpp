@@ -450,12 +450,7 @@ private slots:
         if (journal == "garbled")
             QVERIFY(test::WriteBytes(path, "\x01\x02 not a journal"));
         else
-            QVERIFY(test::WriteBytes(path, "[Vantorix journal]\r\nCommand=delete\r\nComputer=" +
-                                               written.computer.toUtf8() +
-                                               "\r\nEntries=Journal.DON\r\nFlags=Vantorix.IMP\r\n"
-                                               "CopyOfEntries=" +
-                                               written.copyOfEntries.toUtf8() +
-                                               "\r\nCopyOfFlags=Journal-before-delete.IMP\r\n"));
+            QVERIFY(store::WriteJournal(path, written).Succeeded());
 
         session::Session session(dir.path(), "E",
                                  locked ? session::Driver::Window : session::Driver::Task);
