@@ -108,6 +108,11 @@ QString BeforeImportStem(const QString& logbookName)
     return logbookName + QStringLiteral("-before-import");
 }
 
+QString BeforeUndoStem(const QString& logbookName)
+{
+    return logbookName + QStringLiteral("-before-undo");
+}
+
 QString BeforeReorderStem(const QString& logbookName)
 {
     return logbookName + QStringLiteral("-before-reorder");

@@ -62,6 +62,9 @@ QString BeforeDeleteStem(const QString& logbookName);
 QString BeforeRestoreStem(const QString& logbookName);
 QString BeforeImportStem(const QString& logbookName);
 QString BeforeReorderStem(const QString& logbookName);
+// <logbook>-before-undo: the logbook as it stood before an undo or a redo
+// that rewrites both of its files (named by the journal while it writes).
+QString BeforeUndoStem(const QString& logbookName);
 
 } // namespace names
 

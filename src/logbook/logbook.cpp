@@ -192,11 +192,19 @@ void Logbook::ApplyStep(Step& step)
             QTimer::singleShot(0, this, [this] { m_history.clear(); });
         return;
     }
+    // A step that rewrites records and their flags changes both files as one.
+    const bool bothFiles =
+        std::any_of(step.held.runs.begin(), step.held.runs.end(),
+                    [](const store::FileBytes::Run& run) { return run.records; });
+    if (outcome.status.Succeeded() && bothFiles && m_beginChange)
+        outcome.status = m_beginChange();
     if (outcome.status.Succeeded()) {
         outcome.status = m_store.WriteBytes(step.held);
         // A write that failed halfway is taken back: the files stay as they were.
         if (!outcome.status.Succeeded())
             (void)m_store.WriteBytes(now);
+        if (bothFiles && m_endChange)
+            m_endChange();
     }
     int first = store::ScratchEntry;
     int last = 0;

@@ -248,6 +248,14 @@ public:
     TravelOutcome Redo() { return Travel(false); }
     // Forgets the history: another logbook was opened.
     void ClearHistory() { m_history.clear(); }
+    // What an undo or a redo that rewrites both files does around its writes
+    // (the session's journal, so that both files change as one): begin, when
+    // it fails, keeps the step from writing anything.
+    void SetChangeJournal(std::function<files::Status()> begin, std::function<void()> end)
+    {
+        m_beginChange = std::move(begin);
+        m_endChange = std::move(end);
+    }
     const QUndoStack& History() const { return m_history; }
 
 signals:
@@ -305,6 +313,8 @@ private:
     TravelOutcome m_travel;           // the last step's undo or redo
     bool m_travelling = false;        // inside Travel
     bool m_stepsWrite = true;         // off while the stack is put back after a failure
+    std::function<files::Status()> m_beginChange;
+    std::function<void()> m_endChange;
 };
 
 } // namespace logbook

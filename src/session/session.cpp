@@ -34,6 +34,17 @@ QString Native(const QString& path)
 Session::Session(const QString& folder, const QString& languageCode, Driver driver)
     : m_files(folder), m_driver(driver), m_language(languageCode), m_lock(m_files)
 {
+    // An undo or a redo that rewrites both files is journaled as every such change is.
+    m_book.SetChangeJournal(
+        [this] {
+            return BeginChange(store::change::Undo,
+                               files::names::BeforeUndoStem(m_labels.logbookName),
+                               store::MakeBackupBeforeUndo(LogbookFiles()));
+        },
+        [this] {
+            Outcome ended;
+            EndChange(ended);
+        });
 }
 
 QString Session::Text(labels::Message message, const QStringList& args) const

@@ -165,6 +165,11 @@ files::Status MakeBackupBeforeReorder(const LogbookFiles& logbook)
     return MakeNamedBackup(logbook, files::names::BeforeReorderStem(logbook.logbookName));
 }
 
+files::Status MakeBackupBeforeUndo(const LogbookFiles& logbook)
+{
+    return MakeNamedBackup(logbook, files::names::BeforeUndoStem(logbook.logbookName));
+}
+
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook)
 {
     return MakeNamedBackup(logbook, files::names::BeforeRestoreStem(logbook.logbookName));

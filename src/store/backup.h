@@ -42,6 +42,10 @@ files::Status MakeBackupBeforeImport(const LogbookFiles& logbook);
 // the pair the reorder before left.
 files::Status MakeBackupBeforeReorder(const LogbookFiles& logbook);
 
+// Copies both files as BACKUP/<logbook>-before-undo.DON and .IMP, replacing
+// the pair the undo or redo before left: what the journal of an undo names.
+files::Status MakeBackupBeforeUndo(const LogbookFiles& logbook);
+
 // Copies both files as BACKUP/<logbook>-before-restore.DON and .IMP, replacing
 // the pair the restore before left. Not a dated name: never the day's copy.
 files::Status MakeBackupBeforeRestore(const LogbookFiles& logbook);

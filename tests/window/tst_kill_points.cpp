@@ -8,7 +8,8 @@
 // after it; so does every print flag, which lives in the other file and is
 // written after the entry's records. A command that changes both files of
 // many entries (a delete, a date order, an insert, an import, a restore of a
-// copy) leaves each entry with its own print flag: both before, or both after.
+// copy), and any undo or redo, leaves each entry with its own print flag:
+// both before, or both after.
 #include "files/test_seams.h"
 #include "session/session.h"
 #include "support/window_fixture.h"
@@ -50,10 +51,11 @@ enum Kind
     Kinds,
 };
 
-// Each of them writes both files of many entries as one change.
+// Each of them writes both files as one change (an undo or a redo of any of
+// the others too).
 bool ChangesBothFiles(int kind)
 {
-    return kind == Delete || kind >= DateOrder;
+    return kind == Delete || kind == Undo || kind == Redo || kind >= DateOrder;
 }
 
 // One command of the session, drawn from random; the same seed gives the same session.
