@@ -528,7 +528,7 @@ ReorderOutcome Logbook::PutInDateOrder(const std::function<files::Status()>& bac
     if (!outcome.backup.Succeeded())
         return outcome;
     constexpr qsizetype EntryBytes = store::FieldsPerEntry * store::RecordSize;
-    constexpr qsizetype FlagBytes = 2;
+    constexpr qsizetype FlagBytes = store::FlagRecordSize;
     store::FileBytes after = before;
     const store::FileBytes::Run& from = before.runs.front();
     store::FileBytes::Run& to = after.runs.front();
@@ -578,7 +578,7 @@ ReorderOutcome Logbook::InsertBlank(const std::function<files::Status()>& backup
     if (!outcome.backup.Succeeded())
         return outcome;
     constexpr qsizetype EntryBytes = store::FieldsPerEntry * store::RecordSize;
-    constexpr qsizetype FlagBytes = 2;
+    constexpr qsizetype FlagBytes = store::FlagRecordSize;
     const qsizetype count = store::EntryCapacity - from;
     store::FileBytes after = before;
     store::FileBytes::Run& run = after.runs.front();

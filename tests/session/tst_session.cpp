@@ -32,6 +32,37 @@ using M = labels::Message;
 Q_DECLARE_METATYPE(Result)
 Q_DECLARE_METATYPE(M)
 
+// The use cases and the states of useCases' table: a misspelt one does not compile.
+enum class UseCase
+{
+    Csv,
+    Xlsx,
+    Pdf,
+    Statistics,
+    Import,
+    DateOrder,
+    Arrive,
+    Refresh,
+    Delete,
+    Erase,
+    Restore,
+    Find,
+    Logo,
+    DailyCopy,
+};
+enum class State
+{
+    Open,
+    ReadOnly,
+    Full,
+    FailingDisk,
+    WriteCut,
+    TargetInBackup,
+    TargetIsTheLogbook,
+};
+Q_DECLARE_METATYPE(UseCase)
+Q_DECLARE_METATYPE(State)
+
 namespace {
 
 // An English folder whose logbook "Journal" holds entries at the positions given.
@@ -819,216 +850,195 @@ private slots:
 
     void useCases_data()
     {
-        QTest::addColumn<QString>("useCase");
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<UseCase>("useCase");
+        QTest::addColumn<State>("state");
         QTest::addColumn<bool>("done");
         QTest::addColumn<QList<M>>("told");
         QTest::addColumn<bool>("logbookChanged");
 
         const QList<M> none;
-        QTest::newRow("export csv, open") << "csv"
-                                          << "open" << true << none << false;
-        QTest::newRow("export csv, read-only") << "csv"
-                                               << "read-only" << true << none << false;
+        QTest::newRow("export csv, open") << UseCase::Csv << State::Open << true << none << false;
+        QTest::newRow("export csv, read-only")
+            << UseCase::Csv << State::ReadOnly << true << none << false;
         QTest::newRow("export csv, into BACKUP")
-            << "csv"
-            << "target in BACKUP" << false << QList<M>{M::ExportFailed} << false;
+            << UseCase::Csv << State::TargetInBackup << false << QList<M>{M::ExportFailed} << false;
         QTest::newRow("export csv, failing disk")
-            << "csv"
-            << "failing disk" << false << QList<M>{M::ExportFailed} << false;
-        QTest::newRow("export xlsx, open") << "xlsx"
-                                           << "open" << true << none << false;
+            << UseCase::Csv << State::FailingDisk << false << QList<M>{M::ExportFailed} << false;
+        QTest::newRow("export xlsx, open") << UseCase::Xlsx << State::Open << true << none << false;
         QTest::newRow("export xlsx, onto the logbook")
-            << "xlsx"
-            << "target is the logbook" << false << QList<M>{M::ExportFailed} << false;
-        QTest::newRow("pdf, open") << "pdf"
-                                   << "open" << true << none << false;
+            << UseCase::Xlsx << State::TargetIsTheLogbook << false << QList<M>{M::ExportFailed}
+            << false;
+        QTest::newRow("pdf, open") << UseCase::Pdf << State::Open << true << none << false;
         QTest::newRow("pdf, into BACKUP")
-            << "pdf"
-            << "target in BACKUP" << false << QList<M>{M::PrintRefused} << false;
+            << UseCase::Pdf << State::TargetInBackup << false << QList<M>{M::PrintRefused} << false;
         QTest::newRow("pdf, failing disk")
-            << "pdf"
-            << "failing disk" << false << QList<M>{M::LogbookUnread} << false;
-        QTest::newRow("statistics, open") << "statistics"
-                                          << "open" << true << none << false;
-        QTest::newRow("statistics, failing disk")
-            << "statistics"
-            << "failing disk" << false << QList<M>{M::LogbookUnread} << false;
-        QTest::newRow("import, open") << "import"
-                                      << "open" << true << QList<M>{M::ImportDone} << true;
+            << UseCase::Pdf << State::FailingDisk << false << QList<M>{M::LogbookUnread} << false;
+        QTest::newRow("statistics, open")
+            << UseCase::Statistics << State::Open << true << none << false;
+        QTest::newRow("statistics, failing disk") << UseCase::Statistics << State::FailingDisk
+                                                  << false << QList<M>{M::LogbookUnread} << false;
+        QTest::newRow("import, open")
+            << UseCase::Import << State::Open << true << QList<M>{M::ImportDone} << true;
         QTest::newRow("import, full: refused before anything is written")
-            << "import"
-            << "full" << false << none << false;
+            << UseCase::Import << State::Full << false << none << false;
         QTest::newRow("import, failing disk")
-            << "import"
-            << "failing disk" << false << QList<M>{M::ImportFailed} << false;
+            << UseCase::Import << State::FailingDisk << false << QList<M>{M::ImportFailed} << false;
         QTest::newRow("import, a write cut short: the copy before it named")
-            << "import"
-            << "write cut" << false << QList<M>{M::CommandLineImportStopped} << true;
-        QTest::newRow("arrive, open") << "arrive"
-                                      << "open" << true << none << false;
+            << UseCase::Import << State::WriteCut << false << QList<M>{M::CommandLineImportStopped}
+            << true;
+        QTest::newRow("arrive, open") << UseCase::Arrive << State::Open << true << none << false;
         QTest::newRow("arrive, failing disk")
-            << "arrive"
-            << "failing disk" << false << QList<M>{M::EntryUnread} << false;
-        QTest::newRow("refresh, open: the typed entry saved") << "refresh"
-                                                              << "open" << true << none << true;
-        QTest::newRow("refresh, read-only: nothing saved") << "refresh"
-                                                           << "read-only" << true << none << false;
+            << UseCase::Arrive << State::FailingDisk << false << QList<M>{M::EntryUnread} << false;
+        QTest::newRow("refresh, open: the typed entry saved")
+            << UseCase::Refresh << State::Open << true << none << true;
+        QTest::newRow("refresh, read-only: nothing saved")
+            << UseCase::Refresh << State::ReadOnly << true << none << false;
         QTest::newRow("refresh, a write cut short")
-            << "refresh"
-            << "write cut" << false << QList<M>{M::SaveFailed} << false;
+            << UseCase::Refresh << State::WriteCut << false << QList<M>{M::SaveFailed} << false;
         QTest::newRow("date order, in order already")
-            << "date order"
-            << "open" << false << QList<M>{M::DateOrderNothing} << false;
-        QTest::newRow("date order, failing disk")
-            << "date order"
-            << "failing disk" << false << QList<M>{M::DateOrderFailed} << false;
+            << UseCase::DateOrder << State::Open << false << QList<M>{M::DateOrderNothing} << false;
+        QTest::newRow("date order, failing disk") << UseCase::DateOrder << State::FailingDisk
+                                                  << false << QList<M>{M::DateOrderFailed} << false;
         QTest::newRow("delete, open: copied first, the notice said")
-            << "delete"
-            << "open" << true << QList<M>{M::EntryDeleted} << true;
+            << UseCase::Delete << State::Open << true << QList<M>{M::EntryDeleted} << true;
         QTest::newRow("delete, failing disk: nothing deleted")
-            << "delete"
-            << "failing disk" << false << QList<M>{M::EntryUnread, M::DeleteFailed} << false;
+            << UseCase::Delete << State::FailingDisk << false
+            << QList<M>{M::EntryUnread, M::DeleteFailed} << false;
         QTest::newRow("delete, a write cut short")
-            << "delete"
-            << "write cut" << false << QList<M>{M::DeleteFailed} << true;
+            << UseCase::Delete << State::WriteCut << false << QList<M>{M::DeleteFailed} << true;
         QTest::newRow("erase, open: kept for a restore, the notice said")
-            << "erase"
-            << "open" << true << QList<M>{M::EntryErased} << true;
+            << UseCase::Erase << State::Open << true << QList<M>{M::EntryErased} << true;
         QTest::newRow("erase, a write cut short: nothing erased")
-            << "erase"
-            << "write cut" << false << QList<M>{M::SaveFailed} << true;
+            << UseCase::Erase << State::WriteCut << false << QList<M>{M::SaveFailed} << true;
         QTest::newRow("restore, open: the erased entry back")
-            << "restore"
-            << "open" << true << QList<M>{M::EntryRestored} << true;
+            << UseCase::Restore << State::Open << true << QList<M>{M::EntryRestored} << true;
         QTest::newRow("restore, failing disk: nothing changes")
-            << "restore"
-            << "failing disk" << false << QList<M>{M::EntryUnread} << false;
+            << UseCase::Restore << State::FailingDisk << false << QList<M>{M::EntryUnread} << false;
         QTest::newRow("find, open: the entry that holds it shown")
-            << "find"
-            << "open" << true << none << false;
+            << UseCase::Find << State::Open << true << none << false;
         QTest::newRow("find, full: no blank entry for the blank search")
-            << "find"
-            << "full" << false << none << false;
+            << UseCase::Find << State::Full << false << none << false;
         QTest::newRow("find, failing disk: nothing read")
-            << "find"
-            << "failing disk" << false << QList<M>{M::LogbookUnread} << false;
+            << UseCase::Find << State::FailingDisk << false << QList<M>{M::LogbookUnread} << false;
         QTest::newRow("find, a write cut short: the typed entry not saved, nothing searched")
-            << "find"
-            << "write cut" << false << QList<M>{M::SaveFailed} << false;
-        QTest::newRow("logo, open: kept in the language file") << "logo"
-                                                               << "open" << true << none << false;
-        QTest::newRow("daily copy, open") << "daily copy"
-                                          << "open" << true << none << false;
-        QTest::newRow("daily copy, read-only: none made") << "daily copy"
-                                                          << "read-only" << true << none << false;
+            << UseCase::Find << State::WriteCut << false << QList<M>{M::SaveFailed} << false;
+        QTest::newRow("logo, open: kept in the language file")
+            << UseCase::Logo << State::Open << true << none << false;
+        QTest::newRow("daily copy, open")
+            << UseCase::DailyCopy << State::Open << true << none << false;
+        QTest::newRow("daily copy, read-only: none made")
+            << UseCase::DailyCopy << State::ReadOnly << true << none << false;
     }
     void useCases()
     {
-        QFETCH(QString, useCase);
-        QFETCH(QString, state);
+        QFETCH(UseCase, useCase);
+        QFETCH(State, state);
         QFETCH(bool, done);
         QFETCH(QList<M>, told);
         QFETCH(bool, logbookChanged);
         QTemporaryDir dir;
-        MakeFolder(dir.path(), state == "full" ? FullEntries() : SomeEntries());
+        MakeFolder(dir.path(), state == State::Full ? FullEntries() : SomeEntries());
         const QString logbook = dir.filePath("Journal.DON");
         const QByteArray before = test::ReadBytes(logbook);
         QVERIFY(test::WriteBytes(dir.filePath("rows.csv"), "Date;Place\n01/02/2024;Bern\n"));
         QVERIFY(QDir(dir.path()).mkdir("BACKUP"));
-        QString target = dir.filePath("out." + useCase);
-        if (state == "target in BACKUP")
-            target = dir.filePath("BACKUP/out." + useCase);
-        else if (state == "target is the logbook")
+        const QString suffix = useCase == UseCase::Xlsx  ? QStringLiteral("xlsx")
+                               : useCase == UseCase::Pdf ? QStringLiteral("pdf")
+                                                         : QStringLiteral("csv");
+        QString target = dir.filePath("out." + suffix);
+        if (state == State::TargetInBackup)
+            target = dir.filePath("BACKUP/out." + suffix);
+        else if (state == State::TargetIsTheLogbook)
             target = logbook;
 
         session::Session session(dir.path(), "E", session::Driver::Task);
         QVERIFY(session.FindLogbook().done);
-        const bool writes = useCase == "import" || useCase == "daily copy" ||
-                            useCase == "refresh" || useCase == "arrive" || useCase == "delete" ||
-                            useCase == "erase" || useCase == "restore" || useCase == "find";
+        const bool writes = useCase == UseCase::Import || useCase == UseCase::DailyCopy ||
+                            useCase == UseCase::Refresh || useCase == UseCase::Arrive ||
+                            useCase == UseCase::Delete || useCase == UseCase::Erase ||
+                            useCase == UseCase::Restore || useCase == UseCase::Find;
         QVERIFY(writes ? session.Lock().Holds() : true);
-        if (state == "read-only")
+        if (state == State::ReadOnly)
             session.Book().OpenOnlyForReading();
-        QVERIFY(writes && state != "read-only" ? session.OpenForWriting().done
-                                               : session.OpenForReading().done);
-        if (state == "failing disk")
+        QVERIFY(writes && state != State::ReadOnly ? session.OpenForWriting().done
+                                                   : session.OpenForReading().done);
+        if (state == State::FailingDisk)
             files::Seams().failRead = [](const QString&, qint64) { return true; };
-        if (state == "write cut")
+        if (state == State::WriteCut)
             files::Seams().cutWrite = [](const QString&, qint64, qint64) { return 10; };
 
         session::Outcome outcome;
-        if (useCase == "csv") {
+        if (useCase == UseCase::Csv) {
             outcome = session.ExportCsv(target);
-        } else if (useCase == "xlsx") {
+        } else if (useCase == UseCase::Xlsx) {
             outcome = session.ExportXlsx(target);
-        } else if (useCase == "pdf") {
+        } else if (useCase == UseCase::Pdf) {
             outcome = session.PrintPdf(target, {true, false});
-        } else if (useCase == "statistics") {
+        } else if (useCase == UseCase::Statistics) {
             stats::Table table;
             outcome = session.Statistics({stats::Grouping::Year, 0}, false, table);
             if (outcome.done)
                 QCOMPARE(table.entries, 2);
-        } else if (useCase == "import") {
+        } else if (useCase == UseCase::Import) {
             session::PlannedImport planned;
             outcome = session.PlanImport(dir.filePath("rows.csv"), planned);
             if (outcome.done)
                 outcome = session.RunImport(planned);
-            else if (state == "full")
+            else if (state == State::Full)
                 QVERIFY(planned.report.refused);
-        } else if (useCase == "date order") {
+        } else if (useCase == UseCase::DateOrder) {
             int moved = -1;
             QString copy;
             outcome = session.PlanDateOrder(moved, copy);
             QVERIFY(copy.endsWith("Journal-before-reorder.DON"));
             if (outcome.done)
                 outcome = session.PutInDateOrder();
-        } else if (useCase == "arrive") {
+        } else if (useCase == UseCase::Arrive) {
             outcome = session.Arrive(2);
             QCOMPARE(session.Book().CurrentEntry(), 2);
             QCOMPARE(session.Book().LoadedEntry().Field(4), done ? QString("Nice") : QString());
-        } else if (useCase == "refresh") {
+        } else if (useCase == UseCase::Refresh) {
             store::Entry typed = session.Book().LoadedEntry();
             typed.Field(2) = "8:00";
             typed.Field(3) = "9:15";
             outcome = session.Refresh(typed);
             // The totals count what the file holds.
             QCOMPARE(session.Book().Totals().total.trimmed(),
-                     state == "open" ? QString("2:00") : QString("2:15"));
-        } else if (useCase == "delete") {
+                     state == State::Open ? QString("2:00") : QString("2:15"));
+        } else if (useCase == UseCase::Delete) {
             outcome = session.DeleteDisplayed();
             // The copy comes first, read whole whatever the disk does to the logbook's reads.
             QVERIFY(QFileInfo::exists(dir.filePath("BACKUP/Journal-before-delete.DON")));
             QVERIFY(!outcome.shownStays); // copied: the delete was tried
-        } else if (useCase == "erase") {
+        } else if (useCase == UseCase::Erase) {
             store::Entry typed = session.Book().LoadedEntry();
             typed.Field(4) = "typed, not saved";
             outcome = session.EraseDisplayed(typed);
             // The boxes could not be kept: nothing erased, the window shows them still.
-            QCOMPARE(outcome.shownStays, state == "write cut");
+            QCOMPARE(outcome.shownStays, state == State::WriteCut);
             if (done) // what a restore gives back: the boxes as they were
                 QCOMPARE(session.Book().Store().ReadEntry(store::ScratchEntry).Field(4),
                          QString("typed, not saved"));
-        } else if (useCase == "restore") {
-            if (state != "failing disk") {
+        } else if (useCase == UseCase::Restore) {
+            if (state != State::FailingDisk) {
                 // An erase first, its outcome not the restore's.
                 QVERIFY(session.EraseDisplayed(session.Book().LoadedEntry()).done);
             }
             const QByteArray erased = test::ReadBytes(logbook);
             outcome = session.RestoreErased();
-            QCOMPARE(outcome.shownStays, state == "failing disk"); // the erased entry unread
+            QCOMPARE(outcome.shownStays, state == State::FailingDisk); // the erased entry unread
             if (done)
                 QVERIFY(test::ReadBytes(logbook) != erased);
-        } else if (useCase == "find") {
+        } else if (useCase == UseCase::Find) {
             using Result = logbook::SearchOutcome::Result;
             store::Entry typed = session.Book().LoadedEntry();
-            if (state == "write cut")
+            if (state == State::WriteCut)
                 typed.Field(4) = "typed";
-            const QString text = state == "full" ? QString() : QString("nice");
+            const QString text = state == State::Full ? QString() : QString("nice");
             const session::Session::Search search = session.Find(text, typed, false);
             outcome = search.outcome;
             QCOMPARE(search.result == Result::Found, done);
-            if (state == "full")
+            if (state == State::Full)
                 QCOMPARE(search.result, Result::Full);
             if (done) {
                 QCOMPARE(session.Book().CurrentEntry(), 2);
@@ -1042,31 +1052,33 @@ private slots:
                 QCOMPARE(again.elsewhereSaid->message, M::FoundEarlier);
                 QCOMPARE(session.Book().CurrentEntry(), 2);
             }
-        } else if (useCase == "logo") {
+        } else if (useCase == UseCase::Logo) {
             outcome = session.KeepLogo("LOGO.PNG");
             QCOMPARE(session.Labels().logoFile, QString("LOGO.PNG"));
             labels::LanguageSettings kept;
             QVERIFY(labels::ReadLanguageFile(dir.filePath("LANGLOGO.CFG"), kept).Succeeded());
             QCOMPARE(kept.logoFile, QString("LOGO.PNG"));
-        } else {
+        } else if (useCase == UseCase::DailyCopy) {
             outcome = session.MakeDailyCopy(QDate(2026, 12, 14));
             QCOMPARE(QFileInfo::exists(dir.filePath("BACKUP/Journal-2026-12-14.DON")),
-                     state != "read-only");
+                     state != State::ReadOnly);
+        } else {
+            QFAIL("a use case without its branch");
         }
         files::Seams() = {};
         QCOMPARE(outcome.done, done);
         QCOMPARE(Said(outcome), told);
         // A step of the history done, and only that, is said as one (a window's
         // notice, with Undo).
-        const bool step = useCase == "import" || useCase == "delete" || useCase == "erase" ||
-                          useCase == "restore";
+        const bool step = useCase == UseCase::Import || useCase == UseCase::Delete ||
+                          useCase == UseCase::Erase || useCase == UseCase::Restore;
         for (const session::Told& said : outcome.told)
             QCOMPARE(said.stepDone, done && step);
         QCOMPARE(test::ReadBytes(logbook) != before, logbookChanged);
         const bool written = QFileInfo(target).size() > 0;
-        if (useCase == "csv" || useCase == "xlsx" || useCase == "pdf")
+        if (useCase == UseCase::Csv || useCase == UseCase::Xlsx || useCase == UseCase::Pdf)
             QCOMPARE(written && target != logbook, done);
-        if (useCase == "import" && state == "write cut")
+        if (useCase == UseCase::Import && state == State::WriteCut)
             QCOMPARE(test::ReadBytes(dir.filePath("BACKUP/Journal-before-import.DON")), before);
     }
 };
