@@ -4,6 +4,7 @@
 #include "files/file_names.h"
 #include "files/folder_files.h"
 #include "labels/defaults.h"
+#include "labels/messages.h"
 #include "totals/totals.h"
 
 #include "store/backup.h"

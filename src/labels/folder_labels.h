@@ -4,7 +4,7 @@
 
 #include "files/status.h"
 #include "labels/label_files.h"
-#include "labels/messages.h"
+#include "labels/message_id.h"
 
 #include <QList>
 #include <QString>

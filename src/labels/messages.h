@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/status.h"
+#include "labels/message_id.h"
 
 #include <QCollator>
 #include <QString>
@@ -9,7 +10,7 @@
 
 namespace labels {
 
-enum class Message
+enum class Message : int
 {
     InstallFailed, // %1 what went wrong (DescribeFailure)
     WorkingFolderMissing,

@@ -1,5 +1,6 @@
 // The folder's logbooks as one history: visits, the chain, conflict copies.
 #include "session/history.h"
+#include "labels/messages.h"
 
 #include "files/file_names.h"
 #include "files/text_file.h"

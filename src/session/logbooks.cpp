@@ -1,5 +1,6 @@
 // Logbooks over the years: the next one's name, the names a logbook may have,
 // switching to another logbook of the folder and the list of them.
+#include "labels/messages.h"
 #include "session/session.h"
 
 #include "files/file_names.h"

@@ -1,4 +1,5 @@
 #include "session/session.h"
+#include "labels/messages.h"
 
 #include "csv/csv_export.h"
 #include "files/conflict_copies.h"

@@ -9,7 +9,7 @@
 #include "files/status.h"
 #include "labels/field_kinds.h"
 #include "labels/folder_labels.h"
-#include "labels/messages.h"
+#include "labels/message_id.h"
 #include "logbook/entry_table.h"
 #include "logbook/logbook.h"
 #include "logbook/summary.h"

@@ -1,4 +1,5 @@
 #include "window/command_context.h"
+#include "labels/messages.h"
 
 #include "files/file_names.h"
 #include "labels/folder_settings.h"

@@ -1,5 +1,6 @@
 // The window's commands, declared once: the table, the dispatcher that runs
 // them, the menu bar, and the enabled state of every control.
+#include "labels/messages.h"
 #include "window/main_window.h"
 
 #include "photos/picture_box.h"

@@ -1,4 +1,5 @@
 #include "window/entry_boxes.h"
+#include "labels/messages.h"
 
 #include "logbook/logbook.h"
 #include "session/session.h"

@@ -1,4 +1,5 @@
 // The displayed entry's photos: showing them, adding one, and the logo.
+#include "labels/messages.h"
 #include "window/handlers.h"
 
 #include "photos/new_photo.h"

@@ -1,5 +1,6 @@
 // Undo and redo, the notice's button, restoring one of the logbook's copies,
 // and the changes of many entries at once (date order, a blank entry inserted).
+#include "labels/messages.h"
 #include "window/handlers.h"
 
 #include "files/file_names.h"

@@ -1,4 +1,5 @@
 // Switching the language, handing the label file to a text editor, the help and about.
+#include "labels/messages.h"
 #include "window/handlers.h"
 
 #include "labels/defaults.h"

@@ -1,5 +1,6 @@
 // Logbooks over the years: starting the next one, opening another of the
 // folder; and opening another folder in a window of its own.
+#include "labels/messages.h"
 #include "window/handlers.h"
 
 #include "files/file_names.h"

@@ -1,6 +1,7 @@
 // The window's construction, the wiring of its controls, start-up, the labels
 // on the controls, the entry keys, and closing.
 #include "window/main_window.h"
+#include "labels/messages.h"
 
 #include "files/file_names.h"
 #include "files/folder_files.h"

@@ -1,4 +1,5 @@
 // Moving between entries, refreshing the displayed one, and the print check boxes.
+#include "labels/messages.h"
 #include "window/handlers.h"
 
 #include "platform/dialogs.h"

@@ -1,4 +1,5 @@
 #include "window/notice.h"
+#include "labels/messages.h"
 
 #include "window/controls.h"
 

@@ -1,4 +1,5 @@
 // Printing the selected entries, or all of them, on paper, into a PDF file or in a preview.
+#include "labels/messages.h"
 #include "window/handlers.h"
 
 #include "labels/folder_labels.h"

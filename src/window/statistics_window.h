@@ -4,7 +4,7 @@
 #pragma once
 
 #include "labels/label_files.h"
-#include "labels/messages.h"
+#include "labels/message_id.h"
 #include "stats/statistics.h"
 
 #include <QWidget>

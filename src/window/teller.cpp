@@ -1,4 +1,5 @@
 #include "window/teller.h"
+#include "labels/messages.h"
 
 #include "platform/dialogs.h"
 #include "session/session.h"

@@ -3,7 +3,7 @@
 // ended from outside.
 #pragma once
 
-#include "labels/messages.h"
+#include "labels/message_id.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,7 @@
 // The session without any window: the folder's lock, finding the logbook,
 // and each use case in each state a folder can be in (open, read-only, full,
 // a failing disk).
+#include "labels/messages.h"
 #include "logbook/entry_table.h"
 #include "session/folder_rules.h"
 #include "session/session.h"

@@ -11,6 +11,7 @@
 // copy), and any undo or redo, leaves each entry with its own print flag:
 // both before, or both after.
 #include "files/test_seams.h"
+#include "labels/messages.h"
 #include "session/session.h"
 #include "support/window_fixture.h"
 
