@@ -8,11 +8,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -41,6 +44,47 @@ QMap<QString, QString> SpokenNames(const QWidget* top)
     return names;
 }
 
+// Every one-line text shown in the window: each must fit its widget whole
+// (a fitted caption is shortened to fit, and says itself whole in its tooltip).
+QStringList TextsCut(const QWidget* top)
+{
+    QStringList cut;
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(top) || widget->objectName().startsWith("qt_"))
+            continue;
+        QString text;
+        int room = 0;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->wordWrap() || label->textFormat() == Qt::RichText ||
+                Qt::mightBeRichText(label->text()))
+                continue;
+            text = label->text();
+            room = label->contentsRect().width();
+        } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            text = check->text();
+            room =
+                check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            text = button->text();
+            room = button->width();
+        } else {
+            continue;
+        }
+        text.remove('&');
+        if (text.isEmpty() || text.contains('\n'))
+            continue;
+        const int width = QFontMetrics(widget->font()).horizontalAdvance(text);
+        if (width > room)
+            cut.append(QStringLiteral("%1 \"%2\" (%3 > %4)")
+                           .arg(widget->objectName(), text)
+                           .arg(width)
+                           .arg(room));
+    }
+    return cut;
+}
+
 void EveryNameGivenOnce(const QMap<QString, QString>& names)
 {
     QMap<QString, QString> owner;
@@ -65,6 +109,8 @@ private slots:
     void firstStartQuestionIsSpoken();
     void qtTextsFollowTheLanguage();
     void readableInADarkTheme();
+    void everyTextFitsItsPlace_data();
+    void everyTextFitsItsPlace();
 };
 
 void AccessibilityTest::everyControlHasItsOwnName_data()
@@ -254,6 +300,45 @@ void AccessibilityTest::readableInADarkTheme()
         QVERIFY2(darkestPixel(widget) < 90, name);
     }
     QApplication::setPalette(before);
+}
+
+void AccessibilityTest::everyTextFitsItsPlace_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("French") << "F";
+    QTest::newRow("English") << "E";
+}
+
+// Run at 100 % and, as tst_accessibility_150, with QT_SCALE_FACTOR=1.5. With
+// VANTORIX_SCREENSHOTS set to a folder, the windows walked are saved there.
+void AccessibilityTest::everyTextFitsItsPlace()
+{
+    QFETCH(QString, language);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    if (language == "E")
+        Trigger(f, "SwitchLanguage");
+    const QString shots = qEnvironmentVariable("VANTORIX_SCREENSHOTS");
+    const auto walk = [&](QWidget* top, const QString& name) {
+        QVERIFY(top);
+        QVERIFY(QTest::qWaitForWindowExposed(top));
+        if (!shots.isEmpty())
+            QVERIFY(top->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                         .arg(shots, name, language)
+                                         .arg(qRound(top->devicePixelRatioF() * 100))));
+        const QStringList cut = TextsCut(top);
+        QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut.join("; ")));
+    };
+    walk(f.window.get(), "window");
+    Trigger(f, "Entries");
+    QWidget* const list = f.window->findChild<QWidget*>("EntryList");
+    walk(list, "list");
+    list->close();
+    Trigger(f, "Statistics");
+    QWidget* const statistics = f.window->findChild<QWidget*>("Statistics");
+    walk(statistics, "statistics");
+    statistics->close();
 }
 
 QTEST_MAIN(AccessibilityTest)
