@@ -1270,6 +1270,14 @@ Texts TextsOf(Message message)
         return {u"&Garder les proportions des photos", u"&Keep photos' proportions"};
     case Message::MenuLargerPhoto:
         return {u"&Photo en grand", u"&Photo, larger"};
+    case Message::MenuFitForm:
+        return {u"A&juster le formulaire à la fenêtre", u"Fit the form to the &window"};
+    case Message::MenuZoomIn:
+        return {u"&Zoom avant", u"Zoom &in"};
+    case Message::MenuZoomOut:
+        return {u"Zoom a&rrière", u"Zoom &out"};
+    case Message::MenuActualSize:
+        return {u"Ta&ille réelle", u"Actual si&ze"};
     case Message::PhotoNotShown:
         return {u"%1 ne peut pas être montrée (la photo par défaut à sa place)",
                 u"%1 cannot be shown (the default photo in its place)"};

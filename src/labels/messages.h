@@ -371,6 +371,10 @@ enum class Message : int
     ImportDurationUnitUncertain, // %1 a duration of the file, %2 how it reads
     ImportDurationUnitNeeded,    // %1 a duration of the file, %2 the units with how each reads it
     MenuKeepProportions,
+    MenuFitForm,
+    MenuZoomIn,
+    MenuZoomOut,
+    MenuActualSize,
     MenuLargerPhoto,
     PhotoNotShown, // %1 the photo's name
 };

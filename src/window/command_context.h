@@ -7,6 +7,7 @@
 #include "logbook/logbook.h"
 #include "session/session.h"
 #include "window/commands.h"
+#include "window/form_zoom.h"
 
 #include <QString>
 
@@ -39,6 +40,7 @@ public:
         std::function<void()> updateControls;    // every control's enabled state
         std::function<void()> applyLabels;       // the labels the session read, on the window
         std::function<QAction*(Command)> action; // the command's action: triggered, it runs
+        std::function<void(Zoom)> zoom;          // the form's size changed by the View menu
     };
     using FolderOpener = std::function<bool(const QString& folder)>;
 

@@ -89,6 +89,10 @@ const Placement MenuItems[] = {
     {Command::Statistics, MenuOf::View},
     {Command::KeepProportions, MenuOf::View, true},
     {Command::LargerPhoto, MenuOf::View},
+    {Command::FitForm, MenuOf::View, true},
+    {Command::ZoomIn, MenuOf::View},
+    {Command::ZoomOut, MenuOf::View},
+    {Command::ActualSize, MenuOf::View},
     {Command::SwitchLanguage, MenuOf::View, true},
     {Command::Help, MenuOf::Help},
     {Command::About, MenuOf::Help, true},
@@ -150,6 +154,10 @@ const std::vector<CommandSpec>& CommandTable()
         {Command::BackToLogbook, "BackToLogbook", M::MenuBack,       {},                                    &handlers::BackToLogbook,  Yes, true,  false},
         {Command::KeepProportions, "KeepProportions", M::MenuKeepProportions, {},                            &handlers::KeepProportions, No, false, false},
         {Command::LargerPhoto, "LargerPhoto",   M::MenuLargerPhoto,  {},                                    &handlers::LargerPhoto,    No,  false, false},
+        {Command::FitForm, "FitForm",           M::MenuFitForm,      {},                                    &handlers::FitForm,        No,  false, false},
+        {Command::ZoomIn, "ZoomIn",             M::MenuZoomIn,       {K(K::ZoomIn), K(Qt::CTRL | Qt::Key_Equal)}, &handlers::ZoomIn, No,  false, false},
+        {Command::ZoomOut, "ZoomOut",           M::MenuZoomOut,      {K(K::ZoomOut)},                       &handlers::ZoomOut,        No,  false, false},
+        {Command::ActualSize, "ActualSize",     M::MenuActualSize,   {K(Qt::CTRL | Qt::Key_0)},             &handlers::ActualSize,     No,  false, false},
     };
     // clang-format on
     // One row a command, in the order of the enum.
@@ -177,7 +185,8 @@ void MainWindow::CreateCommands()
         auto* const action = new QAction(this);
         action->setObjectName(QLatin1String(CommandName(spec.command)));
         action->setShortcuts(spec.keys);
-        action->setCheckable(spec.command == Command::KeepProportions);
+        action->setCheckable(spec.command == Command::KeepProportions ||
+                             spec.command == Command::FitForm);
         // Quit ends the program from its other windows too (the list, the statistics).
         action->setShortcutContext(spec.command == Command::Quit ? Qt::ApplicationShortcut
                                                                  : Qt::WindowShortcut);

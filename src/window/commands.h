@@ -62,8 +62,14 @@ enum class Command
     // The photos whole with their proportions (a check of the View menu), and one larger.
     KeepProportions,
     LargerPhoto,
+    // The form's size: fitted to the window (a check of the View menu), or a
+    // size the user steps through.
+    FitForm,
+    ZoomIn,
+    ZoomOut,
+    ActualSize,
 };
-inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::LargerPhoto) + 1;
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::ActualSize) + 1;
 
 // The action's objectName, by which tests and the menus find it.
 const char* CommandName(Command command);

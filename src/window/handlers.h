@@ -26,6 +26,12 @@ void ChooseLogo(CommandContext& c);
 void KeepProportions(CommandContext& c);
 void LargerPhoto(CommandContext& c);
 
+// views.cpp: the form's size (remembered), fitted to the window or stepped
+void FitForm(CommandContext& c);
+void ZoomIn(CommandContext& c);
+void ZoomOut(CommandContext& c);
+void ActualSize(CommandContext& c);
+
 // erase.cpp: erase into the scratch entry, restore, delete
 void Erase(CommandContext& c);
 void Restore(CommandContext& c);

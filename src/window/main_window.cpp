@@ -14,6 +14,7 @@
 #include "window/canvas.h"
 #include "window/entry_list.h"
 #include "window/fitted_text.h"
+#include "window/form_zoom.h"
 #include "window/folders.h"
 #include "window/frame.h"
 #include "window/handlers.h"
@@ -31,7 +32,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QMenuBar>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QSettings>
 #include <QUndoStack>
 
 #include <array>
@@ -70,7 +74,8 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher,
       m_notice(m_ui, m_session.Book().History(), m_session, *this),
       m_context(*this, m_session, dialogs, launcher, m_ui, m_teller, m_notice, m_boxes, m_photos,
                 {[this] { UpdateControls(); }, [this] { ApplyLabels(); },
-                 [this](Command command) { return ActionOf(command); }})
+                 [this](Command command) { return ActionOf(command); },
+                 [this](Zoom change) { ChangeZoom(change); }})
 {
     CreateCommands();
     BuildMenuBar();
@@ -219,6 +224,16 @@ bool MainWindow::Start()
     // A label file that cannot be read has been told of; the built-in captions stand in.
     (void)m_session.ReadLabels();
     ApplyLabels();
+    // The form's size as the user left it (the designed size, at first).
+    {
+        const QSettings settings = ProgramSettings();
+        m_zoom = std::clamp(settings.value(QStringLiteral("Form/zoom"), 1.0).toDouble(),
+                            ZoomSteps[0], ZoomSteps[std::size(ZoomSteps) - 1]);
+        ActionOf(Command::FitForm)
+            ->setChecked(settings.value(QStringLiteral("Form/fitToWindow"), false).toBool());
+        if (m_zoom != 1 || ActionOf(Command::FitForm)->isChecked())
+            LayOutForm();
+    }
     show();
     handlers::EraseMode(m_context);
     m_ui.Text11->setText(QStringLiteral("/  %1").arg(store::EntryCapacity));
@@ -390,7 +405,7 @@ void MainWindow::SetCaption(QWidget* element, const QString& text)
         // The title and the logbook's name size themselves to their text, within
         // the room they have: the title up to the window's edge, the name up to the logo.
         if (label == m_ui.Label1)
-            FitText(*label, text, width() - label->x()); // the window keeps its size
+            FitText(*label, text, (m_formRight > 0 ? m_formRight : width()) - label->x());
         else if (label == m_ui.Label3)
             FitText(*label, text, m_ui.Image2->x() - label->x());
         else
@@ -484,6 +499,62 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::ChangeZoom(Zoom change)
+{
+    QSettings settings = ProgramSettings();
+    if (change == Zoom::Fit) {
+        settings.setValue(QStringLiteral("Form/fitToWindow"),
+                          ActionOf(Command::FitForm)->isChecked());
+    } else {
+        // A size the user chooses stands instead of the fitted one.
+        m_zoom = NextZoom(m_zoom, change);
+        ActionOf(Command::FitForm)->setChecked(false);
+        settings.setValue(QStringLiteral("Form/fitToWindow"), false);
+        settings.setValue(QStringLiteral("Form/zoom"), m_zoom);
+    }
+    LayOutForm();
+}
+
+void MainWindow::LayOutForm()
+{
+    QWidget& canvas = *m_ui.Form1Canvas;
+    if (m_designedForm.isEmpty()) {
+        m_designedForm = DesignedSize(canvas);
+        m_designedWindow = size();
+    }
+    const bool fit = ActionOf(Command::FitForm)->isChecked();
+    if (!fit && !isMaximized() && !isFullScreen()) {
+        // The window takes the chosen size; the menu bar keeps its own height.
+        const int bar = m_designedWindow.height() - canvas.height() > 0
+                            ? m_designedWindow.height() - canvas.height()
+                            : menuBar()->sizeHint().height();
+        resize(qRound(m_designedWindow.width() * m_zoom),
+               qRound((m_designedWindow.height() - bar) * m_zoom) + bar);
+    }
+    const qreal factor = fit ? FitFactor(m_designedForm, canvas.size()) : m_zoom;
+    const QPoint offset =
+        fit ? QPoint(std::max(0, (canvas.width() - qRound(m_designedForm.width() * factor)) / 2),
+                     std::max(0, (canvas.height() - qRound(m_designedForm.height() * factor)) / 2))
+            : QPoint();
+    if (qFuzzyCompare(factor, m_shownFactor) && offset == m_shownOffset)
+        return;
+    ScaleForm(canvas, factor, offset);
+    m_shownFactor = factor;
+    m_shownOffset = offset;
+    m_formRight = factor == 1 && offset.isNull()
+                      ? 0
+                      : offset.x() + qRound(m_designedWindow.width() * factor);
+    // The captions fitted again, in the fonts of the new size.
+    ApplyLabels();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_designedForm.isEmpty() && ActionOf(Command::FitForm)->isChecked())
+        LayOutForm();
 }
 
 void MainWindow::changeEvent(QEvent* event)

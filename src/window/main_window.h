@@ -69,6 +69,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // main_window.cpp
@@ -87,6 +88,10 @@ private:
     // The names a screen reader says for the controls, in the current language.
     void ApplyAccessibleNames();
     void SetCaption(QWidget* element, const QString& text);
+    // The form's size: a step of the View menu, then the form laid out at the
+    // size the options give (the chosen size, or fitted to the window, centred).
+    void ChangeZoom(Zoom change);
+    void LayOutForm();
 
     // commands.cpp
     void CreateCommands();
@@ -110,6 +115,13 @@ private:
     PhotoPane m_photos;
     Notice m_notice;
     CommandContext m_context;
+    // The form's size: the chosen factor; what is shown (factor, offset, right edge).
+    qreal m_zoom = 1;
+    QSize m_designedForm;
+    QSize m_designedWindow;
+    qreal m_shownFactor = 1;
+    QPoint m_shownOffset;
+    int m_formRight = 0; // 0: the window's edge
     std::vector<QAction*> m_actions; // in the order of the command table
     // The buttons and check boxes that trigger a command: their tooltips say its keys.
     std::vector<std::pair<QAbstractButton*, QAction*>> m_buttonCommands;

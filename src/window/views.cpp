@@ -12,6 +12,26 @@
 
 namespace window::handlers {
 
+void FitForm(CommandContext& c)
+{
+    c.hooks.zoom(Zoom::Fit);
+}
+
+void ZoomIn(CommandContext& c)
+{
+    c.hooks.zoom(Zoom::In);
+}
+
+void ZoomOut(CommandContext& c)
+{
+    c.hooks.zoom(Zoom::Out);
+}
+
+void ActualSize(CommandContext& c)
+{
+    c.hooks.zoom(Zoom::ActualSize);
+}
+
 void Entries(CommandContext& c)
 {
     if (!c.entryList) {

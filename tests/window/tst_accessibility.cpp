@@ -111,6 +111,8 @@ private slots:
     void readableInADarkTheme();
     void everyTextFitsItsPlace_data();
     void everyTextFitsItsPlace();
+    void formGrowsAsAWhole_data();
+    void formGrowsAsAWhole();
 };
 
 void AccessibilityTest::everyControlHasItsOwnName_data()
@@ -339,6 +341,111 @@ void AccessibilityTest::everyTextFitsItsPlace()
     QWidget* const statistics = f.window->findChild<QWidget*>("Statistics");
     walk(statistics, "statistics");
     statistics->close();
+}
+
+void AccessibilityTest::formGrowsAsAWhole_data()
+{
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<QSize>("window"); // the window's size when fitted
+    QTest::newRow("150 %, chosen") << false << QSize();
+    QTest::newRow("maximised, fitted") << true << QSize(1920, 1080);
+    QTest::newRow("fitted, smaller than the form") << true << QSize(600, 400);
+}
+
+void AccessibilityTest::formGrowsAsAWhole()
+{
+    QFETCH(bool, fit);
+    QFETCH(QSize, window);
+    const char* const names[] = {"Text1",  "Text5",   "Frame3", "Label3",   "Image1",
+                                 "Image2", "Rafrais", "ImpYN",  "HScroll1", "Total"};
+    QMap<QString, QRect> designed;
+    QMap<QString, qreal> points;
+    QMap<QString, QString> spoken;
+    {
+        WindowFixture f;
+        QVERIFY(f.Start());
+        f.window->show();
+        window::ProgramSettings().remove("Form");
+        for (const char* name : names) {
+            designed.insert(name, f.Find<QWidget>(name)->geometry());
+            points.insert(name, f.Find<QWidget>(name)->font().pointSizeF());
+        }
+        spoken = SpokenNames(f.window.get());
+        if (fit) {
+            Trigger(f, "FitForm");
+            if (window.width() > 1000)
+                f.window->showMaximized();
+            f.window->resize(window);
+        } else {
+            Trigger(f, "ZoomIn");
+            Trigger(f, "ZoomIn");
+        }
+        QWidget* const canvas = f.Find<QWidget>("Form1Canvas");
+        // The factor, from two elements far apart; the rest must follow it.
+        const auto at = [&](const char* name) { return f.Find<QWidget>(name)->pos(); };
+        const qreal factor = static_cast<qreal>(at("Image1").x() - at("Frame3").x()) /
+                             (designed["Image1"].x() - designed["Frame3"].x());
+        if (!fit)
+            QVERIFY(std::abs(factor - 1.5) < 0.01);
+        else if (window.width() < 792)
+            QVERIFY(std::abs(factor - 1) < 0.01); // never below the designed size
+        else
+            QVERIFY2(factor > 1.3, qPrintable(QString::number(factor)));
+        const QRect text1 = f.Find<QWidget>("Text1")->geometry();
+        // Every element at its place times the factor (the whole form shifted
+        // to the centre when fitted), its font in proportion.
+        const QPoint offset =
+            f.Find<QWidget>("Frame3")->pos() - designed["Frame3"].topLeft() * factor;
+        for (const char* name : names) {
+            QWidget* const widget = f.Find<QWidget>(name);
+            const QRect was = designed[name];
+            const QRect now = widget->geometry().translated(
+                widget->parentWidget() == canvas ? -offset : QPoint());
+            QVERIFY2(std::abs(now.x() - was.x() * factor) <= 2 &&
+                         std::abs(now.y() - was.y() * factor) <= 2,
+                     name);
+            if (QLatin1String(name) != "Label3") // sized to its text
+                QVERIFY2(std::abs(now.width() - was.width() * factor) <= 2 &&
+                             std::abs(now.height() - was.height() * factor) <= 2,
+                         name);
+            QVERIFY2(std::abs(widget->font().pointSizeF() - points[name] * factor) < 0.6, name);
+        }
+        if (fit && factor > 1.01) {
+            // Centred: as much room left as right, above as below.
+            QRect form;
+            for (QWidget* child :
+                 canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                form |= child->geometry();
+            QVERIFY(std::abs(form.left() - (canvas->width() - form.right() - 1)) <= 3);
+            QVERIFY(std::abs(form.top() - (canvas->height() - form.bottom() - 1)) <= 3 ||
+                    std::abs(factor - 1) < 0.01);
+        } else if (!fit) {
+            QCOMPARE(text1.width(), qRound(designed["Text1"].width() * 1.5));
+        }
+        if (const QString shots = qEnvironmentVariable("VANTORIX_SCREENSHOTS"); !shots.isEmpty())
+            QVERIFY(f.window->grab().save(
+                QStringLiteral("%1/form-%2.png").arg(shots, QTest::currentDataTag())));
+        // Names unchanged, texts whole, the logbook's name left of the logo.
+        QCOMPARE(SpokenNames(f.window.get()), spoken);
+        const QStringList cut = TextsCut(f.window.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        QVERIFY(f.Find<QWidget>("Label3")->geometry().right() < f.Find<QWidget>("Image2")->x());
+    }
+    // Remembered: the next window starts at that size; Actual size brings
+    // back the designed form exactly.
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    QCOMPARE(f.window->findChild<QAction*>("FitForm")->isChecked(), fit);
+    if (!fit)
+        QCOMPARE(f.Find<QWidget>("Text1")->width(), qRound(designed["Text1"].width() * 1.5));
+    Trigger(f, "ActualSize");
+    QVERIFY(!f.window->findChild<QAction*>("FitForm")->isChecked());
+    for (const char* name : names) {
+        if (QLatin1String(name) != "Label3")
+            QCOMPARE(f.Find<QWidget>(name)->geometry(), designed[name]);
+        QCOMPARE(f.Find<QWidget>(name)->font().pointSizeF(), points[name]);
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
