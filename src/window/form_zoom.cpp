@@ -1,7 +1,9 @@
 #include "window/form_zoom.h"
 
+#include <QCheckBox>
 #include <QFont>
 #include <QRect>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -114,6 +116,19 @@ void ScaleForm(QWidget& canvas, qreal factor, QPoint offset)
         widget->setGeometry(scaled);
         widget->setFont(
             ScaledFont(Designed(*widget, DesignedFont, widget->font()).value<QFont>(), factor));
+        // A check box's square grows too (the style's own size at the designed one).
+        if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+            const QString sheet = Designed(*widget, "styleSheet", check->styleSheet()).toString();
+            const int square =
+                Designed(*widget, "indicatorSize",
+                         check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check))
+                    .toInt();
+            check->setStyleSheet(
+                factor == 1
+                    ? sheet
+                    : sheet + QStringLiteral(" QCheckBox::indicator { width: %1px; height: %1px; }")
+                                  .arg(Scaled(square, factor)));
+        }
         for (const char* property : FontProperties) {
             const QVariant now = widget->property(property);
             if (now.isValid())
@@ -123,7 +138,8 @@ void ScaleForm(QWidget& canvas, qreal factor, QPoint offset)
         for (const char* property : SizeProperties) {
             const QVariant now = widget->property(property);
             if (now.isValid())
-                widget->setProperty(property, Scaled(Designed(*widget, property, now).toInt(), factor));
+                widget->setProperty(property,
+                                    Scaled(Designed(*widget, property, now).toInt(), factor));
         }
     }
 }
