@@ -174,6 +174,28 @@ void NavigationStep(benchmark::State& state)
 }
 BENCHMARK(NavigationStep)->Unit(benchmark::kMicrosecond);
 
+// One step of resizing a window whose form is fitted to it: the form laid out
+// at the new size (geometry, fonts, the captions fitted again) and painted.
+void ResizeFittedForm(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    platform::QtLauncher launcher;
+    const auto started = StartedWindow(dialogs, launcher, Folder().path(), state);
+    if (!started)
+        return;
+    window::MainWindow& window = *started;
+    window.show();
+    QAction* const fit = window.findChild<QAction*>(QStringLiteral("FitForm"));
+    fit->trigger();
+    int step = 0;
+    for (auto _ : state) {
+        window.resize(++step % 2 == 0 ? QSize(1188, 860) : QSize(1196, 866));
+        benchmark::DoNotOptimize(window.grab());
+    }
+    fit->trigger(); // the option off again for the benchmarks that follow
+}
+BENCHMARK(ResizeFittedForm)->Unit(benchmark::kMillisecond);
+
 void NavigationStepAfterEdit(benchmark::State& state)
 {
     MoveBackAndForth(state, true);
