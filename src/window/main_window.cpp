@@ -14,8 +14,8 @@
 #include "window/canvas.h"
 #include "window/entry_list.h"
 #include "window/fitted_text.h"
-#include "window/form_zoom.h"
 #include "window/folders.h"
+#include "window/form_zoom.h"
 #include "window/frame.h"
 #include "window/handlers.h"
 #include "window/statistics_window.h"
@@ -31,8 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSettings>
@@ -77,6 +77,8 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, platform::Launcher& launcher,
                  [this](Command command) { return ActionOf(command); },
                  [this](Zoom change) { ChangeZoom(change); }})
 {
+    // The inside of the window as the layout made it, before the menu bar.
+    m_designedWindow = size();
     CreateCommands();
     BuildMenuBar();
     ConnectControls();
@@ -231,10 +233,11 @@ bool MainWindow::Start()
                             ZoomSteps[0], ZoomSteps[std::size(ZoomSteps) - 1]);
         ActionOf(Command::FitForm)
             ->setChecked(settings.value(QStringLiteral("Form/fitToWindow"), false).toBool());
-        if (m_zoom != 1 || ActionOf(Command::FitForm)->isChecked())
-            LayOutForm();
     }
     show();
+    // Laid out once shown, when the menu bar has its height.
+    if (m_zoom != 1 || ActionOf(Command::FitForm)->isChecked())
+        LayOutForm();
     handlers::EraseMode(m_context);
     m_ui.Text11->setText(QStringLiteral("/  %1").arg(store::EntryCapacity));
     m_ui.HScroll1->setMaximum(store::EntryCapacity - 1);
@@ -520,18 +523,14 @@ void MainWindow::ChangeZoom(Zoom change)
 void MainWindow::LayOutForm()
 {
     QWidget& canvas = *m_ui.Form1Canvas;
-    if (m_designedForm.isEmpty()) {
+    if (m_designedForm.isEmpty())
         m_designedForm = DesignedSize(canvas);
-        m_designedWindow = size();
-    }
     const bool fit = ActionOf(Command::FitForm)->isChecked();
     if (!fit && !isMaximized() && !isFullScreen()) {
         // The window takes the chosen size; the menu bar keeps its own height.
-        const int bar = m_designedWindow.height() - canvas.height() > 0
-                            ? m_designedWindow.height() - canvas.height()
-                            : menuBar()->sizeHint().height();
+        const int bar = height() - canvas.height();
         resize(qRound(m_designedWindow.width() * m_zoom),
-               qRound((m_designedWindow.height() - bar) * m_zoom) + bar);
+               qRound(m_designedWindow.height() * m_zoom) + bar);
     }
     const qreal factor = fit ? FitFactor(m_designedForm, canvas.size()) : m_zoom;
     const QPoint offset =
@@ -543,9 +542,8 @@ void MainWindow::LayOutForm()
     ScaleForm(canvas, factor, offset);
     m_shownFactor = factor;
     m_shownOffset = offset;
-    m_formRight = factor == 1 && offset.isNull()
-                      ? 0
-                      : offset.x() + qRound(m_designedWindow.width() * factor);
+    m_formRight =
+        factor == 1 && offset.isNull() ? 0 : offset.x() + qRound(m_designedWindow.width() * factor);
     // The captions fitted again, in the fonts of the new size.
     ApplyLabels();
 }

@@ -118,7 +118,7 @@ private:
     // The form's size: the chosen factor; what is shown (factor, offset, right edge).
     qreal m_zoom = 1;
     QSize m_designedForm;
-    QSize m_designedWindow;
+    QSize m_designedWindow; // the form's canvas at its designed size
     qreal m_shownFactor = 1;
     QPoint m_shownOffset;
     int m_formRight = 0; // 0: the window's edge

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -363,9 +364,9 @@ void AccessibilityTest::formGrowsAsAWhole()
     QMap<QString, QString> spoken;
     {
         WindowFixture f;
+        window::ProgramSettings().remove("Form"); // whatever a failed run left
         QVERIFY(f.Start());
         f.window->show();
-        window::ProgramSettings().remove("Form");
         for (const char* name : names) {
             designed.insert(name, f.Find<QWidget>(name)->geometry());
             points.insert(name, f.Find<QWidget>(name)->font().pointSizeF());
@@ -437,8 +438,10 @@ void AccessibilityTest::formGrowsAsAWhole()
     QVERIFY(f.Start());
     f.window->show();
     QCOMPARE(f.window->findChild<QAction*>("FitForm")->isChecked(), fit);
-    if (!fit)
+    if (!fit) {
         QCOMPARE(f.Find<QWidget>("Text1")->width(), qRound(designed["Text1"].width() * 1.5));
+        QCOMPARE(f.Find<QWidget>("Form1Canvas")->size(), QSize(1188, 860)); // 792 x 573
+    }
     Trigger(f, "ActualSize");
     QVERIFY(!f.window->findChild<QAction*>("FitForm")->isChecked());
     for (const char* name : names) {
