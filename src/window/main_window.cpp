@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QUndoStack>
@@ -529,8 +530,20 @@ void MainWindow::LayOutForm()
     if (!fit && !isMaximized() && !isFullScreen()) {
         // The window takes the chosen size; the menu bar keeps its own height.
         const int bar = height() - canvas.height();
-        resize(qRound(m_designedWindow.width() * m_zoom),
-               qRound(m_designedWindow.height() * m_zoom) + bar);
+        const QSize chosen(qRound(m_designedWindow.width() * m_zoom),
+                           qRound(m_designedWindow.height() * m_zoom) + bar);
+        // Grown, it stays on its screen as far as it fits there.
+        if (const QScreen* const on = screen(); on && isVisible()) {
+            const QRect room = on->availableGeometry();
+            const QSize frame = chosen + (frameGeometry().size() - size());
+            const QPoint at = frameGeometry().topLeft();
+            const QPoint kept(
+                std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())),
+                std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+            if (kept != at)
+                move(kept);
+        }
+        resize(chosen);
     }
     const qreal factor = fit ? FitFactor(m_designedForm, canvas.size()) : m_zoom;
     const QPoint offset =
