@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -97,9 +98,18 @@ void BuildLayout(QMainWindow& window, Controls& ui, std::function<QString(QChar)
     window.setWindowTitle(QStringLiteral("Vantorix"));
     window.setFont(FontOf(QStringLiteral("MS Sans Serif"), 8));
 
-    ui.Form1Canvas = new Canvas(&window);
+    // The form scrolls in a window smaller than it, so that nothing is cut off;
+    // at its size or larger, the form fills the window as it always did.
+    auto* const scroller = new QScrollArea(&window);
+    scroller->setObjectName(QStringLiteral("FormScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus); // Tab goes through the boxes, not the scroller
+    ui.Form1Canvas = new Canvas(scroller);
     ui.Form1Canvas->setObjectName(QStringLiteral("Form1Canvas"));
-    window.setCentralWidget(ui.Form1Canvas);
+    ui.Form1Canvas->setMinimumSize(Px(11880), Px(8595));
+    scroller->setWidget(ui.Form1Canvas);
+    window.setCentralWidget(scroller);
     QWidget* const canvas = ui.Form1Canvas;
 
     const auto refuse = [&window, refusal = std::move(refusal)](QChar c) {

@@ -527,9 +527,13 @@ void MainWindow::LayOutForm()
     if (m_designedForm.isEmpty())
         m_designedForm = DesignedSize(canvas);
     const bool fit = ActionOf(Command::FitForm)->isChecked();
+    // A window smaller than the form scrolls it: the form never shrinks below its size.
+    canvas.setMinimumSize(fit ? m_designedWindow
+                              : QSize(qRound(m_designedWindow.width() * m_zoom),
+                                      qRound(m_designedWindow.height() * m_zoom)));
     if (!fit && !isMaximized() && !isFullScreen()) {
         // The window takes the chosen size; the menu bar keeps its own height.
-        const int bar = height() - canvas.height();
+        const int bar = height() - centralWidget()->height();
         const QSize chosen(qRound(m_designedWindow.width() * m_zoom),
                            qRound(m_designedWindow.height() * m_zoom) + bar);
         // Grown, it stays on its screen as far as it fits there.

@@ -14,6 +14,8 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
@@ -426,6 +428,11 @@ void AccessibilityTest::formGrowsAsAWhole()
         if (const QString shots = qEnvironmentVariable("VANTORIX_SCREENSHOTS"); !shots.isEmpty())
             QVERIFY(f.window->grab().save(
                 QStringLiteral("%1/form-%2.png").arg(shots, QTest::currentDataTag())));
+        // A window smaller than the form scrolls it, the form whole.
+        if (window.width() > 0 && window.width() < 792) {
+            QCOMPARE(canvas->size(), QSize(792, 573));
+            QVERIFY(f.Find<QScrollArea>("FormScroller")->horizontalScrollBar()->maximum() > 0);
+        }
         // Names unchanged, texts whole, the logbook's name left of the logo.
         QCOMPARE(SpokenNames(f.window.get()), spoken);
         const QStringList cut = TextsCut(f.window.get());

@@ -35,7 +35,7 @@ void CommandsTest::menuBarAboveAnUnchangedForm()
     QMenuBar* const bar = f.window->menuBar();
     // The form is 11880 x 8595 twips, 15 twips to a pixel; only the menu bar is added, above it.
     QCOMPARE(canvas->size(), QSize(792, 573));
-    QCOMPARE(canvas->y(), bar->height());
+    QCOMPARE(canvas->mapTo(f.window.get(), QPoint(0, 0)).y(), bar->height());
     QCOMPARE(f.window->height(), bar->height() + canvas->height());
     QCOMPARE(f.window->width(), canvas->width());
 }
