@@ -1,6 +1,7 @@
 // Reading and writing the program's small text files.
 #include "files/text_file.h"
 
+#include "files/file_names.h"
 #include "files/test_seams.h"
 #include "files/windows1252.h"
 
@@ -154,6 +155,19 @@ Status WriteWholeFileUnflushed(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
+
+Status ReadWholeFile(const QString& path, QByteArray& bytes)
+{
+    if (Status kind = RegularFileOrMissing(path); !kind.Succeeded())
+        return kind;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::Failure(Problem::CannotRead, path, file.errorString());
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Status::Failure(Problem::CannotRead, path, file.errorString());
+    return Status::Success();
+}
 
 Status WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush)
 {

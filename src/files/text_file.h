@@ -43,6 +43,10 @@ enum class Flush
     No,  // left to the system: for a copy that another, flushed copy already covers
 };
 
+// The bytes of a file, whole: never a FIFO or a device (a missing file
+// cannot be read).
+Status ReadWholeFile(const QString& path, QByteArray& bytes);
+
 // Replaces the file by bytes, written under a temporary name beside it and
 // renamed into place once complete: the file is whole or as it was before.
 Status WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush = Flush::Yes);

@@ -47,20 +47,6 @@ files::Status CopyWhole(const QString& from, const QString& to,
     return files::WriteWholeFile(to, bytes, flush);
 }
 
-// The bytes of a copy's file, never a FIFO or a device.
-files::Status ReadWhole(const QString& path, QByteArray& bytes)
-{
-    if (files::Status kind = files::RegularFileOrMissing(path); !kind.Succeeded())
-        return kind;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return files::Status::Failure(files::Problem::CannotRead, path, file.errorString());
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return files::Status::Failure(files::Problem::CannotRead, path, file.errorString());
-    return files::Status::Success();
-}
-
 files::Status CopyPair(const LogbookFiles& logbook, const QString& stem,
                        files::Flush flush = files::Flush::Yes)
 {
@@ -225,9 +211,9 @@ files::Status RestoreCopy(const LogbookFiles& logbook, const BackupCopy& copy, b
     // Read first: the copy chosen may be the one the restore is about to replace.
     QByteArray entries;
     QByteArray flags;
-    files::Status status = ReadWhole(copy.entryFile, entries);
+    files::Status status = files::ReadWholeFile(copy.entryFile, entries);
     if (status.Succeeded() && !copy.flagFile.isEmpty())
-        status = ReadWhole(copy.flagFile, flags);
+        status = files::ReadWholeFile(copy.flagFile, flags);
     if (!status.Succeeded())
         return status;
     status = MakeBackupBeforeRestore(logbook);

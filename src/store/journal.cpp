@@ -60,15 +60,7 @@ files::Status ReadCopy(const QString& path, QByteArray& bytes)
 {
     if (!QFileInfo(path).isFile())
         return files::Status::Failure(files::Problem::Missing, path);
-    if (files::Status kind = files::RegularFileOrMissing(path); !kind.Succeeded())
-        return kind;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return files::Status::Failure(files::Problem::CannotRead, path, file.errorString());
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return files::Status::Failure(files::Problem::CannotRead, path, file.errorString());
-    return files::Status::Success();
+    return files::ReadWholeFile(path, bytes);
 }
 
 } // namespace
