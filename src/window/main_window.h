@@ -85,6 +85,8 @@ private:
     // The labels the session read, on the window: captions, names, the logo;
     // the folder's problems told once a session.
     void ApplyLabels();
+    // The label file's captions on their elements, fitted to their room.
+    void FitCaptions();
     // The names a screen reader says for the controls, in the current language.
     void ApplyAccessibleNames();
     void SetCaption(QWidget* element, const QString& text);
@@ -121,7 +123,7 @@ private:
     QSize m_designedWindow; // the form's canvas at its designed size
     qreal m_shownFactor = 1;
     QPoint m_shownOffset;
-    int m_formRight = 0; // 0: the window's edge
+    int m_formRight = 0;             // 0: the window's edge
     std::vector<QAction*> m_actions; // in the order of the command table
     // The buttons and check boxes that trigger a command: their tooltips say its keys.
     std::vector<std::pair<QAbstractButton*, QAction*>> m_buttonCommands;
