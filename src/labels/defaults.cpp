@@ -59,10 +59,28 @@ files::Status InstallDefaults(const QString& appDir, QStringList* installed)
     return files::Status::Success();
 }
 
+namespace {
+
+QString ShippedLabelName(const QString& languageCode)
+{
+    return languageCode == QLatin1String("F") ? QStringLiteral("Vantorix_F.CFG")
+                                              : QStringLiteral("Vantorix_E.CFG");
+}
+
+} // namespace
+
+QByteArray ShippedLabelFile(const QString& languageCode)
+{
+    QFile file(":/defaults/" + ShippedLabelName(languageCode));
+    // Part of the program: reading it cannot fail.
+    [[maybe_unused]] const bool opened = file.open(QIODevice::ReadOnly);
+    Q_ASSERT(opened);
+    return file.readAll();
+}
+
 LabelSet BuiltInLabels(const QString& languageCode)
 {
-    const QString name = languageCode == QLatin1String("F") ? QStringLiteral("Vantorix_F.CFG")
-                                                            : QStringLiteral("Vantorix_E.CFG");
+    const QString name = ShippedLabelName(languageCode);
     LabelSet labels;
     // The built-in files are part of the program: reading them cannot fail.
     [[maybe_unused]] const files::Status read =

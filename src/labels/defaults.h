@@ -18,6 +18,9 @@ files::Status InstallDefaults(const QString& appDir, QStringList* installed = nu
 // The captions of the shipped label file: French for "F", English for any other letter.
 LabelSet BuiltInLabels(const QString& languageCode);
 
+// The shipped label file of a language, as its bytes (French for "F").
+QByteArray ShippedLabelFile(const QString& languageCode);
+
 // The built-in help of a language: French for "F", English for any other letter.
 QUrl HelpPage(const QString& languageCode);
 

@@ -72,7 +72,28 @@ files::Status ReadLabelBytes(const QString& path, QByteArray& bytes)
     return files::Status::Success();
 }
 
+// A label file the program may edit: its own, and reading back to its very
+// bytes, so that nothing but the values changed can change.
+files::Status ReadEditable(const QString& path, EditableText& editable)
+{
+    if (files::Status own = CheckOwnFile(path); !own.Succeeded())
+        return own;
+    QByteArray bytes;
+    if (files::Status read = ReadLabelBytes(path, bytes); !read.Succeeded())
+        return read;
+    editable = Decode(bytes);
+    if (editable.Encode(editable.text) != std::optional<QByteArray>(bytes))
+        return files::Status::Failure(files::Problem::Unencodable, path);
+    return files::Status::Success();
+}
+
 } // namespace
+
+files::Status CheckLabelFileEditable(const QString& path)
+{
+    EditableText editable;
+    return ReadEditable(path, editable);
+}
 
 files::Status ReadLanguageFile(const QString& path, LanguageSettings& settings)
 {
@@ -117,15 +138,9 @@ bool LabelFileCanStore(const QString& path, const QString& text)
 
 files::Status WriteLabelValues(const QString& path, const QList<std::pair<int, QString>>& values)
 {
-    if (files::Status own = CheckOwnFile(path); !own.Succeeded())
-        return own;
-    QByteArray bytes;
-    if (files::Status read = ReadLabelBytes(path, bytes); !read.Succeeded())
-        return read;
-    EditableText editable = Decode(bytes);
-    // Only a file that reads back to its very bytes is edited: nothing else may change.
-    if (editable.Encode(editable.text) != std::optional<QByteArray>(bytes))
-        return files::Status::Failure(files::Problem::Unencodable, path);
+    EditableText editable;
+    if (files::Status status = ReadEditable(path, editable); !status.Succeeded())
+        return status;
     QString& text = editable.text;
     // A file without line ends gets those of Windows.
     const QString lineEnd =

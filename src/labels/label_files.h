@@ -73,6 +73,8 @@ struct LabelSet
 // for byte. Lines the file lacks are added. Refused, the file untouched, when
 // the encoding cannot hold a value. The file is replaced whole.
 files::Status WriteLabelValues(const QString& path, const QList<std::pair<int, QString>>& values);
+// Whether WriteLabelValues may edit the label file at path (a missing one: yes).
+files::Status CheckLabelFileEditable(const QString& path);
 // Whether the label file's encoding can hold text (a missing file: Windows-1252).
 bool LabelFileCanStore(const QString& path, const QString& text);
 

@@ -1,11 +1,13 @@
 // The program's own messages. The captions of the window come from the label files instead.
 #include "labels/messages.h"
 
+#include "labels/label_files.h"
 #include "store/entry.h"
 
 #include <QDir>
 #include <QLocale>
 
+#include <iterator>
 #include <optional>
 
 namespace labels {
@@ -1289,6 +1291,54 @@ Texts TextsOf(Message message)
     case Message::CommandLineLogbookWithAll:
         return {u"--logbook nomme un journal : il ne va pas avec --all-logbooks",
                 u"--logbook names one logbook: it does not go with --all-logbooks"};
+    case Message::MenuCaptions:
+        return {u"&Libellés…", u"Cap&tions…"};
+    case Message::CaptionsTitle:
+        return {u"Libellés", u"Captions"};
+    case Message::CaptionsExplanation:
+        return {u"Chaque ligne des fichiers de libellés, en français et en anglais. Seul le "
+                u"libellé change à l'enregistrement : le commentaire après « ; », "
+                u"l'alignement et les fins de ligne restent tels qu'ils sont.",
+                u"Every line of the label files, in French and in English. Saving changes only "
+                u"the captions: the comment after \";\", the padding and the line ends stay as "
+                u"they are."};
+    case Message::CaptionsLine:
+        return {u"Ligne", u"Line"};
+    case Message::CaptionsElement:
+        return {u"Élément", u"Element"};
+    case Message::CaptionsWhat:
+        return {u"Ce qu'elle libelle", u"What it labels"};
+    case Message::CaptionsFrench:
+        return {u"Français", u"French"};
+    case Message::CaptionsEnglish:
+        return {u"Anglais", u"English"};
+    case Message::CaptionsMissing:
+        return {u"%1 n'existe pas : il sera créé si vous remplissez sa colonne.",
+                u"%1 does not exist: it will be made if you fill in its column."};
+    case Message::CaptionsCannotEdit:
+        return {u"%1 ne peut pas être modifié ici : %2.", u"%1 cannot be changed here: %2."};
+    case Message::CaptionsByCommands:
+        return {u"Changé seulement par Fichier > Nouveau journal et Ouvrir un journal.",
+                u"Changed only by File > New logbook and Open logbook."};
+    case Message::CaptionsSemicolon:
+        return {u"Un libellé ne peut pas contenir « ; » : ce caractère commence le commentaire "
+                u"de la ligne.",
+                u"A caption cannot hold \";\": it starts the line's comment."};
+    case Message::CaptionsUnencodable:
+        return {u"Le caractère « %1 » ne peut pas être enregistré dans %2.",
+                u"The character \"%1\" cannot be stored in %2."};
+    case Message::CaptionsNotSaved:
+        return {u"Les libellés n'ont pas été enregistrés : %1. Vos modifications sont encore "
+                u"dans le tableau.",
+                u"The captions were not saved: %1. Your changes are still in the table."};
+    case Message::CaptionsChangedOutside:
+        return {u"%1 a été modifié par un autre programme depuis : rien n'a été annulé ni "
+                u"rétabli.",
+                u"%1 was changed by another program since: nothing was undone or redone."};
+    case Message::CaptionsSave:
+        return {u"&Enregistrer", u"&Save"};
+    case Message::CaptionsSaved:
+        return {u"Libellés enregistrés dans %1.", u"Captions saved in %1."};
     case Message::JournalReadAsIs:
         return {u"%1 de ce journal ne s'est pas terminée (%2) : ses fichiers sont lus tels "
                 u"qu'ils sont, peut-être à moitié modifiés, jusqu'à ce que le programme ouvre "
@@ -1433,6 +1483,59 @@ QString MessageText(Message message, const QString& languageCode, const QStringL
     default:
         return text.arg(args[0], args[1], args[2], args[3]);
     }
+}
+
+QString CaptionLinePlace(int line, const QString& languageCode)
+{
+    static const Texts places[] = {
+        {u"Nom du journal et de son fichier .DON, à côté du logo",
+         u"Name of the logbook and of its .DON file, beside the logo"},
+        {u"Total reporté des journaux précédents, ajouté au total général",
+         u"Total carried from earlier logbooks, added into the grand total"},
+        {u"Titre, en haut", u"Title, at the top"},
+        {u"Cadre du premier champ (la date), en haut à gauche",
+         u"Frame of the first field (the date), top left"},
+        {u"Cadre de l'heure de début, sous le premier champ",
+         u"Frame of the start time, below the first field"},
+        {u"Cadre de l'heure de fin, à droite du début",
+         u"Frame of the end time, right of the start"},
+        {u"Cadre du lieu (champ 4), sous le début",
+         u"Frame of the place (field 4), below the start"},
+        {u"Cadre de la durée calculée, à droite du lieu",
+         u"Frame of the computed duration, right of the place"},
+        {u"Cadre des sept lignes de notes, au milieu à gauche",
+         u"Frame of the seven note lines, middle left"},
+        {u"Cadre des remarques (champ 12), sur toute la largeur",
+         u"Frame of the remarks (field 12), across the window"},
+        {u"Cadre de la liste des photos, en bas à gauche", u"Frame of the photo list, lower left"},
+        {u"Cadre des participants (champ 14), en bas au milieu",
+         u"Frame of the participants (field 14), lower middle"},
+        {u"Cadre du nom de la photo montrée, en bas à droite",
+         u"Frame of the name of the photo shown, lower right"},
+        {u"Bouton en bas à gauche, quand la case à sa gauche est cochée (effacer)",
+         u"Button at the bottom left, while the box left of it is ticked (erase)"},
+        {u"Le même bouton, quand la case n'est pas cochée (supprimer)",
+         u"The same button, while the box is not ticked (delete)"},
+        {u"Cadre du numéro de page, en bas à gauche", u"Frame of the entry number, bottom left"},
+        {u"Cadre du total des durées, en bas", u"Frame of the total of the durations, bottom"},
+        {u"Cadre du total général, en bas au milieu", u"Frame of the grand total, bottom middle"},
+        {u"Bouton Calculer, en bas au milieu", u"Calculate button, bottom middle"},
+        {u"Case des photos qui suivent, en bas au milieu",
+         u"Box of the photos that follow, bottom middle"},
+        {u"Bouton Imprimer, en bas à droite", u"Print button, bottom right"},
+        {u"Bouton Restaurer, en bas à gauche", u"Restore button, bottom left"},
+        {u"Bouton Rechercher, en bas à gauche", u"Search button, bottom left"},
+        {u"Case « imprimer cette page », en bas", u"Box \"print this entry\", bottom"},
+        {u"Case « tout imprimer », en bas", u"Box \"print all\", bottom"},
+        {u"Bouton d'aide, en bas à droite", u"Help button, bottom right"},
+        {u"Bouton de la langue, en bas à droite", u"Language button, bottom right"},
+        {u"Bouton Configuration (ce fichier dans un éditeur), en bas à droite",
+         u"Settings button (this file in an editor), bottom right"},
+    };
+    static_assert(std::size(places) == LabelLineCount);
+    if (line < 1 || line > LabelLineCount)
+        return {};
+    return Choose(places[line - 1], languageCode);
 }
 
 bool IsNotice(Message message)

@@ -377,7 +377,29 @@ enum class Message : int
     MenuActualSize,
     MenuLargerPhoto,
     PhotoNotShown, // %1 the photo's name
+    // Edit > Captions…: the label files' lines in a table.
+    MenuCaptions,
+    CaptionsTitle,
+    CaptionsExplanation,
+    CaptionsLine,
+    CaptionsElement,
+    CaptionsWhat,
+    CaptionsFrench,
+    CaptionsEnglish,
+    CaptionsMissing,        // %1 the label file
+    CaptionsCannotEdit,     // %1 the label file, %2 what went wrong
+    CaptionsByCommands,     // the logbook's name and carried total
+    CaptionsSemicolon,      // a ";" typed
+    CaptionsUnencodable,    // %1 the character, %2 the label file
+    CaptionsNotSaved,       // %1 what went wrong
+    CaptionsChangedOutside, // %1 the label files
+    CaptionsSave,
+    CaptionsSaved, // %1 the label files written
 };
+
+// What line (1 to 28) of a label file labels: the element and where it is in
+// the window, in the language of languageCode.
+QString CaptionLinePlace(int line, const QString& languageCode);
 
 // Whether a message only informs (a photo name, a renamed copy, a label file
 // that stands in): within one command, a failure is never replaced by a notice.

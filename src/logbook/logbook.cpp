@@ -1,11 +1,14 @@
 // The open logbook and the rules of the commands on its entries.
 #include "logbook/logbook.h"
 
+#include "files/text_file.h"
 #include "files/windows1252.h"
 #include "totals/date_text.h"
 #include "totals/totals.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -69,6 +72,51 @@ private:
     Logbook& m_book;
     bool m_pushed = false;
 };
+
+// A step over text files: the versions it puts back swap with those it left.
+class Logbook::FileStep : public QUndoCommand
+{
+public:
+    FileStep(Logbook& book, std::vector<FileVersions> files, std::function<void()> applied)
+        : files(std::move(files)), applied(std::move(applied)), m_book(book)
+    {
+    }
+    void undo() override { m_book.ApplyFileStep(*this); }
+    void redo() override
+    {
+        if (std::exchange(m_pushed, true))
+            m_book.ApplyFileStep(*this);
+    }
+
+    std::vector<FileVersions> files; // before: what undo writes; after: what it checks
+    std::function<void()> applied;
+
+private:
+    Logbook& m_book;
+    bool m_pushed = false;
+};
+
+namespace {
+
+std::optional<QByteArray> FileNow(const QString& path, files::Status& status)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    QByteArray bytes;
+    status = files::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+files::Status PutVersion(const QString& path, const std::optional<QByteArray>& bytes)
+{
+    if (bytes)
+        return files::WriteWholeFile(path, *bytes);
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return files::Status::Failure(files::Problem::CannotWrite, path);
+    return files::Status::Success();
+}
+
+} // namespace
 
 Logbook::Logbook(QObject* parent) : QObject(parent)
 {
@@ -223,6 +271,49 @@ void Logbook::ApplyStep(Step& step)
     }
     ComputeTotals();
     emit entriesChanged(first, std::max(first, last));
+}
+
+void Logbook::RecordFileStep(std::vector<FileVersions> files, std::function<void()> applied)
+{
+    m_history.push(new FileStep(*this, std::move(files), std::move(applied)));
+}
+
+void Logbook::ApplyFileStep(FileStep& step)
+{
+    if (!m_stepsWrite)
+        return;
+    TravelOutcome& outcome = m_travel;
+    outcome = {};
+    outcome.textFiles = true;
+    std::vector<std::optional<QByteArray>> now;
+    for (const FileVersions& file : step.files) {
+        now.push_back(FileNow(file.path, outcome.status));
+        if (!outcome.status.Succeeded())
+            return;
+        if (now.back() != file.after) {
+            // Another program (or the user's editor) changed the file since.
+            outcome.changedOutside = true;
+            outcome.changedFile = file.path;
+            if (!m_travelling)
+                QTimer::singleShot(0, this, [this] { m_history.clear(); });
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < step.files.size(); ++i) {
+        outcome.status = PutVersion(step.files[i].path, step.files[i].before);
+        if (!outcome.status.Succeeded()) {
+            // The files written already are taken back: all stay as they were.
+            for (std::size_t j = 0; j <= i; ++j)
+                (void)PutVersion(step.files[j].path, now[j]);
+            return;
+        }
+    }
+    for (FileVersions& file : step.files)
+        std::swap(file.before, file.after);
+    outcome.done = true;
+    outcome.position = m_current;
+    if (step.applied)
+        step.applied();
 }
 
 bool Logbook::IsReadOnly() const

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUndoStack>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace logbook {
 
@@ -65,6 +67,16 @@ struct TravelOutcome
     int position = -1;           // the entry it concerned, now shown
     files::Status status = files::Status::Success(); // the files' read or write
     files::Status shown = files::Status::Success();  // the read of the entry shown afterwards
+    bool textFiles = false; // the step rewrote text files beside the logbook (RecordFileStep)
+    QString changedFile;    // with changedOutside, the text file another program changed
+};
+
+// A text file beside the logbook as a step found and left it (nullopt: no such file).
+struct FileVersions
+{
+    QString path;
+    std::optional<QByteArray> before;
+    std::optional<QByteArray> after;
 };
 
 struct ImportOutcome
@@ -257,6 +269,12 @@ public:
         m_endChange = std::move(end);
     }
     const QUndoStack& History() const { return m_history; }
+    // A change made to text files beside the logbook (the label files) becomes
+    // one step of the same history, already written: undo puts back each
+    // file's bytes as they were (a file that did not exist is removed), redo
+    // those it left; before either, the files must still hold what the step
+    // left, or nothing is written (changedOutside). applied runs after each.
+    void RecordFileStep(std::vector<FileVersions> files, std::function<void()> applied);
 
 signals:
     // The window fills its boxes with entry (the displayed entry, or what a
@@ -294,10 +312,12 @@ private:
         return {first, count, records, {}, {}};
     }
     class Step;
+    class FileStep;
     TravelOutcome Travel(bool back);
     // Undoes or redoes a step (they are the same swap of bytes), once the
     // files are checked to hold what it left; the outcome goes to m_travel.
     void ApplyStep(Step& step);
+    void ApplyFileStep(FileStep& step);
     SaveOutcome Write(int p, const store::Entry& entry);
     SearchOutcome Land(int found, SearchOutcome outcome);
 

@@ -123,7 +123,11 @@ void CommandContext::Travel(bool back)
     if (!outcome.shown.Succeeded())
         TellUnread(book.CurrentEntry(), outcome.shown);
     photos.ShowEntryPhoto();
-    if (outcome.changedOutside) {
+    if (outcome.textFiles && outcome.done)
+        hooks.applyLabels();
+    if (outcome.changedOutside && outcome.textFiles) {
+        Tell(M::CaptionsChangedOutside, {QDir::toNativeSeparators(outcome.changedFile)});
+    } else if (outcome.changedOutside) {
         const QString folder = session.Files().Folder() + files::names::BackupFolder;
         Tell(M::ChangedOutside,
              {QDir::toNativeSeparators(folder),

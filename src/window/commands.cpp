@@ -85,6 +85,7 @@ const Placement MenuItems[] = {
     {Command::DateOrder, MenuOf::Edit},
     {Command::InsertBlank, MenuOf::Edit},
     {Command::Fields, MenuOf::Edit, true},
+    {Command::Captions, MenuOf::Edit},
     {Command::Entries, MenuOf::View},
     {Command::Statistics, MenuOf::View},
     {Command::KeepProportions, MenuOf::View, true},
@@ -158,6 +159,7 @@ const std::vector<CommandSpec>& CommandTable()
         {Command::ZoomIn, "ZoomIn",             M::MenuZoomIn,       {K(K::ZoomIn), K(Qt::CTRL | Qt::Key_Equal)}, &handlers::ZoomIn, No,  false, false},
         {Command::ZoomOut, "ZoomOut",           M::MenuZoomOut,      {K(K::ZoomOut)},                       &handlers::ZoomOut,        No,  false, false},
         {Command::ActualSize, "ActualSize",     M::MenuActualSize,   {K(Qt::CTRL | Qt::Key_0)},             &handlers::ActualSize,     No,  false, false},
+        {Command::Captions, "Captions",         M::MenuCaptions,     {},                                    &handlers::Captions,       Yes, true,  false},
     };
     // clang-format on
     // One row a command, in the order of the enum.

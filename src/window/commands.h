@@ -68,8 +68,10 @@ enum class Command
     ZoomIn,
     ZoomOut,
     ActualSize,
+    // Edit > Captions…: the label files' lines in a table.
+    Captions,
 };
-inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::ActualSize) + 1;
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::Captions) + 1;
 
 // The action's objectName, by which tests and the menus find it.
 const char* CommandName(Command command);

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -18,6 +20,7 @@ class QMainWindow;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class QWidget;
 
 namespace photos {
 class PictureBox;
@@ -62,6 +65,11 @@ struct Controls
     QLabel* NoticeText = nullptr;
     QPushButton* NoticeUndo = nullptr;
 };
+
+// The element each label line captions (line, element): lines 1 (Label3,
+// the logbook's name) to 28; line 2 (the carried total) and lines 14 and 15
+// (Efface's two captions, by the erase box) are working values and not here.
+std::vector<std::pair<int, QWidget*>> CaptionedElements(const Controls& ui);
 
 // Makes the controls on the window, at their places, in their colours and
 // fonts. refusal: what a box says of a character the logbook's files cannot hold.

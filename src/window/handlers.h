@@ -73,6 +73,8 @@ void Fields(CommandContext& c);
 void SwitchLanguage(CommandContext& c);
 void EditLabels(CommandContext& c);
 void Settings(CommandContext& c);
+// Edit > Captions…: the label files' captions changed in a table, one step of the history.
+void Captions(CommandContext& c);
 // The user is done with the label file: the labels are read again.
 void FinishLabelEdit(CommandContext& c);
 void Help(CommandContext& c);

@@ -1,10 +1,12 @@
-// Switching the language, handing the label file to a text editor, the help and about.
+// Switching the language, the captions table, handing the label file to a text
+// editor, the help and about.
 #include "labels/messages.h"
 #include "window/handlers.h"
 
 #include "labels/defaults.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
+#include "window/captions_dialog.h"
 #include "window/command_context.h"
 #include "window/controls.h"
 #include "window/photo_pane.h"
@@ -12,7 +14,9 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 
 namespace window::handlers {
 namespace {
@@ -128,6 +132,24 @@ void EditLabels(CommandContext& c)
 void Settings(CommandContext& c)
 {
     StartLabelEdit(c, true);
+}
+
+void Captions(CommandContext& c)
+{
+    std::array<QString, labels::LabelLineCount> elements;
+    for (const auto& [line, element] : CaptionedElements(c.ui))
+        elements[static_cast<std::size_t>(line - 1)] = element->objectName();
+    // The working values: the carried total goes into the grand total; the
+    // erase and delete captions are the one button's.
+    elements[labels::CarriedTotalLine - 1] = c.ui.Text14->objectName();
+    elements[labels::EraseCaptionLine - 1] = c.ui.Efface->objectName();
+    elements[labels::DeleteCaptionLine - 1] = c.ui.Efface->objectName();
+    CaptionsDialog dialog(c.session, elements, &c.window);
+    (void)c.dialogs.Run(dialog);
+    if (c.Ended() || !dialog.Saved())
+        return;
+    c.hooks.applyLabels();
+    (void)c.Tell(*dialog.Saved());
 }
 
 void FinishLabelEdit(CommandContext& c)

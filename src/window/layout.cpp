@@ -92,6 +92,17 @@ void PaintButton(QPushButton* button, const QColor& colour)
 
 } // namespace
 
+std::vector<std::pair<int, QWidget*>> CaptionedElements(const Controls& ui)
+{
+    return {{1, ui.Label3},   {3, ui.Label1},  {4, ui.Frame3},    {5, ui.Frame4},
+            {6, ui.Frame11},  {7, ui.Frame5},  {8, ui.Frame12},   {9, ui.Frame2},
+            {10, ui.Frame10}, {11, ui.Frame8}, {12, ui.Frame7},   {13, ui.Frame15},
+            {16, ui.Frame1},  {17, ui.Frame9}, {18, ui.Frame14},  {19, ui.Rafrais},
+            {20, ui.Check1},  {21, ui.Impr},   {22, ui.Restore},  {23, ui.Rech},
+            {24, ui.ImpYN},   {25, ui.ImpT},   {26, ui.Command1}, {27, ui.Command2},
+            {28, ui.Command3}};
+}
+
 void BuildLayout(QMainWindow& window, Controls& ui, std::function<QString(QChar)> refusal)
 {
     window.setObjectName(QStringLiteral("Form1"));

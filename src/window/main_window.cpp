@@ -356,17 +356,10 @@ void MainWindow::FitCaptions()
     const labels::FolderLabels& folder = m_session.Labels();
     const labels::LabelSet& values = folder.values;
     SetCaption(m_ui.Label3, folder.logbookName);
-    // The element whose caption each label line sets; lines 1, 2, 14 and 15
-    // hold working values instead.
-    const std::pair<int, QWidget*> captions[] = {
-        {3, m_ui.Label1},  {4, m_ui.Frame3},    {5, m_ui.Frame4},    {6, m_ui.Frame11},
-        {7, m_ui.Frame5},  {8, m_ui.Frame12},   {9, m_ui.Frame2},    {10, m_ui.Frame10},
-        {11, m_ui.Frame8}, {12, m_ui.Frame7},   {13, m_ui.Frame15},  {16, m_ui.Frame1},
-        {17, m_ui.Frame9}, {18, m_ui.Frame14},  {19, m_ui.Rafrais},  {20, m_ui.Check1},
-        {21, m_ui.Impr},   {22, m_ui.Restore},  {23, m_ui.Rech},     {24, m_ui.ImpYN},
-        {25, m_ui.ImpT},   {26, m_ui.Command1}, {27, m_ui.Command2}, {28, m_ui.Command3}};
-    for (const auto& [line, element] : captions)
-        SetCaption(element, values.Line(line));
+    for (const auto& [line, element] : CaptionedElements(m_ui)) {
+        if (line != labels::LogbookNameLine)
+            SetCaption(element, values.Line(line));
+    }
 }
 
 void MainWindow::ApplyAccessibleNames()

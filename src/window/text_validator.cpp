@@ -6,7 +6,13 @@
 namespace window {
 
 TextValidator::TextValidator(std::function<void(QChar)> refused, QObject* parent)
-    : QValidator(parent), m_refused(std::move(refused))
+    : TextValidator(std::move(refused), &files::IsWindows1252, parent)
+{
+}
+
+TextValidator::TextValidator(std::function<void(QChar)> refused, std::function<bool(QChar)> holds,
+                             QObject* parent)
+    : QValidator(parent), m_refused(std::move(refused)), m_holds(std::move(holds))
 {
 }
 
@@ -20,7 +26,7 @@ QValidator::State TextValidator::validate(QString& input, int&) const
             c = QLatin1Char(' ');
     }
     for (const QChar c : input) {
-        if (!files::IsWindows1252(c)) {
+        if (!m_holds(c)) {
             if (m_refused)
                 m_refused(c);
             return Invalid;
