@@ -4,6 +4,7 @@
 //                                        above the started window, each way in a fresh process
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "csv/dive_log.h"
 #include "files/folder_files.h"
 #include "files/test_seams.h"
 #include "full_logbook.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -876,6 +879,72 @@ void Import400Rows(benchmark::State& state)
     }
 }
 BENCHMARK(Import400Rows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A UDDF file of 400 dives with 1,000 samples each (about 15 MB): planned
+// into a blank logbook (/0: read as a dive log, then the plan), beside its
+// floor, the same file read token by token by Qt's stream reader alone (/1).
+const QByteArray& LargeUddf()
+{
+    static const QByteArray bytes = [] {
+        QByteArray uddf = "<?xml version='1.0'?><uddf version='3.2.0'><diver>"
+                          "<buddy id='b'><personal><firstname>Anna</firstname></personal></buddy>"
+                          "</diver><divesite><site id='s'><name>Blue Hole</name></site></divesite>"
+                          "<profiledata><repetitiongroup id='g'>";
+        for (int dive = 0; dive < 400; ++dive) {
+            uddf += "<dive id='d" + QByteArray::number(dive) +
+                    "'><informationbeforedive><link ref='s'/><link ref='b'/><datetime>2024-" +
+                    QByteArray::number(1 + dive % 12).rightJustified(2, '0') + "-" +
+                    QByteArray::number(1 + dive % 28).rightJustified(2, '0') + "T" +
+                    QByteArray::number(8 + dive % 10).rightJustified(2, '0') +
+                    ":00:00</datetime><divenumber>" + QByteArray::number(dive + 1) +
+                    "</divenumber></informationbeforedive><samples>";
+            for (int t = 0; t < 1000; ++t)
+                uddf += "<waypoint><depth>" + QByteArray::number(t % 300 / 10.0) +
+                        "</depth><divetime>" + QByteArray::number(t * 3) + "</divetime></waypoint>";
+            uddf += "</samples><informationafterdive><greatestdepth>29.9</greatestdepth>"
+                    "<diveduration>3000</diveduration><lowesttemperature>291.15"
+                    "</lowesttemperature><notes><para>Dive " +
+                    QByteArray::number(dive + 1) +
+                    " along the reef.</para></notes></informationafterdive></dive>";
+        }
+        return uddf + "</repetitiongroup></profiledata></uddf>";
+    }();
+    return bytes;
+}
+
+void PlanLargeUddf(benchmark::State& state)
+{
+    const QByteArray& bytes = LargeUddf();
+    csv::ImportTarget target;
+    target.blank.assign(store::EntryCapacity, true);
+    target.dateForm = QStringLiteral("dd/MM/yyyy");
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        if (state.range(0) == 1) {
+            QXmlStreamReader xml(&buffer);
+            qint64 tokens = 0;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                ++tokens;
+            }
+            benchmark::DoNotOptimize(tokens);
+            continue;
+        }
+        const csv::DiveLog log = csv::ReadDiveLog(buffer, QStringLiteral("E"));
+        csv::ImportChoices choices;
+        choices.roles = log.roles;
+        choices.fromDiveLog = true;
+        choices.dateOrder = csv::DateOrder::YearFirst;
+        const csv::ImportPlan plan = csv::PlanImport(log.rows, target, choices);
+        if (plan.placed.size() != 400)
+            state.SkipWithError("the dives were not planned");
+        benchmark::DoNotOptimize(plan);
+    }
+    state.counters["MB"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(PlanLargeUddf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What the user waits for between choosing a 400-row file and seeing the
 // import dialog: the file read and planned with what the folder holds (a

@@ -81,6 +81,7 @@ Arguments ParseArguments(const QStringList& arguments)
                                         QStringLiteral("FILE"));
     const QCommandLineOption importCsv(QStringLiteral("import-csv"), QString(),
                                        QStringLiteral("FILE"));
+    const QCommandLineOption importAny(QStringLiteral("import"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption statistics(QStringLiteral("statistics"));
     const QCommandLineOption by(QStringLiteral("by"), QString(), QStringLiteral("GROUP"));
     const QCommandLineOption allLogbooks(QStringLiteral("all-logbooks"));
@@ -106,6 +107,7 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(printPdf);
     parser.addOption(exportXlsx);
     parser.addOption(importCsv);
+    parser.addOption(importAny);
     parser.addOption(statistics);
     parser.addOption(by);
     parser.addOption(allLogbooks);
@@ -139,8 +141,8 @@ Arguments ParseArguments(const QStringList& arguments)
             result.what = QStringLiteral("--") + name;
             for (const char* option :
                  {"export-csv FILE", "print-pdf FILE", "export-xlsx FILE", "import-csv FILE",
-                  "by GROUP", "search TEXT", "value N", "columns LIST", "leave-out LIST",
-                  "date-order ORDER", "duration-unit UNIT", "keep-duration WHICH",
+                  "import FILE", "by GROUP", "search TEXT", "value N", "columns LIST",
+                  "leave-out LIST", "date-order ORDER", "duration-unit UNIT", "keep-duration WHICH",
                   "logbook NAME"}) {
                 const QString text = QLatin1String(option);
                 if (text.section(QLatin1Char(' '), 0, 0) == name)
@@ -174,6 +176,10 @@ Arguments ParseArguments(const QStringList& arguments)
     result.printTotals = parser.isSet(printTotals);
     fileOption(exportXlsx, result.exportXlsx, result.xlsxTarget);
     fileOption(importCsv, result.importCsv, result.importSource);
+    if (parser.isSet(importAny)) {
+        fileOption(importAny, result.importAny, result.importSource);
+        result.importCsv = true;
+    }
     result.statistics = parser.isSet(statistics);
     result.allLogbooks = parser.isSet(allLogbooks);
     result.list = parser.isSet(list);
@@ -183,7 +189,7 @@ Arguments ParseArguments(const QStringList& arguments)
     // One task at a time, each option with its own task.
     QStringList tasks;
     for (const QCommandLineOption* task : {&exportCsv, &exportXlsx, &printPdf, &statistics,
-                                           &importCsv, &list, &search, &conflicts}) {
+                                           &importCsv, &importAny, &list, &search, &conflicts}) {
         if (parser.isSet(*task))
             tasks.append(QStringLiteral("--") + task->names().constFirst());
     }
@@ -204,7 +210,8 @@ Arguments ParseArguments(const QStringList& arguments)
         if (tasks.isEmpty() || result.conflicts) {
             result.mistake = Arguments::Mistake::WithoutTask;
             result.what = QStringLiteral("--logbook (--export-csv, --export-xlsx, --print-pdf, "
-                                         "--statistics, --list, --search, --import-csv)");
+                                         "--statistics, --list, --search, --import, "
+                                         "--import-csv)");
             return result;
         }
     }
@@ -221,7 +228,10 @@ Arguments ParseArguments(const QStringList& arguments)
           std::pair{&columns, &importCsv}, std::pair{&leaveOut, &importCsv},
           std::pair{&dateOrder, &importCsv}, std::pair{&durationUnit, &importCsv},
           std::pair{&keepDuration, &importCsv}}) {
-        if (parser.isSet(*option) && !parser.isSet(*task) && !result.help && !result.version) {
+        // The import's options go with either import.
+        const bool withTask =
+            parser.isSet(*task) || (task == &importCsv && parser.isSet(importAny));
+        if (parser.isSet(*option) && !withTask && !result.help && !result.version) {
             result.mistake = Arguments::Mistake::WithoutTask;
             result.what = QStringLiteral("--%1 (--%2)")
                               .arg(option->names().constFirst(), task->names().constFirst());
@@ -229,7 +239,7 @@ Arguments ParseArguments(const QStringList& arguments)
         }
     }
     // Only the CSV export writes to standard output; "-" is no file name for the others.
-    for (const QCommandLineOption* task : {&exportXlsx, &printPdf, &importCsv}) {
+    for (const QCommandLineOption* task : {&exportXlsx, &printPdf, &importCsv, &importAny}) {
         if (parser.isSet(*task) && parser.value(*task) == QLatin1String("-") && !result.help &&
             !result.version) {
             result.mistake = Arguments::Mistake::NotToStandardOutput;

@@ -203,8 +203,15 @@ QStringList ChooseImport(const session::Session& session, const Arguments& parse
     using M = labels::Message;
     QStringList problems;
     const QStringList& header = planned.plan.fileHeader;
-    std::vector<int> roles = csv::ProposeRoles(header, planned.target.headers);
+    // A dive log proposes its own columns' places, leaving out what finds none.
+    std::vector<int> roles = planned.diveLog && planned.choices.roles
+                                 ? *planned.choices.roles
+                                 : csv::ProposeRoles(header, planned.target.headers);
     std::vector<bool> leftOut(roles.size(), false);
+    if (planned.diveLog) {
+        for (std::size_t c = 0; c < roles.size(); ++c)
+            leftOut[c] = roles[c] == csv::LeftOut;
+    }
     const auto column = [&](const QString& name) {
         const int found = csv::FindColumn(header, name);
         if (found < 0)
@@ -305,7 +312,7 @@ int ImportCsv(session::Session& session, const Arguments& parsed)
                                    M::CommandLineImportReadOnly,
                                    {QDir::toNativeSeparators(session.Files().Folder())}));
     session::PlannedImport planned;
-    if (const session::Outcome read = session.PlanImport(source, planned);
+    if (const session::Outcome read = session.PlanImport(source, planned, -1, !parsed.importAny);
         !read.done && !read.told.isEmpty())
         return Report(session, read);
     if (planned.plan.refusal == csv::ImportPlan::Refusal::TooLarge) {

@@ -23,8 +23,6 @@
 namespace csv {
 namespace {
 
-constexpr int NumberColumn = 0;                            // the export's entry number
-constexpr int FlagColumn = store::FieldsPerEntry + 1;      // the export's print flag
 constexpr int NotesField = 5;                              // the first note line
 constexpr int ColumnsOfExport = store::FieldsPerEntry + 2; // number, fields, flag
 
@@ -429,6 +427,7 @@ QList<QStringList> KnownHeaders(const labels::LabelSet& labels)
 ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const ImportChoices& choices)
 {
     ImportPlan plan;
+    plan.diveRows = choices.fromDiveLog;
     plan.blankCount = static_cast<int>(std::count(target.blank.begin(), target.blank.end(), true));
     switch (csv.failure) {
     case CsvRows::Failure::None:
@@ -448,9 +447,9 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
     plan.fileHeader = csv.rows.value(0);
     const int columns = static_cast<int>(plan.fileHeader.size());
     std::vector<bool> repeated(static_cast<std::size_t>(columns), false);
-    plan.roles = choices.roles && static_cast<int>(choices.roles->size()) == columns
-                     ? *choices.roles
-                     : ProposeRoles(plan.fileHeader, target.headers, &repeated);
+    const std::vector<int> proposed = ProposeRoles(plan.fileHeader, target.headers, &repeated);
+    const bool chosen = choices.roles && static_cast<int>(choices.roles->size()) == columns;
+    plan.roles = chosen ? *choices.roles : proposed;
     plan.hasValues.assign(static_cast<std::size_t>(columns), false);
     for (int r = 1; r < csv.rows.size(); ++r) {
         for (int column = 0; column < std::min<int>(columns, csv.rows[r].size()); ++column) {
@@ -466,15 +465,21 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
         const int role = plan.roles[static_cast<std::size_t>(column)];
         const QString& caption = plan.fileHeader[column];
         if (role == LeftOut) {
-            if (!caption.trimmed().isEmpty() || plan.hasValues[static_cast<std::size_t>(column)])
-                plan.warnings.push_back({repeated[static_cast<std::size_t>(column)]
-                                             ? ImportIssue::Kind::DuplicateColumn
-                                             : ImportIssue::Kind::UnknownColumn,
-                                         1,
-                                         caption,
-                                         caption,
-                                         0,
-                                         {}});
+            const bool holds = plan.hasValues[static_cast<std::size_t>(column)];
+            // A dive log's column without a value is no column of the file's.
+            if (choices.fromDiveLog && !holds)
+                continue;
+            // A column whose caption the import knows, left out by a choice
+            // (the dialog's, the command line's, the one kept for this
+            // header), is said as left out, not as unknown.
+            const bool known =
+                choices.fromDiveLog || proposed[static_cast<std::size_t>(column)] != LeftOut;
+            const ImportIssue::Kind kind = repeated[static_cast<std::size_t>(column)]
+                                               ? ImportIssue::Kind::DuplicateColumn
+                                           : chosen && known ? ImportIssue::Kind::ColumnLeftOut
+                                                             : ImportIssue::Kind::UnknownColumn;
+            if (!caption.trimmed().isEmpty() || holds)
+                plan.warnings.push_back({kind, 1, caption, caption, 0, {}});
             continue;
         }
         if (columnOf[static_cast<std::size_t>(role)] >= 0) {
@@ -726,9 +731,15 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
                         store::FieldWidth);
                 continue;
             }
-            if (value.size() > store::EditLimit(k))
+            if (value.size() > store::EditLimit(k)) {
+                if (choices.fromDiveLog) {
+                    problem(ImportIssue::Kind::LongerThanBox, caption,
+                            QString::number(value.size()), store::EditLimit(k));
+                    continue;
+                }
                 warn(ImportIssue::Kind::LongerThanBox, caption, QString::number(value.size()),
                      store::EditLimit(k));
+            }
             entry.Field(k) = value;
         }
         if (!anything) {
@@ -736,6 +747,8 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
             continue;
         }
         ++plan.rowsRead;
+        if (choices.fromDiveLog && entry.Field(1).isEmpty())
+            problem(ImportIssue::Kind::NoDate, {}, {});
         if (plan.ownExport) {
             if (!fits)
                 continue;
@@ -981,6 +994,8 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
             return text(M::ImportNotADurationWhy, {shown(issue.detail)});
         case ImportIssue::Kind::NotesOverflow:
             return text(M::ImportNotesOverflowWhy, {shown(issue.detail)});
+        case ImportIssue::Kind::NoDate:
+            return text(M::ImportNoDateWhy);
         case ImportIssue::Kind::Duplicate:
             return text(M::ImportDuplicateWhy, {issue.detail, QString::number(issue.limit)});
         case ImportIssue::Kind::LongerThanBox:
@@ -1005,6 +1020,8 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
             return text(M::ImportNothingToImportWhy);
         case ImportIssue::Kind::UnknownColumn:
             return text(M::ImportUnknownColumnWhy);
+        case ImportIssue::Kind::ColumnLeftOut:
+            return text(M::ImportColumnLeftOutWhy);
         case ImportIssue::Kind::DuplicateColumn:
             return text(M::ImportDuplicateColumnWhy);
         }
@@ -1018,12 +1035,17 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
             listed < 0 ? issues.size() : std::min(issues.size(), static_cast<std::size_t>(listed));
         for (std::size_t i = 0; i < count; ++i) {
             const ImportIssue& issue = issues[i];
-            const QString row = QString::number(issue.row);
-            report.text += QLatin1Char('\n') +
-                           (issue.column.isEmpty()
-                                ? text(M::ImportRowLine, {row, why(issue)})
-                                : text(M::ImportCellLine,
-                                       {row, labels::Shortened(issue.column, 40), why(issue)}));
+            // A dive log's dives are counted from 1, below the header row.
+            const QString row = QString::number(plan.diveRows ? issue.row - 1 : issue.row);
+            const bool header = plan.diveRows && issue.row == 1; // a dive log's column
+            report.text +=
+                QLatin1Char('\n') +
+                (header
+                     ? text(M::ImportColumnLine, {labels::Shortened(issue.column, 40), why(issue)})
+                 : issue.column.isEmpty()
+                     ? text(plan.diveRows ? M::ImportDiveLine : M::ImportRowLine, {row, why(issue)})
+                     : text(plan.diveRows ? M::ImportDiveCellLine : M::ImportCellLine,
+                            {row, labels::Shortened(issue.column, 40), why(issue)}));
         }
         if (count < issues.size())
             report.text +=

@@ -80,6 +80,9 @@ struct ImportChoices
     bool durationFromFile = false;     // where a row's times and duration disagree
     bool keepDuplicates = false;       // rows that repeat an entry of the folder
     bool unreadTimesIntoNotes = false; // a time that does not read: kept as a note line
+    // The rows are a dive log's dives (dive_log.h): a dive without a date, or
+    // with a text longer than its box, cannot go in; the report names dives.
+    bool fromDiveLog = false;
 };
 
 // An entry already in the folder, for the duplicates.
@@ -113,6 +116,7 @@ struct ImportIssue
         NotADuration,      // detail: the text
         NotesOverflow,     // detail: what does not fit
         Duplicate,         // detail: the logbook; limit: the entry's number
+        NoDate,            // a dive log's dive without a date
                            // The row goes in as the files allow.
         LongerThanBox,     // detail: the length; limit: the box's
         NotADate,          // detail: the text, kept as written
@@ -125,6 +129,7 @@ struct ImportIssue
         NothingToImport,   // the row holds nothing for an entry: not counted
                            // The header.
         UnknownColumn,     // detail: the caption; the column is left out
+        ColumnLeftOut,     // detail: the caption; a choice left the column out
         DuplicateColumn,   // detail: the caption; the later column is left out
     };
     Kind kind = Kind::TooLong;
@@ -154,6 +159,7 @@ struct ImportPlan
     int rowsGoingIn = 0; // those without a problem
     int blankCount = 0;  // blank entries of the logbook
     bool hasDuration = false;
+    bool diveRows = false; // the rows are a dive log's dives
 
     QStringList fileHeader;
     std::vector<int> roles;      // what each column of the file goes into

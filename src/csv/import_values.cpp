@@ -108,7 +108,6 @@ std::optional<int> Digits(QStringView digits, qsizetype minWidth, qsizetype maxW
 
 std::optional<Clock> SplitClock(QStringView text, qsizetype maxHourWidth)
 {
-    Clock clock;
     if (const qsizetype h = text.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive); h > 0) {
         const auto hours = Digits(text.first(h), 1, maxHourWidth);
         const QStringView rest = text.sliced(h + 1);

@@ -740,6 +740,9 @@ Texts TextsOf(Message message)
             u"seulement si toutes\n"
             u"                        peuvent entrer ; une copie du journal est faite dans "
             u"BACKUP d'abord\n"
+            u"  --import FICHIER    de même pour un CSV ou un carnet de plongées (UDDF, "
+            u"Subsurface),\n"
+            u"                        reconnu à son contenu\n"
             u"    --columns \"EN-TÊTE=N,…\"  met la colonne de cet en-tête dans le champ N (1 à "
             u"15) ;\n"
             u"                        #K nomme la K-ième colonne\n"
@@ -792,6 +795,8 @@ Texts TextsOf(Message message)
             u"  --import-csv FILE   adds the rows of FILE into the blank entries, only when "
             u"every row\n"
             u"                      can go in; a copy of the logbook is made in BACKUP first\n"
+            u"  --import FILE       the same for a CSV file or a dive log (UDDF, Subsurface),\n"
+            u"                      told apart by their content\n"
             u"    --columns \"HEADER=N,…\"  puts the column of that header into field N (1 to "
             u"15);\n"
             u"                      #K names the K-th column\n"
@@ -868,7 +873,7 @@ Texts TextsOf(Message message)
     case Message::MenuExportXlsx:
         return {u"Exporter en tab&leur (.xlsx)…", u"Export as &spreadsheet (.xlsx)…"};
     case Message::MenuImportCsv:
-        return {u"&Importer un CSV…", u"&Import CSV…"};
+        return {u"&Importer…", u"&Import…"};
     case Message::ImportTooLarge:
         return {u"Le fichier %1 est trop grand pour être le CSV d'un journal (au plus %2 Mo). "
                 u"Rien n'a été importé.",
@@ -1339,6 +1344,55 @@ Texts TextsOf(Message message)
         return {u"&Enregistrer", u"&Save"};
     case Message::CaptionsSaved:
         return {u"Libellés enregistrés dans %1.", u"Captions saved in %1."};
+    case Message::DiveLogTooLarge:
+        return {u"%1 dépasse %2 Mio : ce n'est pas un carnet de plongées que ce programme lit.",
+                u"%1 is larger than %2 MiB: it is not a dive log this program reads."};
+    case Message::DiveLogMalformed:
+        return {u"%1 n'est pas un XML bien formé (ligne %2, colonne %3 : %4).",
+                u"%1 is not well-formed XML (line %2, column %3: %4)."};
+    case Message::DiveLogDeclaration:
+        return {u"%1 déclare une DTD ou une entité (ligne %2) : un carnet de plongées n'en a "
+                u"pas besoin, et le programme n'en charge ni n'en développe aucune.",
+                u"%1 declares a DTD or an entity (line %2): a dive log needs none, and the "
+                u"program never loads or expands one."};
+    case Message::DiveLogTooDeep:
+        return {u"%1 imbrique ses éléments sur plus de %3 niveaux (ligne %2) : ce n'est pas un "
+                u"carnet de plongées que ce programme lit.",
+                u"%1 nests its elements more than %3 deep (line %2): it is not a dive log this "
+                u"program reads."};
+    case Message::DiveLogNotOne:
+        return {u"%1 est un XML d'une autre sorte (son élément racine est « %2 ») : ce n'est "
+                u"pas un carnet de plongées que ce programme lit (UDDF ou Subsurface).",
+                u"%1 is XML of another kind (its root element is \"%2\"): it is not a dive log "
+                u"this program reads (UDDF or Subsurface)."};
+    case Message::DiveLogMissingLink:
+        return {u"Dans %1, la plongée de la ligne %2 renvoie à « %3 », qu'aucun élément du "
+                u"fichier ne porte.",
+                u"In %1, the dive at line %2 links to \"%3\", which no element of the file "
+                u"has."};
+    case Message::DiveLogRefused:
+        return {u"%1 Rien n'a été écrit.", u"%1 Nothing was written."};
+    case Message::DiveLogLeftOut:
+        return {u"Laissé de côté (dans aucun champ) : %1.",
+                u"Left out (it goes into no field): %1."};
+    case Message::DiveLogOffsetsLeftOut:
+        return {u"%1 heures de début donnent leur écart à UTC (%2) : l'heure est prise telle "
+                u"qu'écrite, sans l'écart.",
+                u"%1 start times give their offset from UTC (%2): the time is taken as "
+                u"written, without the offset."};
+    case Message::DiveLogCounted:
+        return {u"%1 va à la ligne de notes %2, qui compte comme un nombre%3.",
+                u"%1 goes into note line %2, which counts as a number%3."};
+    case Message::ImportDiveLine:
+        return {u"plongée %1 : %2", u"dive %1: %2"};
+    case Message::ImportDiveCellLine:
+        return {u"plongée %1, %2 : %3", u"dive %1, %2: %3"};
+    case Message::ImportColumnLeftOutWhy:
+        return {u"laissée de côté", u"left out"};
+    case Message::ImportColumnLine:
+        return {u"colonne %1 : %2", u"column %1: %2"};
+    case Message::ImportNoDateWhy:
+        return {u"la plongée n'a pas de date", u"the dive has no date"};
     case Message::JournalReadAsIs:
         return {u"%1 de ce journal ne s'est pas terminée (%2) : ses fichiers sont lus tels "
                 u"qu'ils sont, peut-être à moitié modifiés, jusqu'à ce que le programme ouvre "
@@ -1434,6 +1488,11 @@ std::optional<Texts> SingularOf(Message message)
                      u"print selection (one file for all its logbooks)."};
     case Message::DateOrderDone:
         return Texts{u"%1 page mise dans l'ordre des dates.", u"%1 entry put in date order."};
+    case Message::DiveLogOffsetsLeftOut:
+        return Texts{u"%1 heure de début donne son écart à UTC (%2) : l'heure est prise telle "
+                     u"qu'écrite, sans l'écart.",
+                     u"%1 start time gives its offset from UTC (%2): the time is taken as "
+                     u"written, without the offset."};
     case Message::NotCounted:
         return Texts{u"%1 non compté", u"%1 not counted"};
     case Message::ImportSummary:
@@ -1536,6 +1595,29 @@ QString CaptionLinePlace(int line, const QString& languageCode)
     if (line < 1 || line > LabelLineCount)
         return {};
     return Choose(places[line - 1], languageCode);
+}
+
+QString DiveColumnName(int column, const QString& languageCode, bool withUnit)
+{
+    static const Texts names[] = {
+        {u"Date", u"Date"},
+        {u"Début", u"Start"},
+        {u"Fin", u"End"},
+        {u"Durée (h:mm)", u"Duration (h:mm)"},
+        {u"Site", u"Site"},
+        {u"Binômes", u"Buddies"},
+        {u"Notes", u"Notes"},
+        {u"Profondeur max (m)", u"Max depth (m)"},
+        {u"Température de l'eau (°C)", u"Water temperature (°C)"},
+        {u"Numéro de plongée", u"Dive number"},
+        {u"Note", u"Rating"},
+    };
+    if (column < 0 || column >= static_cast<int>(std::size(names)))
+        return {};
+    QString name = Choose(names[column], languageCode);
+    if (!withUnit && name.endsWith(u')') && column != 3)
+        name = name.first(name.lastIndexOf(u'(')).trimmed();
+    return name;
 }
 
 bool IsNotice(Message message)

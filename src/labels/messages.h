@@ -239,7 +239,7 @@ enum class Message : int
     StatsEmpty,
     MenuStatistics,
     MenuExportXlsx,
-    MenuImportCsv,
+    MenuImportCsv,        // File > Import…: a CSV file or a dive log
     ImportTooLarge,       // %1 the file, %2 the megabytes allowed
     ImportNotText,        // %1 the file
     ImportUnclosedQuote,  // %1 the file, %2 the row
@@ -395,7 +395,27 @@ enum class Message : int
     CaptionsChangedOutside, // %1 the label files
     CaptionsSave,
     CaptionsSaved, // %1 the label files written
+    // Dive logs (UDDF, Subsurface XML) brought in.
+    DiveLogTooLarge,       // %1 the file, %2 the limit in MiB
+    DiveLogMalformed,      // %1 the file, %2 the line, %3 the column, %4 the reader's words
+    DiveLogDeclaration,    // %1 the file, %2 the line
+    DiveLogTooDeep,        // %1 the file, %2 the line, %3 the depth allowed
+    DiveLogNotOne,         // %1 the file, %2 its root element
+    DiveLogMissingLink,    // %1 the file, %2 the dive's line, %3 the id named
+    DiveLogRefused,        // %1 why (one of the above)
+    DiveLogLeftOut,        // %1 what, each with the number of dives or sites holding it
+    DiveLogOffsetsLeftOut, // %1 how many start times, %2 the first
+    DiveLogCounted,        // %1 the column, %2 the note line, %3 its unit
+    ImportDiveLine,        // %1 the dive, %2 why
+    ImportDiveCellLine,    // %1 the dive, %2 the column, %3 why
+    ImportNoDateWhy,
+    ImportColumnLeftOutWhy,
+    ImportColumnLine, // %1 the column, %2 why
 };
+
+// The caption of a column of a dive log's table (dive_log.h, DiveColumn),
+// with its unit ("Max depth (m)") or without.
+QString DiveColumnName(int column, const QString& languageCode, bool withUnit);
 
 // What line (1 to 28) of a label file labels: the element and where it is in
 // the window, in the language of languageCode.

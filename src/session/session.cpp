@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -700,10 +701,28 @@ Outcome Session::KeepFieldKinds(const labels::FieldKinds& shown, const labels::F
                            {captions.join(QStringLiteral(", ")), Native(m_files.SettingsFile())});
 }
 
-Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int listed)
+Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int listed, bool csvOnly)
 {
     planned = {};
     planned.source = source;
+    if (!csvOnly) {
+        // Recognised by what it holds, never by its name.
+        QFile file(source);
+        if (file.open(QIODevice::ReadOnly) && !file.isSequential() &&
+            csv::LooksLikeXml(file.peek(4096))) {
+            csv::DiveLog log = csv::ReadDiveLog(file, m_language);
+            if (log.Failed())
+                return Outcome::Failed(M::DiveLogRefused, {csv::DescribeDiveLogFailure(
+                                                              log, Native(source), m_language)});
+            planned.rows = std::move(log.rows);
+            log.rows = {};
+            planned.choices.roles = log.roles;
+            planned.choices.fromDiveLog = true;
+            planned.choices.dateOrder = csv::DateOrder::YearFirst;
+            planned.diveLog = std::move(log);
+            return PlanRead(planned, listed);
+        }
+    }
     QByteArray bytes;
     bool tooLarge = false;
     if (const files::Status read = csv::ReadImportFile(source, bytes, &tooLarge); !read.Succeeded())
@@ -715,6 +734,15 @@ Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int l
         return {false, {}, files::Status::Success()};
     }
     planned.rows = csv::ReadCsv(bytes);
+    if (const auto kept = labels::FolderSetting(m_files.Folder(), ImportSection,
+                                                csv::HeaderKey(planned.rows.rows.value(0))))
+        planned.choices.roles =
+            csv::ReadRoles(*kept, static_cast<int>(planned.rows.rows.value(0).size()));
+    return PlanRead(planned, listed);
+}
+
+Outcome Session::PlanRead(PlannedImport& planned, int listed)
+{
     // The displayed entry was saved before: the blank entries are the files'.
     store::EntrySpan span;
     if (const files::Status read = m_book.Store().ReadSpan(0, store::EntryCapacity, span);
@@ -746,10 +774,6 @@ Outcome Session::PlanImport(const QString& source, PlannedImport& planned, int l
                 target.existing.push_back({link.name, p, other.EntryAt(p)});
         }
     }
-    if (const auto kept = labels::FolderSetting(m_files.Folder(), ImportSection,
-                                                csv::HeaderKey(planned.rows.rows.value(0))))
-        planned.choices.roles =
-            csv::ReadRoles(*kept, static_cast<int>(planned.rows.rows.value(0).size()));
     Replan(planned, listed);
     return {!planned.report.refused, {}, files::Status::Success()};
 }
@@ -761,6 +785,30 @@ void Session::Replan(PlannedImport& planned, int listed) const
     planned.plan = csv::PlanImport(planned.rows, planned.target, planned.choices);
     planned.report = csv::DescribePlan(planned.plan, Native(planned.source),
                                        csv::Header(m_labels.values), m_language, listed);
+    if (planned.diveLog && !planned.plan.IsRefused()) {
+        // What the dive log holds beyond the fields, and the note lines that
+        // will count, said with what the import decided.
+        QStringList lines;
+        const csv::DiveLog& log = *planned.diveLog;
+        for (std::size_t c = 0; c < log.kinds.size() && c < planned.plan.roles.size(); ++c) {
+            const int k = planned.plan.roles[c];
+            if (!log.kinds[c].IsCounted() || k < 5 || k > 11)
+                continue;
+            const QString unit = log.kinds[c].unit;
+            lines.append(Text(M::DiveLogCounted,
+                              {labels::DiveColumnName(static_cast<int>(c), m_language, false),
+                               QString::number(k - 4),
+                               unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unit)}));
+        }
+        if (const QString leftOut = csv::DescribeLeftOut(log, m_language); !leftOut.isEmpty())
+            lines.append(leftOut);
+        if (!lines.isEmpty()) {
+            QString& text = planned.report.text;
+            const qsizetype lists = text.indexOf(QStringLiteral("\n\n"));
+            text.insert(lists < 0 ? text.size() : lists,
+                        QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+        }
+    }
 }
 
 Outcome Session::RunImport(const PlannedImport& planned)
@@ -795,6 +843,24 @@ Outcome Session::RunImport(const PlannedImport& planned)
     }
     result.told.append(Told::StepDone(M::ImportDone, {QString::number(planned.plan.placed.size()),
                                                       csv::EntryRanges(planned.plan.placed)}));
+    if (planned.diveLog) {
+        // The note lines given the greatest depth, the temperature, the number
+        // and the rating count from now on, unless the user gave them a kind.
+        const labels::FieldKinds shown = FieldKinds();
+        labels::FieldKinds kinds = shown;
+        const csv::DiveLog& log = *planned.diveLog;
+        for (std::size_t c = 0; c < log.kinds.size() && c < planned.plan.roles.size(); ++c) {
+            const int k = planned.plan.roles[c];
+            if (log.kinds[c].IsCounted() && labels::CanHaveKind(k) &&
+                !kinds[static_cast<std::size_t>(k - 1)].IsCounted())
+                kinds[static_cast<std::size_t>(k - 1)] = log.kinds[c];
+        }
+        if (kinds != shown) {
+            const Outcome kept = KeepFieldKinds(shown, kinds);
+            result.told.append(kept.told);
+        }
+        return result;
+    }
     // The columns as chosen, for the next file with this header; a settings
     // file that cannot be written costs only that, and is said.
     if (const files::Status kept = labels::KeepFolderSetting(

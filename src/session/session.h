@@ -5,6 +5,7 @@
 #pragma once
 
 #include "csv/csv_import.h"
+#include "csv/dive_log.h"
 #include "files/folder_files.h"
 #include "files/status.h"
 #include "labels/field_kinds.h"
@@ -62,11 +63,15 @@ struct Outcome
     }
 };
 
-// A CSV file read and planned into the logbook's blank entries, nothing written yet.
+// A CSV file or a dive log read and planned into the logbook's blank
+// entries, nothing written yet.
 struct PlannedImport
 {
-    QString source;           // the file, as the user named it
-    csv::CsvRows rows;        // its rows, read once
+    QString source;    // the file, as the user named it
+    csv::CsvRows rows; // its rows, read once (a dive log's: a row per dive)
+    // A dive log's own: the kinds proposed for its columns, what it left out
+    // (its rows moved into rows above).
+    std::optional<csv::DiveLog> diveLog;
     csv::ImportTarget target; // the logbook and the folder it goes into
     csv::ImportChoices choices;
     csv::ImportPlan plan;
@@ -345,7 +350,11 @@ public:
     // every logbook's entries for the duplicates) and planned with the
     // columns chosen last time for its header, else as its header proposes.
     // listed: lines of each list the report shows (-1: all).
-    Outcome PlanImport(const QString& source, PlannedImport& planned, int listed = -1);
+    // A file whose content is XML is read as a dive log (UDDF or Subsurface)
+    // unless csvOnly (--import-csv); the kinds it proposes are set on the
+    // fields that receive them (when they have none) once the import is run.
+    Outcome PlanImport(const QString& source, PlannedImport& planned, int listed = -1,
+                       bool csvOnly = false);
     // Plans again after planned.choices changed; nothing is read.
     void Replan(PlannedImport& planned, int listed = -1) const;
     // The kinds of the open logbook's fields that count (Vantorix.INI), and
@@ -361,6 +370,8 @@ public:
     Outcome RunImport(const PlannedImport& planned);
 
 private:
+    // Plans the rows read against what the folder holds.
+    Outcome PlanRead(PlannedImport& planned, int listed);
     friend class History;
     // The label files whose line 1 names the logbook in use (the current one always).
     QStringList LabelFilesNamingOpenLogbook() const;

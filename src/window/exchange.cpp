@@ -37,9 +37,12 @@ void ExportXlsx(CommandContext& c)
 
 void ImportCsv(CommandContext& c)
 {
-    // CSV files, whatever the case of their suffix; any other file on asking.
-    const QString path =
-        c.dialogs.OpenFile(c.session.Files().Folder(), QStringLiteral("CSV (*.csv *.CSV);;* (*)"));
+    // CSV files and dive logs, whatever the case of their suffix; any other
+    // file on asking. What a file is, its content tells, never its name.
+    const QString path = c.dialogs.OpenFile(
+        c.session.Files().Folder(),
+        QStringLiteral("CSV, UDDF, Subsurface (*.csv *.CSV *.uddf *.UDDF *.xml *.XML *.ssrf "
+                       "*.SSRF);;* (*)"));
     if (path.isEmpty() || c.Ended())
         return;
     // The displayed entry was saved by the command: the blank entries are the files'.

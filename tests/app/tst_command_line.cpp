@@ -221,6 +221,42 @@ private slots:
         QVERIFY(!QFileInfo::exists(missing));
     }
 
+    // --import knows a dive log by its content; --import-csv reads CSV only, as it always did.
+    void importDiveLog()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        const QByteArray before = test::ReadBytes(work.filePath("Journal.DON"));
+        QVERIFY(test::WriteBytes(
+            work.filePath("dives.csv"),
+            "<uddf version='3.2.0'><divesite><site id='s'><name>Canyon</name></site></divesite>"
+            "<profiledata><repetitiongroup><dive><informationbeforedive><link ref='s'/>"
+            "<datetime>2025-01-03T14:30:00Z</datetime></informationbeforedive>"
+            "<samples><waypoint><depth>3</depth><divetime>60</divetime></waypoint></samples>"
+            "<informationafterdive><greatestdepth>31</greatestdepth><diveduration>2730"
+            "</diveduration></informationafterdive></dive></repetitiongroup></profiledata></"
+            "uddf>"));
+        test::ProgramRun run = Vantorix(work.path(), {"--import-csv", "dives.csv"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(test::ReadBytes(work.filePath("Journal.DON")), before);
+        run = Vantorix(work.path(), {"--import", "dives.csv"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("1 row imported into entry 2."), qPrintable(run.output));
+        QVERIFY2(run.errors.contains("Left out (it goes into no field): samples (1)."),
+                 qPrintable(run.errors));
+        QVERIFY2(run.errors.contains("1 start time gives its offset from UTC"),
+                 qPrintable(run.errors));
+        const test::ProgramRun table =
+            Vantorix(work.path(), {"--statistics", "--by", "field", "4"});
+        QVERIFY2(table.output.contains("Canyon\t1\t0:46"), qPrintable(table.output));
+        QVERIFY(test::ReadBytes(work.filePath("Vantorix.INI")).contains("Field11=number;"));
+        // A file that is no dive log is refused with where it went wrong.
+        QVERIFY(test::WriteBytes(work.filePath("broken.uddf"), "<uddf><diver></uddf>"));
+        run = Vantorix(work.path(), {"--import", "broken.uddf"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains("is not well-formed XML (line 1"), qPrintable(run.errors));
+    }
+
     // Every row must go in, or nothing is written; the lock of a window is respected.
     void import()
     {

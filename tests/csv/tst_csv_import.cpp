@@ -753,6 +753,23 @@ private slots:
     }
 
     // A file of 1 GB is refused after reading a little past the limit.
+    // A known column the user left out is said as left out; one no header
+    // knows stays unknown.
+    void columnsLeftOutByAChoice()
+    {
+        const QByteArray bytes = "Date,Place,Depth\n01/02/2024,Lyon,12\n";
+        csv::ImportChoices choices;
+        choices.roles = std::vector<int>{1, csv::LeftOut, csv::LeftOut};
+        const csv::ImportPlan plan = Plan(bytes, BlankTarget(), choices);
+        QCOMPARE(Issues(plan.warnings), QStringLiteral("%1:1:Place %2:1:Depth")
+                                            .arg(int(Kind::ColumnLeftOut))
+                                            .arg(int(Kind::UnknownColumn)));
+        QVERIFY(csv::DescribePlan(plan, "in.csv", {}, "E").text.contains("row 1, Place: left out"));
+        // Without a choice, the proposal places Place itself.
+        QCOMPARE(Issues(Plan(bytes).warnings),
+                 QStringLiteral("%1:1:Depth").arg(int(Kind::UnknownColumn)));
+    }
+
     void aHugeFileIsNotRead()
     {
         QTemporaryDir dir;

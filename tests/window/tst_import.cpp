@@ -163,6 +163,50 @@ private slots:
         QVERIFY(bold);
     }
 
+    // A dive log, known by its content whatever its name: the dives go in,
+    // the note lines given the values that count become fields of those
+    // kinds, and one undo takes it all back.
+    void diveLogImportedWithItsKinds()
+    {
+        WindowFixture f;
+        QVERIFY(f.Start());
+        const QByteArray before = Files(f);
+        QVERIFY(
+            test::WriteBytes(f.Folder() + "export.dat",
+                             "<divelog program='subsurface' version='3'><divesites>"
+                             "<site uuid='1a' name='Blue Hole' gps='28.5 34.5'/></divesites><dives>"
+                             "<dive number='12' divesiteid='1a' date='2025-01-03' time='10:05:00' "
+                             "duration='46:13 min'><buddy>Anna Berg</buddy><notes>Calm sea.</notes>"
+                             "<cylinder size='12.0 l'/><divecomputer><depth max='79 ft'/>"
+                             "<temperature water='64.4 F'/><sample time='0:10 min' depth='1.2 m'/>"
+                             "</divecomputer></dive></dives></divelog>"));
+        QString question;
+        f.dialogs.confirmAnswer = true;
+        f.dialogs.duringDialog = [&](QDialog& dialog) {
+            question = dialog.findChild<QPlainTextEdit*>("ImportReport")->toPlainText();
+        };
+        Import(f, f.Folder() + "export.dat");
+        QCOMPARE(f.dialogs.dialogsRun, QStringList{"ImportDialog"});
+        for (const char* said : {"Profondeur max va à la ligne de notes 7, qui compte comme un "
+                                 "nombre (m).",
+                                 "Laissé de côté (dans aucun champ) : GPS (1), cylinder (1), "
+                                 "samples (1)."})
+            QVERIFY2(question.contains(QString::fromUtf8(said)), qPrintable(question));
+        QCOMPARE(test::StoredField(f.Folder(), 0, 1), QString("03/01/2025"));
+        QCOMPARE(test::StoredField(f.Folder(), 0, 3), QString("10:51"));
+        QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Blue Hole"));
+        QCOMPARE(test::StoredField(f.Folder(), 0, 14), QString("Anna Berg"));
+        QCOMPARE(test::StoredField(f.Folder(), 0, 11), QString("24.1 m"));
+        QCOMPARE(test::StoredField(f.Folder(), 0, 10), QString::fromLatin1("18.0 \xB0"
+                                                                           "C"));
+        const QByteArray settings = test::ReadBytes(f.Folder() + "Vantorix.INI");
+        QVERIFY2(settings.contains("Field11=number;Profondeur max;Max depth;m;0"),
+                 settings.constData());
+        QVERIFY(settings.contains("Field9=number;Num"));
+        f.window->findChild<QAction*>("Undo")->trigger();
+        QCOMPARE(Files(f), before);
+    }
+
     // A file that is not a logbook's CSV is refused with one message, and nothing changes.
     void refusedFilesChangeNothing_data()
     {
@@ -172,6 +216,10 @@ private slots:
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0", 10)
                                 << "n'est pas un fichier texte";
         QTest::newRow("unbalanced quotes") << QByteArray("Date\n\"x\n") << "jamais fermé";
+        QTest::newRow("XML of another kind")
+            << QByteArray("<?xml version='1.0'?><html><body/></html>") << "d'une autre sorte";
+        QTest::newRow("an entity")
+            << QByteArray("<!DOCTYPE u [<!ENTITY a 'b'>]><uddf>&a;</uddf>") << "déclare une DTD";
     }
 
     void refusedFilesChangeNothing()
