@@ -100,6 +100,8 @@ Arguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption keepDuration(QStringLiteral("keep-duration"), QString(),
                                           QStringLiteral("WHICH"));
     const QCommandLineOption conflicts(QStringLiteral("conflicts"));
+    const QCommandLineOption skipProblemRows(QStringLiteral("skip-problem-rows"));
+    const QCommandLineOption noHeader(QStringLiteral("no-header"));
     const QCommandLineOption logbook(QStringLiteral("logbook"), QString(), QStringLiteral("NAME"));
     parser.addOption(help);
     parser.addOption(version);
@@ -116,6 +118,8 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(printAll);
     parser.addOption(printTotals);
     parser.addOption(conflicts);
+    parser.addOption(skipProblemRows);
+    parser.addOption(noHeader);
     for (const QCommandLineOption* option :
          {&value, &columns, &leaveOut, &dateOrder, &durationUnit, &keepDuration, &logbook})
         parser.addOption(*option);
@@ -180,6 +184,8 @@ Arguments ParseArguments(const QStringList& arguments)
         fileOption(importAny, result.importAny, result.importSource);
         result.importCsv = true;
     }
+    result.skipProblemRows = parser.isSet(skipProblemRows);
+    result.noHeader = parser.isSet(noHeader);
     result.statistics = parser.isSet(statistics);
     result.allLogbooks = parser.isSet(allLogbooks);
     result.list = parser.isSet(list);
@@ -227,7 +233,8 @@ Arguments ParseArguments(const QStringList& arguments)
           std::pair{&by, &statistics}, std::pair{&value, &statistics},
           std::pair{&columns, &importCsv}, std::pair{&leaveOut, &importCsv},
           std::pair{&dateOrder, &importCsv}, std::pair{&durationUnit, &importCsv},
-          std::pair{&keepDuration, &importCsv}}) {
+          std::pair{&keepDuration, &importCsv}, std::pair{&skipProblemRows, &importCsv},
+          std::pair{&noHeader, &importCsv}}) {
         // The import's options go with either import.
         const bool withTask =
             parser.isSet(*task) || (task == &importCsv && parser.isSet(importAny));

@@ -52,8 +52,10 @@ struct Arguments
     bool list = false;           // every entry that is not blank, a line each
     bool search = false;         // the entries that hold searchText
     QString searchText;
-    bool importCsv = false; // an import: --import-csv (a CSV file) or --import
-    bool importAny = false; // --import: a CSV file or a dive log, told apart by their content
+    bool importCsv = false;       // an import: --import-csv (a CSV file) or --import
+    bool importAny = false;       // --import: a CSV file or a dive log, told apart by their content
+    bool skipProblemRows = false; // the rows without a problem go in, the others are listed
+    bool noHeader = false;        // the file's first row is a row: its columns are #1, #2 …
     QString importSource;
     // How the import reads the file: columns placed by their header ("HEADER=N",
     // N a field from 1 to 15; "#K" names the K-th column), columns left out,

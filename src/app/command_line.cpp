@@ -319,6 +319,8 @@ int ImportCsv(session::Session& session, const Arguments& parsed)
         Print(stderr, planned.report.text + QLatin1Char('\n'));
         return 1;
     }
+    if (parsed.noHeader)
+        session.SetNoHeader(planned, true);
     const QStringList choiceProblems = ChooseImport(session, parsed, planned);
     const csv::ImportPlan& plan = planned.plan;
     if (plan.IsRefused() || !choiceProblems.isEmpty()) {
@@ -342,7 +344,8 @@ int ImportCsv(session::Session& session, const Arguments& parsed)
         Print(stdout, session.Text(M::ImportAllDuplicates) + QLatin1Char('\n'));
         return 0;
     }
-    if (!onlyDuplicates) {
+    // --skip-problem-rows: the rows without a problem go in, the others are listed.
+    if (!onlyDuplicates && (!parsed.skipProblemRows || plan.placed.empty())) {
         Print(stderr, planned.report.text + QStringLiteral("\n\n") +
                           session.Text(M::ImportRefusedAll) + QLatin1Char('\n'));
         return 1;

@@ -212,7 +212,8 @@ const Synonyms UsualNames[] = {
       u"durée", u"temps", u"temps de plongée", u"temps total"}},
     {4,
      {u"place", u"site", u"location", u"dive site", u"route", u"lieu", u"endroit",
-      u"site de plongée"}},
+      u"site de plongée", u"departure"}},
+    {12, {u"arrival"}},
     {5, {u"notes", u"note", u"comments", u"comment", u"remarks", u"commentaires", u"remarques"}},
     {14, {u"buddy", u"buddies", u"participants", u"crew", u"binôme", u"équipage", u"palanquée"}},
 };
@@ -307,8 +308,27 @@ QString Compared(int k, const QString& text)
     return text.simplified().toCaseFolded();
 }
 
-QString DuplicateKey(const store::Entry& entry, const std::vector<int>& fields)
+// An entry's times as the duplicates compare them: one side may give start
+// and end, the other start and duration, for the same flight or dive.
+store::Entry WithTimesCompleted(store::Entry entry)
 {
+    const auto start = ReadClockTime(entry.Field(2));
+    if (!start)
+        return entry;
+    if (entry.Field(3).trimmed().isEmpty()) {
+        if (const auto minutes =
+                ReadDuration(entry.Field(store::DurationField), DurationUnit::HoursMinutes))
+            entry.Field(3) = WriteMinutes((*start + *minutes) % (24 * 60));
+    } else if (entry.Field(store::DurationField).trimmed().isEmpty() &&
+               ReadClockTime(entry.Field(3))) {
+        entry.Field(store::DurationField) = totals::ComputeDuration(entry.Field(2), entry.Field(3));
+    }
+    return entry;
+}
+
+QString DuplicateKey(const store::Entry& given, const std::vector<int>& fields)
+{
+    const store::Entry entry = WithTimesCompleted(given);
     QString key;
     for (const int k : fields)
         key += Compared(k, entry.Field(k)) + QChar(0x1f);
@@ -316,6 +336,17 @@ QString DuplicateKey(const store::Entry& entry, const std::vector<int>& fields)
 }
 
 } // namespace
+
+QStringList NumberedHeader(const CsvRows& rows)
+{
+    qsizetype columns = 0;
+    for (const QStringList& row : rows.rows)
+        columns = std::max(columns, row.size());
+    QStringList header;
+    for (qsizetype c = 1; c <= columns; ++c)
+        header.append(QStringLiteral("#%1").arg(c));
+    return header;
+}
 
 std::vector<int> ProposeRoles(const QStringList& fileHeader, const QList<QStringList>& headers,
                               std::vector<bool>* repeated)
@@ -619,7 +650,8 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
         const QStringList& cells = csv.rows[r];
         if (IsEmptyRow(cells))
             continue; // the empty rows a spreadsheet leaves at the end
-        const int fileRow = r + 1;
+        // The file's own row: below its header, or from 1 when the header was added.
+        const int fileRow = choices.headerAdded ? r : r + 1;
         store::Entry entry;
         bool fits = true;
         bool anything = false;

@@ -60,6 +60,8 @@ inline constexpr int FlagRole = store::FieldsPerEntry + 1;
 // marked in repeated, when given, sized as the header).
 std::vector<int> ProposeRoles(const QStringList& fileHeader, const QList<QStringList>& headers,
                               std::vector<bool>* repeated = nullptr);
+// The header of a file without one: "#1", "#2" … for its widest row.
+QStringList NumberedHeader(const CsvRows& rows);
 // The column of the header a name gives: its caption (without regard to
 // case and spaces), or "#K" for the K-th column; -1 when none.
 int FindColumn(const QStringList& fileHeader, const QString& name);
@@ -83,6 +85,9 @@ struct ImportChoices
     // The rows are a dive log's dives (dive_log.h): a dive without a date, or
     // with a text longer than its box, cannot go in; the report names dives.
     bool fromDiveLog = false;
+    // The file has no header row: the rows planned begin with one added
+    // (NumberedHeader), and the file's rows are counted from 1.
+    bool headerAdded = false;
 };
 
 // An entry already in the folder, for the duplicates.

@@ -352,9 +352,35 @@ std::optional<int> ReadClockTime(QStringView text)
     return hours * 60 + minutes;
 }
 
+// "0 days 00:35:00", as Python's pandas writes a time span: the days, and
+// the time after them; nothing without such a prefix.
+std::optional<std::pair<int, QStringView>> TakeDays(QStringView value)
+{
+    qsizetype i = 0;
+    while (i < value.size() && i < 5 && value[i].isDigit())
+        ++i;
+    if (i == 0 || i == value.size() || value[i] != u' ')
+        return std::nullopt;
+    const int days = value.first(i).toInt();
+    QStringView rest = value.sliced(i).trimmed();
+    for (const QStringView word : {QStringView(u"days"), QStringView(u"day")}) {
+        if (rest.startsWith(word, Qt::CaseInsensitive) && rest.size() > word.size() &&
+            rest[word.size()] == u' ')
+            return std::pair{days, rest.sliced(word.size()).trimmed()};
+    }
+    return std::nullopt;
+}
+
 std::optional<int> ReadDuration(QStringView text, DurationUnit unit)
 {
     QStringView value = text.trimmed();
+    if (const auto days = TakeDays(value)) {
+        const auto clock = SplitClock(days->second, 2);
+        if (!clock || clock->hours > 23)
+            return std::nullopt;
+        return RoundedMinutes(days->first * 24 * 60 + clock->hours * 60 + clock->minutes,
+                              clock->seconds);
+    }
     switch (unit) {
     case DurationUnit::HoursMinutes: {
         QStringView withoutMeridiem = value;

@@ -1080,9 +1080,12 @@ Texts TextsOf(Message message)
         return {u"%1 lignes importées dans les pages %2.", u"%1 rows imported into entries %2."};
     case Message::ImportRefusedAll:
         return {u"Rien n'a été importé : chaque ligne doit pouvoir entrer. Corrigez le fichier, "
-                u"ou importez-le depuis la fenêtre pour laisser ces lignes de côté.",
+                u"ou laissez ces lignes de côté avec --skip-problem-rows (ou depuis la fenêtre).",
                 u"Nothing was imported: every row must be able to go in. Mend the file, or "
-                u"import it from the window to leave those rows out."};
+                u"leave those rows out with --skip-problem-rows (or from the window)."};
+    case Message::ImportNoHeaderBox:
+        return {u"Le fichier n'a pas de ligne d'en-tête (ses colonnes sont #1, #2…)",
+                u"The file has no header row (its columns are #1, #2…)"};
     case Message::ImportLocked:
         return {u"Le journal du dossier %1 est ouvert dans une fenêtre de Vantorix : importez "
                 u"depuis cette fenêtre (Fichier > Importer un CSV…) ou fermez-la. Rien n'a été "

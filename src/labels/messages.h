@@ -411,6 +411,7 @@ enum class Message : int
     ImportNoDateWhy,
     ImportColumnLeftOutWhy,
     ImportColumnLine, // %1 the column, %2 why
+    ImportNoHeaderBox,
 };
 
 // The caption of a column of a dive log's table (dive_log.h, DiveColumn),

@@ -778,6 +778,20 @@ Outcome Session::PlanRead(PlannedImport& planned, int listed)
     return {!planned.report.refused, {}, files::Status::Success()};
 }
 
+void Session::SetNoHeader(PlannedImport& planned, bool noHeader, int listed) const
+{
+    if (planned.diveLog || planned.choices.headerAdded == noHeader ||
+        planned.rows.failure != csv::CsvRows::Failure::None)
+        return;
+    if (noHeader)
+        planned.rows.rows.prepend(csv::NumberedHeader(planned.rows));
+    else if (!planned.rows.rows.isEmpty())
+        planned.rows.rows.removeFirst();
+    planned.choices.headerAdded = noHeader;
+    planned.choices.roles.reset(); // the columns are others now
+    Replan(planned, listed);
+}
+
 void Session::Replan(PlannedImport& planned, int listed) const
 {
     if (planned.plan.refusal == csv::ImportPlan::Refusal::TooLarge)

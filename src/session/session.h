@@ -355,6 +355,9 @@ public:
     // fields that receive them (when they have none) once the import is run.
     Outcome PlanImport(const QString& source, PlannedImport& planned, int listed = -1,
                        bool csvOnly = false);
+    // A CSV file whose first row is a row, not a header (noHeader), or the
+    // file read as it was: its columns are then "#1", "#2" …; planned again.
+    void SetNoHeader(PlannedImport& planned, bool noHeader, int listed = -1) const;
     // Plans again after planned.choices changed; nothing is read.
     void Replan(PlannedImport& planned, int listed = -1) const;
     // The kinds of the open logbook's fields that count (Vantorix.INI), and

@@ -41,39 +41,10 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
     explanation->setTextFormat(Qt::PlainText);
     explanation->setWordWrap(true);
 
-    // The first row holds the choices; the file's first rows follow.
-    const QList<QStringList>& rows = planned.rows.rows;
-    const QStringList header = planned.plan.fileHeader;
-    const int shown = std::min<int>(PreviewRows, static_cast<int>(rows.size()) - 1);
-    m_table = new QTableWidget(1 + std::max(shown, 0), static_cast<int>(header.size()), this);
+    m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("ImportColumns"));
-    m_table->setHorizontalHeaderLabels(header);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setVerticalHeaderItem(0, new QTableWidgetItem(QStringLiteral("→")));
-    const QStringList fields = csv::Header(session.Labels().values);
-    for (int c = 0; c < header.size(); ++c) {
-        auto* const choice = new QComboBox(m_table);
-        choice->setObjectName(QStringLiteral("ImportColumn%1").arg(c + 1));
-        choice->setAccessibleName(header[c]);
-        choice->addItem(session.Text(M::ImportLeaveOut), csv::LeftOut);
-        for (int role = csv::NumberRole; role <= csv::FlagRole; ++role)
-            choice->addItem(fields.value(role), role);
-        choice->setCurrentIndex(
-            choice->findData(planned.plan.roles.at(static_cast<std::size_t>(c))));
-        connect(choice, &QComboBox::currentIndexChanged, this, &ImportDialog::Replan);
-        m_table->setCellWidget(0, c, choice);
-        m_columns.push_back(choice);
-        for (int r = 1; r <= shown; ++r) {
-            auto* const cell = new QTableWidgetItem(rows[r].value(c));
-            cell->setToolTip(rows[r].value(c));
-            m_table->setItem(r, c, cell);
-        }
-    }
-    for (int r = 1; r <= shown; ++r)
-        m_table->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
-    m_table->resizeColumnsToContents();
-    for (int c = 0; c < m_table->columnCount(); ++c)
-        m_table->setColumnWidth(c, std::clamp(m_table->columnWidth(c), 110, 260));
+    FillTable();
 
     m_dateOrder = new QComboBox(this);
     m_dateOrder->setObjectName(QStringLiteral("ImportDateOrder"));
@@ -101,6 +72,15 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
     m_keepDuplicates->setObjectName(QStringLiteral("ImportKeepDuplicates"));
     m_timesIntoNotes = new QCheckBox(session.Text(M::ImportTimesIntoNotes), this);
     m_timesIntoNotes->setObjectName(QStringLiteral("ImportTimesIntoNotes"));
+    m_noHeader = new QCheckBox(session.Text(M::ImportNoHeaderBox), this);
+    m_noHeader->setObjectName(QStringLiteral("ImportNoHeader"));
+    m_noHeader->setChecked(planned.choices.headerAdded);
+    m_noHeader->setEnabled(!planned.diveLog);
+    connect(m_noHeader, &QCheckBox::toggled, this, [this](bool checked) {
+        m_session.SetNoHeader(m_planned, checked, ListedLines);
+        FillTable();
+        ShowPlan();
+    });
     m_keepFileDurations->setChecked(planned.choices.durationFromFile);
     m_keepDuplicates->setChecked(planned.choices.keepDuplicates);
     m_timesIntoNotes->setChecked(planned.choices.unreadTimesIntoNotes);
@@ -127,6 +107,7 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
     unitRow->addWidget(m_durationUnit);
     unitRow->addWidget(m_unitExample, 1);
     reading->addRow(session.Text(M::ImportDurationUnitCaption), unitRow);
+    reading->addRow(m_noHeader);
     reading->addRow(m_keepFileDurations);
     reading->addRow(m_keepDuplicates);
     reading->addRow(m_timesIntoNotes);
@@ -148,6 +129,49 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
     layout->addWidget(buttons);
     resize(900, 640);
     ShowPlan();
+}
+
+void ImportDialog::FillTable()
+{
+    // The first row holds the choices; the file's first rows follow.
+    const QList<QStringList>& rows = m_planned.rows.rows;
+    const QStringList header = m_planned.plan.fileHeader;
+    const int shown = std::min<int>(PreviewRows, static_cast<int>(rows.size()) - 1);
+    // The choices of the columns as they were go at once, not at the next event loop.
+    for (QComboBox* choice : m_columns)
+        delete choice;
+    m_columns.clear();
+    m_table->clear();
+    m_table->setRowCount(1 + std::max(shown, 0));
+    m_table->setColumnCount(static_cast<int>(header.size()));
+    m_table->setHorizontalHeaderLabels(header);
+    m_table->setVerticalHeaderItem(0, new QTableWidgetItem(QStringLiteral("→")));
+    const QStringList fields = csv::Header(m_session.Labels().values);
+    for (int c = 0; c < header.size(); ++c) {
+        auto* const choice = new QComboBox(m_table);
+        choice->setObjectName(QStringLiteral("ImportColumn%1").arg(c + 1));
+        choice->setAccessibleName(header[c]);
+        choice->addItem(m_session.Text(M::ImportLeaveOut), csv::LeftOut);
+        for (int role = csv::NumberRole; role <= csv::FlagRole; ++role)
+            choice->addItem(fields.value(role), role);
+        choice->setCurrentIndex(
+            choice->findData(m_planned.plan.roles.at(static_cast<std::size_t>(c))));
+        connect(choice, &QComboBox::currentIndexChanged, this, &ImportDialog::Replan);
+        m_table->setCellWidget(0, c, choice);
+        m_columns.push_back(choice);
+        for (int r = 1; r <= shown; ++r) {
+            auto* const cell = new QTableWidgetItem(rows[r].value(c));
+            cell->setToolTip(rows[r].value(c));
+            m_table->setItem(r, c, cell);
+        }
+    }
+    // The file's own row numbers: a header added above the rows is none of them.
+    const int first = m_planned.choices.headerAdded ? 1 : 2;
+    for (int r = 1; r <= shown; ++r)
+        m_table->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r - 1 + first)));
+    m_table->resizeColumnsToContents();
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        m_table->setColumnWidth(c, std::clamp(m_table->columnWidth(c), 110, 260));
 }
 
 void ImportDialog::Replan()

@@ -34,6 +34,8 @@ public:
     static constexpr int ListedLines = 20;
 
 private:
+    // The choices and the file's first rows, for the header the plan has.
+    void FillTable();
     void Replan();
     void ShowPlan();
 
@@ -49,6 +51,7 @@ private:
     QCheckBox* m_keepFileDurations = nullptr;
     QCheckBox* m_keepDuplicates = nullptr;
     QCheckBox* m_timesIntoNotes = nullptr;
+    QCheckBox* m_noHeader = nullptr;
     QPlainTextEdit* m_report = nullptr;
     QPushButton* m_import = nullptr;
 };

@@ -257,6 +257,37 @@ private slots:
         QVERIFY2(run.errors.contains("is not well-formed XML (line 1"), qPrintable(run.errors));
     }
 
+    // A file without a header row, its columns named #1, #2 …; and the rows
+    // without a problem imported while the others are listed.
+    void importWithoutHeaderOrProblemRows()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        QVERIFY(test::WriteBytes(work.filePath("bare.csv"),
+                                 "05/06/2024,Gen\xC3\xA8ve,0 days 01:10:00\n"
+                                 "06/06/2024,\xE2\x86\x92,0 days 00:35:00\n"
+                                 "07/06/2024,Bern,0 days 00:40:00\n"));
+        test::ProgramRun run =
+            Vantorix(work.path(), {"--import-csv", "bare.csv", "--no-header", "--columns",
+                                   "#1=1,#2=4,#3=13", "--date-order", "dmy"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains("row 2, #2: the character \"→\" (U+2192)"),
+                 qPrintable(run.errors));
+        QVERIFY(run.errors.contains("--skip-problem-rows"));
+        run = Vantorix(work.path(),
+                       {"--import-csv", "bare.csv", "--no-header", "--columns", "#1=1,#2=4,#3=13",
+                        "--date-order", "dmy", "--skip-problem-rows"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("2 rows imported into entries 2, 5."), qPrintable(run.output));
+        QVERIFY2(run.errors.contains("row 2, #2: the character"), qPrintable(run.errors));
+        const test::ProgramRun table =
+            Vantorix(work.path(), {"--statistics", "--by", "field", "4"});
+        QVERIFY2(table.output.contains(QString::fromUtf8("Genève\t1\t1:10")),
+                 qPrintable(table.output));
+        QVERIFY(table.output.contains("Bern\t1\t0:40"));
+        QCOMPARE(Vantorix(work.path(), {"--skip-problem-rows"}).exitCode, 2);
+    }
+
     // Every row must go in, or nothing is written; the lock of a window is respected.
     void import()
     {

@@ -425,6 +425,9 @@ private slots:
         QTest::newRow("decimal hours are not minutes:seconds") << "1.5" << Unit::MinutesSeconds << -1;
         QTest::newRow("minutes past 59") << "1:75" << Unit::HoursMinutes << -1;
         QTest::newRow("text") << "long" << Unit::Minutes << -1;
+        QTest::newRow("a pandas time span") << "0 days 00:35:00" << Unit::HoursMinutes << 35;
+        QTest::newRow("a pandas time span, whatever the unit") << "1 days 02:00:30" << Unit::Minutes << 1561;
+        QTest::newRow("days without a time") << "2 days" << Unit::HoursMinutes << -1;
         // clang-format on
     }
 
@@ -661,6 +664,22 @@ private slots:
         plan = Plan(file, target, choices);
         QCOMPARE(plan.placed.size(), std::size_t(2));
         QCOMPARE(Issues(plan.warnings), QString("%1:2:").arg(int(Kind::DuplicateKept)));
+
+        // One side gives start and end, the other start and duration: the same entry.
+        store::Entry byDuration;
+        byDuration.Field(1) = "28/01/2025";
+        byDuration.Field(2) = "23:30";
+        byDuration.Field(13) = "01:00";
+        byDuration.Field(4) = "Canyon";
+        target.existing.push_back({"Plongées 1", 12, byDuration});
+        target.blank[12] = false;
+        plan = Plan("Date,Start,End,Place\n2025-01-28,23:30,0:30,Canyon\n"
+                    "2025-01-27,8:00,,Dahab\n",
+                    target);
+        QCOMPARE(plan.duplicates, 1);
+        QCOMPARE(plan.placed.size(), std::size_t(1));
+        plan = Plan("Date,Start,Duration (h:mm),Place\n2025-01-27,08:00,1:30,Dahab\n", target);
+        QCOMPARE(plan.duplicates, 1);
     }
 
     // Entry numbers are kept when those entries are blank; otherwise the
@@ -753,6 +772,13 @@ private slots:
     }
 
     // A file of 1 GB is refused after reading a little past the limit.
+    // A pilot's log names the airfields Departure and Arrival: the place and the remarks.
+    void pilotLogHeaders()
+    {
+        QCOMPARE(csv::ProposeRoles({"Date", "Departure", "Arrival", "Departure time"}, {}),
+                 (std::vector<int>{1, 4, 12, 2}));
+    }
+
     // A known column the user left out is said as left out; one no header
     // knows stays unknown.
     void columnsLeftOutByAChoice()

@@ -3,10 +3,12 @@
 #include "support/window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using test::WindowFixture;
@@ -142,6 +144,34 @@ private slots:
         f.dialogs.confirmAnswer = false;
         Import(f, f.Folder() + "in.csv");
         QCOMPARE(f.dialogs.dialogsRun.size(), 2);
+    }
+
+    // A file without a header row: its first row is one of its rows once the
+    // box says so, its columns named #1, #2 … for the user to place.
+    void fileWithoutHeaderRow()
+    {
+        WindowFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(test::WriteBytes(f.Folder() + "bare.csv", "15/06/2024,Lyon\n16/06/2024,Nice\n"));
+        QString report;
+        f.dialogs.duringDialog = [&](QDialog& dialog) {
+            auto* const table = dialog.findChild<QTableWidget*>("ImportColumns");
+            QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("15/06/2024"));
+            dialog.findChild<QCheckBox*>("ImportNoHeader")->setChecked(true);
+            QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("#2"));
+            QCOMPARE(table->item(1, 1)->text(), QString("Lyon"));
+            QCOMPARE(table->verticalHeaderItem(1)->text(), QString("1"));
+            auto* const date = dialog.findChild<QComboBox*>("ImportColumn1");
+            date->setCurrentIndex(date->findText("Date"));
+            auto* const place = dialog.findChild<QComboBox*>("ImportColumn2");
+            place->setCurrentIndex(place->findText("Lieu"));
+            report = dialog.findChild<QPlainTextEdit*>("ImportReport")->toPlainText();
+        };
+        f.dialogs.confirmAnswer = true;
+        Import(f, f.Folder() + "bare.csv");
+        QVERIFY2(report.contains("2 lignes vont dans les pages vides 1–2."), qPrintable(report));
+        QCOMPARE(test::StoredField(f.Folder(), 0, 4), QString("Lyon"));
+        QCOMPARE(test::StoredField(f.Folder(), 1, 1), QString("16/06/2024"));
     }
 
     // A unit the values do not say is shown in bold beside an example, for the user to confirm.
