@@ -1,6 +1,8 @@
 // Parsing the program's arguments with QCommandLineParser.
 #include "app/arguments.h"
 
+#include "csv/csv_import.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -278,8 +280,12 @@ Arguments ParseArguments(const QStringList& arguments)
         for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const qsizetype equals = item.lastIndexOf(QLatin1Char('='));
             bool number = false;
-            const int field = equals > 0 ? item.sliced(equals + 1).trimmed().toInt(&number) : 0;
-            if (!number || field < 1 || field > 15) {
+            const QString target = equals > 0 ? item.sliced(equals + 1).trimmed() : QString();
+            // "1+2": a date and a time in one column, into the first field and the start.
+            const bool dateAndStart = target == QLatin1String("1+2");
+            const int field = dateAndStart ? csv::DateAndStartRole : target.toInt(&number);
+            number = number || dateAndStart;
+            if (!number || (!dateAndStart && (field < 1 || field > 15))) {
                 result.mistake = Arguments::Mistake::BadValue;
                 result.what = QStringLiteral("--columns ") + item;
                 return result;

@@ -223,7 +223,10 @@ QStringList ChooseImport(const session::Session& session, const Arguments& parse
         if (c < 0)
             continue;
         // The field placed here leaves the column that had it.
-        std::replace(roles.begin(), roles.end(), field, csv::LeftOut);
+        for (int& role : roles) {
+            if (csv::RolesOverlap(role, field))
+                role = csv::LeftOut;
+        }
         roles[static_cast<std::size_t>(c)] = field;
     }
     for (const QString& name : parsed.leaveOut) {

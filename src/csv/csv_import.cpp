@@ -214,6 +214,9 @@ const Synonyms UsualNames[] = {
      {u"place", u"site", u"location", u"dive site", u"route", u"lieu", u"endroit",
       u"site de plongée", u"departure"}},
     {12, {u"arrival"}},
+    {DateAndStartRole,
+     {u"date and time", u"date/time", u"datetime", u"date time", u"start date", u"date et heure",
+      u"date/heure"}},
     {5, {u"notes", u"note", u"comments", u"comment", u"remarks", u"commentaires", u"remarques"}},
     {14, {u"buddy", u"buddies", u"participants", u"crew", u"binôme", u"équipage", u"palanquée"}},
 };
@@ -308,6 +311,26 @@ QString Compared(int k, const QString& text)
     return text.simplified().toCaseFolded();
 }
 
+// The fields a column's role fills: the first field and the start for a
+// date and a time, else its own (twice).
+std::array<int, 2> FieldsOf(int role)
+{
+    return role == DateAndStartRole ? std::array<int, 2>{1, 2} : std::array<int, 2>{role, role};
+}
+
+// A date and a time of day in one cell, as spreadsheets and databases write
+// them ("2025-01-03 08:00:00", "2025-01-03T08:00", "1/3/2025 8:00 AM"): the
+// text before the first space or "T" after a digit, and the rest.
+std::pair<QString, QString> SplitDateAndTime(const QString& cell)
+{
+    const QString text = cell.trimmed();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if ((text[i] == u' ' || text[i] == u'T') && text[i - 1].isDigit())
+            return {text.first(i), text.sliced(i + 1).trimmed()};
+    }
+    return {text, {}};
+}
+
 // An entry's times as the duplicates compare them: one side may give start
 // and end, the other start and duration, for the same flight or dive.
 store::Entry WithTimesCompleted(store::Entry entry)
@@ -381,12 +404,16 @@ std::vector<int> ProposeRoles(const QStringList& fileHeader, const QList<QString
             found = roles.constFind(WithoutUnit(folded));
         if (found == roles.constEnd())
             continue;
-        if (taken[static_cast<std::size_t>(found.value())]) {
+        // A date and a time in one column take the first field and the start.
+        const std::array<int, 2> fields = FieldsOf(found.value());
+        if (std::any_of(fields.begin(), fields.end(),
+                        [&](int field) { return taken[static_cast<std::size_t>(field)]; })) {
             if (repeated)
                 repeated->at(static_cast<std::size_t>(column)) = true;
             continue;
         }
-        taken[static_cast<std::size_t>(found.value())] = true;
+        for (const int field : fields)
+            taken[static_cast<std::size_t>(field)] = true;
         result[static_cast<std::size_t>(column)] = found.value();
     }
     return result;
@@ -437,12 +464,16 @@ std::optional<std::vector<int>> ReadRoles(const QString& text, int columns)
     for (const QString& part : parts) {
         bool ok = false;
         const int role = part.trimmed().toInt(&ok);
-        if (!ok || role < LeftOut || role > FlagRole)
+        if (!ok || role < LeftOut || role > DateAndStartRole)
             return std::nullopt;
         if (role != LeftOut) {
-            if (taken[static_cast<std::size_t>(role)])
-                return std::nullopt;
-            taken[static_cast<std::size_t>(role)] = true;
+            const std::array<int, 2> fields = FieldsOf(role);
+            for (const int field : fields) {
+                if (taken[static_cast<std::size_t>(field)])
+                    return std::nullopt;
+            }
+            for (const int field : fields)
+                taken[static_cast<std::size_t>(field)] = true;
         }
         roles.push_back(role);
     }
@@ -513,13 +544,18 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
                 plan.warnings.push_back({kind, 1, caption, caption, 0, {}});
             continue;
         }
-        if (columnOf[static_cast<std::size_t>(role)] >= 0) {
+        // A date and a time in one column give the first field and the start.
+        const std::array<int, 2> fields = FieldsOf(role);
+        if (std::any_of(fields.begin(), fields.end(), [&](int field) {
+                return columnOf[static_cast<std::size_t>(field)] >= 0;
+            })) {
             plan.warnings.push_back(
                 {ImportIssue::Kind::DuplicateColumn, 1, caption, caption, 0, {}});
             plan.roles[static_cast<std::size_t>(column)] = LeftOut;
             continue;
         }
-        columnOf[static_cast<std::size_t>(role)] = column;
+        for (const int field : fields)
+            columnOf[static_cast<std::size_t>(field)] = column;
         if (role != NumberRole && role != FlagRole)
             namesAField = true;
     }
@@ -671,10 +707,29 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
                         [](const QString& cell) { return !QStringView(cell).trimmed().isEmpty(); }))
             warn(ImportIssue::Kind::ExtraCells, {}, {});
         QString fileDuration;
+        // Each cell with its role; a date and a time in one cell are two.
+        struct Placed
+        {
+            int role;
+            QString text;
+            const QString& caption;
+        };
+        std::vector<Placed> placedCells;
         for (int column = 0; column < std::min<int>(columns, cells.size()); ++column) {
             const int role = plan.roles[static_cast<std::size_t>(column)];
-            const QString& text = cells[column];
             const QString& caption = plan.fileHeader[column];
+            if (role != DateAndStartRole) {
+                placedCells.push_back({role, cells[column], caption});
+                continue;
+            }
+            const auto [date, time] = SplitDateAndTime(cells[column]);
+            placedCells.push_back({1, date, caption});
+            placedCells.push_back({2, time, caption});
+        }
+        for (const Placed& cell : placedCells) {
+            const int role = cell.role;
+            const QString& text = cell.text;
+            const QString& caption = cell.caption;
             if (role == LeftOut || QStringView(text).trimmed().isEmpty())
                 continue;
             if (role == NumberRole) {

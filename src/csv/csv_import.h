@@ -52,6 +52,20 @@ CsvRows ReadCsv(const QByteArray& bytes);
 inline constexpr int LeftOut = -1;
 inline constexpr int NumberRole = 0;
 inline constexpr int FlagRole = store::FieldsPerEntry + 1;
+// A column that holds a date and a time ("2025-01-03 08:00:00", "1/3/2025
+// 8:00"): the date goes into the first field, the time into the start.
+inline constexpr int DateAndStartRole = FlagRole + 1;
+// Whether two columns' roles fill a field in common (a role is never two columns').
+inline constexpr bool RolesOverlap(int a, int b)
+{
+    if (a == LeftOut || b == LeftOut)
+        return false;
+    const auto fills = [](int role, int field) {
+        return role == field || (role == DateAndStartRole && (field == 1 || field == 2));
+    };
+    return a == b || (a == DateAndStartRole && fills(a, b)) ||
+           (b == DateAndStartRole && fills(b, a));
+}
 
 // The roles the header proposes for its columns: a caption of a known header
 // (the label file's, our export's in either language) or a usual name of

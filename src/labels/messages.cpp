@@ -1087,6 +1087,8 @@ Texts TextsOf(Message message)
                 u"ou laissez ces lignes de côté avec --skip-problem-rows (ou depuis la fenêtre).",
                 u"Nothing was imported: every row must be able to go in. Mend the file, or "
                 u"leave those rows out with --skip-problem-rows (or from the window)."};
+    case Message::ImportDateAndStart:
+        return {u"%1 et %2 (date et heure)", u"%1 and %2 (date and time)"};
     case Message::ImportNoHeaderBox:
         return {u"Le fichier n'a pas de ligne d'en-tête (ses colonnes sont #1, #2…)",
                 u"The file has no header row (its columns are #1, #2…)"};

@@ -412,6 +412,7 @@ enum class Message : int
     ImportColumnLeftOutWhy,
     ImportColumnLine, // %1 the column, %2 why
     ImportNoHeaderBox,
+    ImportDateAndStart, // %1 the first field's caption, %2 the start's
 };
 
 // The caption of a column of a dive log's table (dive_log.h, DiveColumn),

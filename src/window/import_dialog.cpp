@@ -154,6 +154,8 @@ void ImportDialog::FillTable()
         choice->addItem(m_session.Text(M::ImportLeaveOut), csv::LeftOut);
         for (int role = csv::NumberRole; role <= csv::FlagRole; ++role)
             choice->addItem(fields.value(role), role);
+        choice->addItem(m_session.Text(M::ImportDateAndStart, {fields.value(1), fields.value(2)}),
+                        csv::DateAndStartRole);
         choice->setCurrentIndex(
             choice->findData(m_planned.plan.roles.at(static_cast<std::size_t>(c))));
         connect(choice, &QComboBox::currentIndexChanged, this, &ImportDialog::Replan);
@@ -184,7 +186,7 @@ void ImportDialog::Replan()
     if (changed != m_columns.end()) {
         const int role = (*changed)->currentData().toInt();
         for (std::size_t c = 0; c < m_columns.size(); ++c) {
-            if (m_columns[c] != *changed && role != csv::LeftOut && roles[c] == role) {
+            if (m_columns[c] != *changed && csv::RolesOverlap(roles[c], role)) {
                 const QSignalBlocker quiet(m_columns[c]);
                 m_columns[c]->setCurrentIndex(0);
                 roles[c] = csv::LeftOut;

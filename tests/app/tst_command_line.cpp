@@ -286,6 +286,17 @@ private slots:
                  qPrintable(table.output));
         QVERIFY(table.output.contains("Bern\t1\t0:40"));
         QCOMPARE(Vantorix(work.path(), {"--skip-problem-rows"}).exitCode, 2);
+
+        // A column of dates with their times: "1+2" places it into the first field and the start.
+        QVERIFY(
+            test::WriteBytes(work.filePath("when.csv"), "When,Where\n2025-02-01 09:15:00,Oslo\n"));
+        run = Vantorix(work.path(), {"--import-csv", "when.csv", "--columns", "When=1+2,Where=4"});
+        QCOMPARE(run.exitCode, 0);
+        const test::ProgramRun list = Vantorix(work.path(), {"--search", "Oslo"});
+        QVERIFY2(list.output.contains("01/02/2025\t09:15"), qPrintable(list.output));
+        QCOMPARE(
+            Vantorix(work.path(), {"--import-csv", "when.csv", "--columns", "When=1+3"}).exitCode,
+            2);
     }
 
     // Every row must go in, or nothing is written; the lock of a window is respected.

@@ -764,7 +764,11 @@ private slots:
         // next file with this header gets them again.
         QCOMPARE(csv::ReadRoles(csv::WriteRoles({0, 4, csv::FlagRole}), 3),
                  (std::vector<int>{0, 4, csv::FlagRole}));
-        QVERIFY(!csv::ReadRoles(QString::number(csv::FlagRole + 1), 1));
+        QVERIFY(!csv::ReadRoles(QString::number(csv::DateAndStartRole + 1), 1));
+        // A date and a time in one column fill the first field and the start.
+        QCOMPARE(csv::ReadRoles(QStringLiteral("%1,4").arg(csv::DateAndStartRole), 2),
+                 (std::vector<int>{csv::DateAndStartRole, 4}));
+        QVERIFY(!csv::ReadRoles(QStringLiteral("%1,2").arg(csv::DateAndStartRole), 2));
         QVERIFY(!csv::ReadRoles("1,-1,13", 4));
         QVERIFY(!csv::ReadRoles("1,1", 2));
         QVERIFY(!csv::ReadRoles("1,x", 2));
@@ -772,6 +776,33 @@ private slots:
     }
 
     // A file of 1 GB is refused after reading a little past the limit.
+    // A column of dates with their times gives both the date and the start.
+    void dateAndTimeInOneColumn_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("proposed by its header")
+            << QByteArray("Date/Time,Place\n2025-01-03 08:00:00,Lyon\n") << "03/01/2025|08:00|Lyon";
+        QTest::newRow("ISO with T") << QByteArray("Date and time,Place\n2025-01-03T14:05,Nice\n")
+                                    << "03/01/2025|14:05|Nice";
+        QTest::newRow("a spreadsheet's, with AM or PM")
+            << QByteArray("Datetime,Place\n1/3/2025 8:00 PM,Bern\n") << "01/03/2025|20:00|Bern";
+        QTest::newRow("a date alone")
+            << QByteArray("Date/Time,Place\n2025-01-04,Gent\n") << "04/01/2025||Gent";
+    }
+    void dateAndTimeInOneColumn()
+    {
+        QFETCH(QByteArray, file);
+        csv::ImportChoices choices;
+        choices.dateOrder = Order::DayFirst;
+        const csv::ImportPlan plan = Plan(file, BlankTarget(), choices);
+        QCOMPARE(plan.roles.front(), csv::DateAndStartRole);
+        QCOMPARE(plan.placed.size(), std::size_t(1));
+        QTEST(Fields(plan.placed[0].second, {1, 2, 4}), "fields");
+        QVERIFY(csv::RolesOverlap(csv::DateAndStartRole, 2));
+        QVERIFY(!csv::RolesOverlap(csv::DateAndStartRole, 3));
+    }
+
     // A pilot's log names the airfields Departure and Arrival: the place and the remarks.
     void pilotLogHeaders()
     {
