@@ -682,6 +682,7 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
     std::vector<store::Entry> entries;
     std::vector<int> numbers; // each entry's number in the file, or 0
     std::vector<int> rowsOf;
+    QHash<QString, int> startsSeen; // a dive log's dates and starts, with their first row
     for (int r = 1; r < csv.rows.size(); ++r) {
         const QStringList& cells = csv.rows[r];
         if (IsEmptyRow(cells))
@@ -890,6 +891,15 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
             }
             warn(ImportIssue::Kind::DuplicateKept, {}, repeated->logbook, repeated->position + 1);
         }
+        // Two dives of a dive log at the same date and time both go in (a
+        // dive computer's and the diver's own record, perhaps): said.
+        if (choices.fromDiveLog && !entry.Field(1).isEmpty() && !entry.Field(2).isEmpty()) {
+            const QString when = entry.Field(1) + QChar(0x1f) + entry.Field(2);
+            if (const int earlier = startsSeen.value(when, 0); earlier > 0)
+                warn(ImportIssue::Kind::SameStart, {}, {}, earlier - 1);
+            else
+                startsSeen.insert(when, fileRow);
+        }
         entries.push_back(std::move(entry));
         numbers.push_back(number);
         rowsOf.push_back(fileRow);
@@ -930,8 +940,13 @@ ImportPlan PlanImport(const CsvRows& csv, const ImportTarget& target, const Impo
         return plan;
     }
     if (entries.size() > static_cast<std::size_t>(plan.blankCount)) {
-        plan.refusal = ImportPlan::Refusal::DoesNotFit;
-        return plan;
+        if (!choices.onlyWhatFits || plan.blankCount == 0) {
+            plan.refusal = ImportPlan::Refusal::DoesNotFit;
+            return plan;
+        }
+        // The first rows that fit go in; the rest wait for the next logbook.
+        plan.leftForLater = static_cast<int>(entries.size()) - plan.blankCount;
+        entries.resize(static_cast<std::size_t>(plan.blankCount));
     }
     plan.placed.reserve(entries.size());
     std::size_t next = 0;
@@ -1044,6 +1059,9 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
         else
             report.text = text(plan.ownNumbers ? M::ImportSummaryOwnNumbers : M::ImportSummary,
                                {QString::number(plan.placed.size()), EntryRanges(plan.placed)});
+        if (!report.refused && plan.leftForLater > 0)
+            report.text += QLatin1Char('\n') +
+                           text(M::ImportLeftForLater, {QString::number(plan.leftForLater)});
         break;
     }
     if (!plan.ownNumbers && plan.numbersUnused != ImportPlan::NumbersUnused::NoColumn) {
@@ -1101,6 +1119,8 @@ ImportReport DescribePlan(const ImportPlan& plan, const QString& fileName,
                         {issue.detail, issue.extra});
         case ImportIssue::Kind::DuplicateKept:
             return text(M::ImportDuplicateKeptWhy, {issue.detail, QString::number(issue.limit)});
+        case ImportIssue::Kind::SameStart:
+            return text(M::ImportSameStartWhy, {QString::number(issue.limit)});
         case ImportIssue::Kind::ExtraCells:
             return text(M::ImportExtraCellsWhy);
         case ImportIssue::Kind::NothingToImport:

@@ -102,6 +102,9 @@ struct ImportChoices
     // The file has no header row: the rows planned begin with one added
     // (NumberedHeader), and the file's rows are counted from 1.
     bool headerAdded = false;
+    // More rows than blank entries: the first that fit go in, the others are
+    // counted (leftForLater) instead of refusing the file.
+    bool onlyWhatFits = false;
 };
 
 // An entry already in the folder, for the duplicates.
@@ -144,6 +147,7 @@ struct ImportIssue
         TimeIntoNotes,     // detail: the text, kept in a note line
         DurationDisagrees, // detail: the file's duration; extra: the times'
         DuplicateKept,     // detail: the logbook; limit: the entry's number
+        SameStart,         // a dive log's dive at the date and time of dive limit
         ExtraCells,        // cells past the header's columns are left out
         NothingToImport,   // the row holds nothing for an entry: not counted
                            // The header.
@@ -179,6 +183,7 @@ struct ImportPlan
     int blankCount = 0;  // blank entries of the logbook
     bool hasDuration = false;
     bool diveRows = false; // the rows are a dive log's dives
+    int leftForLater = 0;  // rows that would go in, past the blank entries (onlyWhatFits)
 
     QStringList fileHeader;
     std::vector<int> roles;      // what each column of the file goes into

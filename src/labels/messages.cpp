@@ -1089,6 +1089,19 @@ Texts TextsOf(Message message)
                 u"leave those rows out with --skip-problem-rows (or from the window)."};
     case Message::ImportDateAndStart:
         return {u"%1 et %2 (date et heure)", u"%1 and %2 (date and time)"};
+    case Message::ImportSameStartWhy:
+        return {u"même date et même heure que la plongée %1 : les deux sont importées",
+                u"the same date and time as dive %1: both are imported"};
+    case Message::ImportWhatFits:
+        return {u"Importer seulement ce qui tient dans les %1 pages vides",
+                u"Import only what fits in the %1 blank entries"};
+    case Message::ImportLeftForLater:
+        return {u"%1 lignes ne tiennent plus dans ce journal : elles ne sont pas importées "
+                u"(importez le fichier à nouveau dans le journal suivant : celles déjà importées "
+                u"y seront reconnues comme des doublons).",
+                u"%1 rows no longer fit in this logbook: they are not imported (import the file "
+                u"again into the next logbook: those already imported will be recognised there "
+                u"as duplicates)."};
     case Message::ImportNoHeaderBox:
         return {u"Le fichier n'a pas de ligne d'en-tête (ses colonnes sont #1, #2…)",
                 u"The file has no header row (its columns are #1, #2…)"};
@@ -1497,6 +1510,13 @@ std::optional<Texts> SingularOf(Message message)
                      u"print selection (one file for all its logbooks)."};
     case Message::DateOrderDone:
         return Texts{u"%1 page mise dans l'ordre des dates.", u"%1 entry put in date order."};
+    case Message::ImportLeftForLater:
+        return Texts{u"%1 ligne ne tient plus dans ce journal : elle n'est pas importée "
+                     u"(importez le fichier à nouveau dans le journal suivant : celles déjà "
+                     u"importées y seront reconnues comme des doublons).",
+                     u"%1 row no longer fits in this logbook: it is not imported (import the file "
+                     u"again into the next logbook: those already imported will be recognised "
+                     u"there as duplicates)."};
     case Message::DiveLogOffsetsLeftOut:
         return Texts{u"%1 heure de début donne son écart à UTC (%2) : l'heure est prise telle "
                      u"qu'écrite, sans l'écart.",

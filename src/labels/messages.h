@@ -413,6 +413,9 @@ enum class Message : int
     ImportColumnLine, // %1 the column, %2 why
     ImportNoHeaderBox,
     ImportDateAndStart, // %1 the first field's caption, %2 the start's
+    ImportWhatFits,     // %1 the blank entries
+    ImportLeftForLater, // %1 the rows that do not fit
+    ImportSameStartWhy, // %1 the dive with the same date and time
 };
 
 // The caption of a column of a dive log's table (dive_log.h, DiveColumn),

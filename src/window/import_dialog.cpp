@@ -72,6 +72,10 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
     m_keepDuplicates->setObjectName(QStringLiteral("ImportKeepDuplicates"));
     m_timesIntoNotes = new QCheckBox(session.Text(M::ImportTimesIntoNotes), this);
     m_timesIntoNotes->setObjectName(QStringLiteral("ImportTimesIntoNotes"));
+    m_onlyWhatFits = new QCheckBox(
+        session.Text(M::ImportWhatFits, {QString::number(planned.plan.blankCount)}), this);
+    m_onlyWhatFits->setObjectName(QStringLiteral("ImportWhatFits"));
+    m_onlyWhatFits->setChecked(planned.choices.onlyWhatFits);
     m_noHeader = new QCheckBox(session.Text(M::ImportNoHeaderBox), this);
     m_noHeader->setObjectName(QStringLiteral("ImportNoHeader"));
     m_noHeader->setChecked(planned.choices.headerAdded);
@@ -95,7 +99,7 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
             static_cast<csv::DurationUnit>(m_durationUnit->currentData().toInt());
         Replan();
     });
-    for (QCheckBox* box : {m_keepFileDurations, m_keepDuplicates, m_timesIntoNotes})
+    for (QCheckBox* box : {m_keepFileDurations, m_keepDuplicates, m_timesIntoNotes, m_onlyWhatFits})
         connect(box, &QCheckBox::toggled, this, &ImportDialog::Replan);
 
     auto* const reading = new QFormLayout;
@@ -111,6 +115,7 @@ ImportDialog::ImportDialog(const session::Session& session, session::PlannedImpo
     reading->addRow(m_keepFileDurations);
     reading->addRow(m_keepDuplicates);
     reading->addRow(m_timesIntoNotes);
+    reading->addRow(m_onlyWhatFits);
 
     m_report = new QPlainTextEdit(this);
     m_report->setObjectName(QStringLiteral("ImportReport"));
@@ -197,6 +202,7 @@ void ImportDialog::Replan()
     m_planned.choices.durationFromFile = m_keepFileDurations->isChecked();
     m_planned.choices.keepDuplicates = m_keepDuplicates->isChecked();
     m_planned.choices.unreadTimesIntoNotes = m_timesIntoNotes->isChecked();
+    m_planned.choices.onlyWhatFits = m_onlyWhatFits->isChecked();
     m_session.Replan(m_planned, ListedLines);
     ShowPlan();
 }
@@ -215,6 +221,9 @@ void ImportDialog::ShowPlan()
     m_durationUnit->setEnabled(plan.hasDuration);
     m_keepFileDurations->setEnabled(plan.disagreements > 0 || m_keepFileDurations->isChecked());
     m_keepDuplicates->setEnabled(plan.duplicates > 0 || m_keepDuplicates->isChecked());
+    m_onlyWhatFits->setEnabled(plan.refusal == csv::ImportPlan::Refusal::DoesNotFit ||
+                               m_onlyWhatFits->isChecked());
+    m_onlyWhatFits->setVisible(m_onlyWhatFits->isEnabled());
     // The reading of the dates, and whether the order is the user's to say.
     const QStringList reading = csv::DescribeReading(plan, m_session.Language()).split(u'\n');
     m_dateExample->setText(

@@ -52,6 +52,7 @@ private:
     QCheckBox* m_keepDuplicates = nullptr;
     QCheckBox* m_timesIntoNotes = nullptr;
     QCheckBox* m_noHeader = nullptr;
+    QCheckBox* m_onlyWhatFits = nullptr; // shown when the rows do not all fit
     QPlainTextEdit* m_report = nullptr;
     QPushButton* m_import = nullptr;
 };

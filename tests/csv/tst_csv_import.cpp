@@ -776,6 +776,26 @@ private slots:
     }
 
     // A file of 1 GB is refused after reading a little past the limit.
+    // More rows than blank entries: refused, or the first that fit on asking.
+    void onlyWhatFits()
+    {
+        csv::ImportTarget target = BlankTarget();
+        target.blank.assign(store::EntryCapacity, false);
+        target.blank[7] = target.blank[9] = true;
+        const QByteArray file = "Date,Place\n01/02/2024,a\n02/02/2024,b\n03/02/2024,c\n";
+        QCOMPARE(Plan(file, target).refusal, Refusal::DoesNotFit);
+        csv::ImportChoices choices;
+        choices.onlyWhatFits = true;
+        const csv::ImportPlan plan = Plan(file, target, choices);
+        QVERIFY(!plan.IsRefused());
+        QCOMPARE(plan.placed.size(), std::size_t(2));
+        QCOMPARE(plan.placed[1].first, 9);
+        QCOMPARE(plan.placed[1].second.Field(4), QString("b"));
+        QCOMPARE(plan.leftForLater, 1);
+        const QString report = csv::DescribePlan(plan, "in.csv", {}, "E").text;
+        QVERIFY2(report.contains("1 row no longer fits in this logbook"), qPrintable(report));
+    }
+
     // A column of dates with their times gives both the date and the start.
     void dateAndTimeInOneColumn_data()
     {

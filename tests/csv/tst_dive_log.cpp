@@ -146,6 +146,19 @@ private slots:
         QVERIFY2(report.text.contains("dive 2, Site:"), qPrintable(report.text));
     }
 
+    // Two dives at one date and time both go in, and that is said.
+    void sameStartBothImported()
+    {
+        const QByteArray dive = "<dive date='2025-03-01' time='09:00:00' duration='40:00 min'/>";
+        const csv::ImportPlan plan =
+            Plan(ReadBytes("<divelog><dives>" + dive + dive + "</dives></divelog>"));
+        QCOMPARE(plan.placed.size(), std::size_t(2));
+        QCOMPARE(plan.warnings.size(), std::size_t(1));
+        const QString report = csv::DescribePlan(plan, "log.xml", {}, "E").text;
+        QVERIFY2(report.contains("dive 2: the same date and time as dive 1: both are imported"),
+                 qPrintable(report));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -187,6 +200,20 @@ private slots:
         QVERIFY(log.rows.rows.isEmpty());
         const QString said = csv::DescribeDiveLogFailure(log, "log.xml", "E");
         QVERIFY2(said.contains("log.xml"), qPrintable(said));
+    }
+
+    // Past 256 MiB a file is refused before a byte of it is parsed.
+    void aHugeFileIsRefused()
+    {
+        QTemporaryDir dir;
+        QFile huge(dir.filePath("huge.uddf"));
+        QVERIFY(huge.open(QIODevice::ReadWrite));
+        huge.write("<uddf>");
+        QVERIFY(huge.resize(csv::MaxDiveLogBytes + 1)); // sparse: no disk used
+        huge.seek(0);
+        const csv::DiveLog log = csv::ReadDiveLog(huge, "E");
+        QCOMPARE(log.failure, Failure::TooLarge);
+        QVERIFY(csv::DescribeDiveLogFailure(log, "huge.uddf", "E").contains("256 MiB"));
     }
 
     void recognisedByContent_data()

@@ -174,6 +174,34 @@ private slots:
         QCOMPARE(test::StoredField(f.Folder(), 1, 1), QString("16/06/2024"));
     }
 
+    // More rows than blank entries: the dialog offers the first that fit.
+    void onlyWhatFitsOnAsking()
+    {
+        WindowFixture f;
+        QMap<int, QStringList> filled;
+        for (int p = 0; p < store::EntryCapacity - 2; ++p)
+            filled.insert(p, {"kept"});
+        QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON", test::LogbookBytes(filled)));
+        QVERIFY(f.Start());
+        QVERIFY(test::WriteBytes(f.Folder() + "in.csv",
+                                 "Date;Lieu\n01/05/2024;a\n02/05/2024;b\n03/05/2024;c\n"));
+        QString report;
+        f.dialogs.duringDialog = [&](QDialog& dialog) {
+            auto* const fits = dialog.findChild<QCheckBox*>("ImportWhatFits");
+            auto* const import = dialog.findChild<QPushButton*>("ImportButton");
+            QVERIFY(fits->isEnabled());
+            QVERIFY(!import->isEnabled());
+            fits->setChecked(true);
+            QVERIFY(import->isEnabled());
+            report = dialog.findChild<QPlainTextEdit*>("ImportReport")->toPlainText();
+        };
+        f.dialogs.confirmAnswer = true;
+        Import(f, f.Folder() + "in.csv");
+        QVERIFY2(report.contains("1 ligne ne tient plus dans ce journal"), qPrintable(report));
+        QCOMPARE(test::StoredField(f.Folder(), 398, 4), QString("a"));
+        QCOMPARE(test::StoredField(f.Folder(), 399, 4), QString("b"));
+    }
+
     // A unit the values do not say is shown in bold beside an example, for the user to confirm.
     void durationUnitToConfirmIsShown()
     {
