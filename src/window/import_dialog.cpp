@@ -172,8 +172,9 @@ void ImportDialog::FillTable()
             m_table->setItem(r, c, cell);
         }
     }
-    // The file's own row numbers: a header added above the rows is none of them.
-    const int first = m_planned.choices.headerAdded ? 1 : 2;
+    // The file's own row numbers (a header added above the rows is none of
+    // them); a dive log's dives by their place in the file.
+    const int first = m_planned.choices.headerAdded || m_planned.diveLog ? 1 : 2;
     for (int r = 1; r <= shown; ++r)
         m_table->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r - 1 + first)));
     m_table->resizeColumnsToContents();
