@@ -20,6 +20,7 @@ namespace {
 constexpr int BoxesPerPage = 4;
 constexpr double BoxLeft = 1, BoxRight = 200, BoxHeight = 55, SlotHeight = 65, FirstBoxTop = 10;
 constexpr double TextLeft = 5, ValueColumn = 30;
+constexpr double CaptionGap = 0.5; // between a caption's end and its value
 constexpr double BodyPoints = 9, LargePoints = 20;
 constexpr double SmallestPoints = 6;        // a long field shrinks down to this, then wraps
 constexpr double PlaceRight = BoxRight - 1; // a field's text ends 1 mm inside the box
@@ -176,7 +177,9 @@ void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& 
 {
     page.Box(top);
     page.MoveTo(top + 1);
-    page.Text(TextLeft, captions.date);
+    // Each caption keeps to the space before its value: a long one is set
+    // smaller, then wrapped there, never over the value.
+    page.FittedText(TextLeft, ValueColumn - CaptionGap, top + 6, captions.date);
     page.FittedText(ValueColumn, number > 0 ? PlaceRight - NumberPlace : PlaceRight, top + 6,
                     Colon(entry.Field(1)));
     if (number > 0)
@@ -185,11 +188,11 @@ void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& 
 
     // The times and the duration share a line: each keeps to its place.
     page.MoveTo(top + 6);
-    page.Text(TextLeft, captions.start);
+    page.FittedText(TextLeft, ValueColumn - CaptionGap, top + 11, captions.start);
     page.FittedText(ValueColumn, 54, top + 11, Colon(entry.Field(2)));
-    page.Text(54, captions.end);
+    page.FittedText(54, 75 - CaptionGap, top + 11, captions.end);
     page.FittedText(75, 100, top + 11, Colon(entry.Field(3)));
-    page.Text(100, captions.duration);
+    page.FittedText(100, 120 - CaptionGap, top + 11, captions.duration);
     page.FittedText(120, PlaceRight, top + 11, Colon(entry.Field(store::DurationField)));
     page.EndLine();
 
@@ -199,7 +202,7 @@ void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& 
     page.EndLine();
 
     page.MoveTo(top + 16);
-    page.Text(TextLeft, captions.notes);
+    page.FittedText(TextLeft, ValueColumn - CaptionGap, top + 42, captions.notes);
     for (int line = 0; line < NoteLines; ++line) {
         // With the pages' totals, an empty note line prints no ":" of its own.
         const QString& note = entry.Field(5 + line);
@@ -209,7 +212,7 @@ void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& 
     }
 
     page.MoveTo(top + 42);
-    page.Text(TextLeft, captions.remarks);
+    page.FittedText(TextLeft, ValueColumn - CaptionGap, top + 48, captions.remarks);
     page.FittedText(ValueColumn, PlaceRight, top + 48, Colon(entry.Field(12)));
     page.EndLine();
 

@@ -63,6 +63,7 @@ private slots:
     void textLinesStandWhereTheLayoutPutsThem();
     void longFieldsShrinkOrWrapNeverCut_data();
     void longFieldsShrinkOrWrapNeverCut();
+    void longCaptionsNeverOverValues();
     void boxesAreFramedAt199By55Millimetres();
     void totalLineFollowsTheLastBox();
     void smallPageIsScaledDownWhole();
@@ -198,6 +199,39 @@ void PrintedLogbookTest::longFieldsShrinkOrWrapNeverCut()
              qPrintable(QString("%1 to %2").arg(extent.left()).arg(extent.right())));
     QVERIFY2(extent.top() >= 10 + top - 0.5 && extent.bottom() <= 10 + bottom + 0.5,
              qPrintable(QString("%1 to %2").arg(extent.top() - 10).arg(extent.bottom() - 10)));
+}
+
+// A pilot's captions, longer than the space before their values: set smaller
+// and wrapped there, each value where it always is.
+void PrintedLogbookTest::longCaptionsNeverOverValues()
+{
+    QTemporaryDir dir;
+    Printout printout = Sample(1);
+    printout.captions.date = "Aircraft type and registration";
+    printout.captions.end = "Arrival at the stand";
+    printout.captions.duration = "Total time of the flight";
+    printout.captions.remarks = "Remarks and endorsements";
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), printout), Outcome::Printed);
+    const test::PdfPage page = test::PdfWords(dir.filePath("out.pdf")).at(0);
+    const auto rightmost = [&](const QStringList& words) {
+        double right = 0;
+        for (const QString& word : words) {
+            for (const test::PdfWord& found : test::Find(page, word))
+                right = std::max(right, found.mm.right());
+        }
+        return right;
+    };
+    const double value = test::Find(page, "day1").at(0).mm.left();
+    QVERIFY(Near(value, 33, 1.5));
+    QVERIFY2(rightmost({"Aircraft", "type", "and", "registration"}) < 30,
+             qPrintable(QString::number(rightmost({"registration"}))));
+    QVERIFY(rightmost({"Arrival", "stand"}) < 75);
+    QVERIFY(rightmost({"Total", "flight"}) < 120);
+    QVERIFY(rightmost({"Remarks", "endorsements"}) < 30);
+    QVERIFY(Near(test::Find(page, "remark").at(0).mm.left(), 33, 1.5));
+    // Every word of the captions is printed.
+    for (const char* word : {"registration", "stand", "flight", "endorsements"})
+        QCOMPARE(test::Find(page, word).size(), std::size_t(1));
 }
 
 void PrintedLogbookTest::boxesAreFramedAt199By55Millimetres()
