@@ -91,6 +91,9 @@ Arguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption search(QStringLiteral("search"), QString(), QStringLiteral("TEXT"));
     const QCommandLineOption printAll(QStringLiteral("all"));
     const QCommandLineOption printTotals(QStringLiteral("totals"));
+    const QCommandLineOption certify(QStringLiteral("certify"));
+    const QCommandLineOption codes(QStringLiteral("codes"));
+    const QCommandLineOption pageCodes(QStringLiteral("page-codes"));
     const QCommandLineOption value(QStringLiteral("value"), QString(), QStringLiteral("N"));
     const QCommandLineOption columns(QStringLiteral("columns"), QString(), QStringLiteral("LIST"));
     const QCommandLineOption leaveOut(QStringLiteral("leave-out"), QString(),
@@ -119,6 +122,9 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(search);
     parser.addOption(printAll);
     parser.addOption(printTotals);
+    parser.addOption(certify);
+    parser.addOption(codes);
+    parser.addOption(pageCodes);
     parser.addOption(conflicts);
     parser.addOption(skipProblemRows);
     parser.addOption(noHeader);
@@ -180,6 +186,9 @@ Arguments ParseArguments(const QStringList& arguments)
     fileOption(printPdf, result.printPdf, result.printTarget);
     result.printAll = parser.isSet(printAll);
     result.printTotals = parser.isSet(printTotals);
+    result.certify = parser.isSet(certify);
+    result.pageCodesInPrint = parser.isSet(codes);
+    result.pageCodes = parser.isSet(pageCodes);
     fileOption(exportXlsx, result.exportXlsx, result.xlsxTarget);
     fileOption(importCsv, result.importCsv, result.importSource);
     if (parser.isSet(importAny)) {
@@ -196,8 +205,9 @@ Arguments ParseArguments(const QStringList& arguments)
         return result;
     // One task at a time, each option with its own task.
     QStringList tasks;
-    for (const QCommandLineOption* task : {&exportCsv, &exportXlsx, &printPdf, &statistics,
-                                           &importCsv, &importAny, &list, &search, &conflicts}) {
+    for (const QCommandLineOption* task :
+         {&exportCsv, &exportXlsx, &printPdf, &statistics, &importCsv, &importAny, &list, &search,
+          &conflicts, &pageCodes}) {
         if (parser.isSet(*task))
             tasks.append(QStringLiteral("--") + task->names().constFirst());
     }
@@ -218,8 +228,8 @@ Arguments ParseArguments(const QStringList& arguments)
         if (tasks.isEmpty() || result.conflicts) {
             result.mistake = Arguments::Mistake::WithoutTask;
             result.what = QStringLiteral("--logbook (--export-csv, --export-xlsx, --print-pdf, "
-                                         "--statistics, --list, --search, --import, "
-                                         "--import-csv)");
+                                         "--page-codes, --statistics, --list, --search, "
+                                         "--import, --import-csv)");
             return result;
         }
     }
@@ -230,9 +240,18 @@ Arguments ParseArguments(const QStringList& arguments)
         result.what = QStringLiteral("--all-logbooks (--statistics, --list, --search)");
         return result;
     }
+    // The printout's options go with the printout or with its page codes.
+    for (const QCommandLineOption* option : {&printAll, &printTotals, &certify}) {
+        if (parser.isSet(*option) && !parser.isSet(printPdf) && !parser.isSet(pageCodes) &&
+            !result.help && !result.version) {
+            result.mistake = Arguments::Mistake::WithoutTask;
+            result.what = QStringLiteral("--%1 (--print-pdf, --page-codes)")
+                              .arg(option->names().constFirst());
+            return result;
+        }
+    }
     for (auto [option, task] :
-         {std::pair{&printAll, &printPdf}, std::pair{&printTotals, &printPdf},
-          std::pair{&by, &statistics}, std::pair{&value, &statistics},
+         {std::pair{&codes, &printPdf}, std::pair{&by, &statistics}, std::pair{&value, &statistics},
           std::pair{&columns, &importCsv}, std::pair{&leaveOut, &importCsv},
           std::pair{&dateOrder, &importCsv}, std::pair{&durationUnit, &importCsv},
           std::pair{&keepDuration, &importCsv}, std::pair{&skipProblemRows, &importCsv},

@@ -41,8 +41,11 @@ struct Arguments
     QString exportTarget; // "-": standard output
     bool printPdf = false;
     QString printTarget;
-    bool printAll = false;    // every entry that is not blank, with the total line
-    bool printTotals = false; // the pages with totals
+    bool printAll = false;         // every entry that is not blank, with the total line
+    bool printTotals = false;      // the pages with totals
+    bool certify = false;          // a place to sign on every page
+    bool pageCodesInPrint = false; // --codes: each page's code at its foot
+    bool pageCodes = false;        // --page-codes: a line a page with its code, no PDF
     bool exportXlsx = false;
     QString xlsxTarget;
     bool statistics = false;

@@ -147,6 +147,20 @@ int PrintPdf(int argc, char* argv[], session::Session& session, const QString& t
     return Report(session, session.PrintPdf(QFileInfo(target).absoluteFilePath(), choice));
 }
 
+// A line a page of the printout --print-pdf would make with the same
+// options, with its code: to check a printed page against the logbook.
+int PageCodes(session::Session& session, printing::PrintChoice choice)
+{
+    if (const session::Outcome found = FindForReading(session); !found.done)
+        return Report(session, found);
+    if (const session::Outcome opened = session.OpenForReading(); !opened.done)
+        return Report(session, opened);
+    QByteArray lines;
+    if (const session::Outcome listed = session.PageCodeLines(choice, lines); !listed.done)
+        return Report(session, listed);
+    return PrintOutput(session, lines);
+}
+
 // The statistics of the folder's logbook, or of all its logbooks together, as
 // tab-separated lines on standard output.
 // With --value N, field N's sum (where its total means something), largest,
@@ -433,7 +447,8 @@ CommandLine ParseCommandLine(int argc, char* argv[])
         return result;
     }
     if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics && !parsed.exportXlsx &&
-        !parsed.importCsv && !parsed.list && !parsed.search && !parsed.conflicts)
+        !parsed.importCsv && !parsed.list && !parsed.search && !parsed.conflicts &&
+        !parsed.pageCodes)
         return result; // the window
     // A task never makes a missing folder: it names it.
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
@@ -457,12 +472,17 @@ CommandLine ParseCommandLine(int argc, char* argv[])
             return result;
         }
     }
+    const printing::PrintChoice printChoice{parsed.printAll, parsed.printTotals, parsed.certify,
+                                            parsed.pageCodesInPrint};
     if (parsed.printPdf) {
-        result.exitCode = PrintPdf(argc, argv, session, parsed.printTarget,
-                                   {parsed.printAll, parsed.printTotals});
+        result.exitCode = PrintPdf(argc, argv, session, parsed.printTarget, printChoice);
         return result;
     }
     const QCoreApplication application(argc, argv);
+    if (parsed.pageCodes) {
+        result.exitCode = PageCodes(session, printChoice);
+        return result;
+    }
     if (parsed.statistics)
         result.exitCode =
             Statistics(session, parsed.statisticsBy, parsed.statisticsValues, parsed.allLogbooks);

@@ -719,6 +719,11 @@ Texts TextsOf(Message message)
             u"                        rien n'est modifié dans le dossier\n"
             u"    --all               toutes les pages remplies et la ligne du total\n"
             u"    --totals            les pages avec leurs totaux\n"
+            u"    --certify           une ligne à signer sur chaque feuille\n"
+            u"    --codes             le code de chaque feuille à son pied\n"
+            u"  --page-codes          une ligne par feuille que --print-pdf ferait : feuille,\n"
+            u"                        première et dernière page, code (séparés par des "
+            u"tabulations)\n"
             u"  --statistics          affiche le nombre de pages et les durées, séparés par "
             u"des tabulations\n"
             u"    --by year|month|field N  par année (défaut), par mois, ou par la valeur du "
@@ -779,6 +784,10 @@ Texts TextsOf(Message message)
             u"                      nothing in the folder is changed\n"
             u"    --all             every entry that is not blank, and the total line\n"
             u"    --totals          the pages with their totals\n"
+            u"    --certify         a line to sign on every page\n"
+            u"    --codes           each page's code at its foot\n"
+            u"  --page-codes        a line per page --print-pdf would make: page, first and\n"
+            u"                      last entry, code (tab-separated)\n"
             u"  --statistics        shows the number of entries and the durations, "
             u"tab-separated\n"
             u"    --by year|month|field N  by year (default), by month, or by the value of "
@@ -1089,6 +1098,30 @@ Texts TextsOf(Message message)
                 u"leave those rows out with --skip-problem-rows (or from the window)."};
     case Message::ImportDateAndStart:
         return {u"%1 et %2 (date et heure)", u"%1 and %2 (date and time)"};
+    case Message::PrintCertifyStatement:
+        return {u"Je certifie que les pages de cette feuille sont exactes.",
+                u"I certify that the entries on this page are true."};
+    case Message::PrintCertifyName:
+        return {u"Nom", u"Name"};
+    case Message::PrintCertifySignature:
+        return {u"Signature", u"Signature"};
+    case Message::PrintCertifyDate:
+        return {u"Date", u"Date"};
+    case Message::PrintPageCode:
+        return {u"Code de la feuille : %1", u"Page code: %1"};
+    case Message::MenuPrintCertify:
+        return {u"Avec une ligne de &certification", u"With a &certification line"};
+    case Message::MenuPrintCodes:
+        return {u"Avec les codes des &feuilles", u"With page &codes"};
+    case Message::CertifyNameTitle:
+        return {u"Ligne de certification", u"Certification line"};
+    case Message::CertifyNameExplanation:
+        return {u"Le nom imprimé sur la ligne à signer de chaque feuille (gardé pour ce dossier ; "
+                u"vide : une ligne à remplir à la main).",
+                u"The name printed on the line to sign on every page (kept for this folder; "
+                u"empty: a line to fill in by hand)."};
+    case Message::CertifyNameCaption:
+        return {u"Nom", u"Name"};
     case Message::ImportSameStartWhy:
         return {u"même date et même heure que la plongée %1 : les deux sont importées",
                 u"the same date and time as dive %1: both are imported"};

@@ -416,6 +416,17 @@ enum class Message : int
     ImportWhatFits,     // %1 the blank entries
     ImportLeftForLater, // %1 the rows that do not fit
     ImportSameStartWhy, // %1 the dive with the same date and time
+    // The printout's place to sign and its page codes.
+    PrintCertifyStatement,
+    PrintCertifyName,
+    PrintCertifySignature,
+    PrintCertifyDate,
+    PrintPageCode, // %1 the code
+    MenuPrintCertify,
+    MenuPrintCodes,
+    CertifyNameTitle,
+    CertifyNameExplanation,
+    CertifyNameCaption,
 };
 
 // The caption of a column of a dive log's table (dive_log.h, DiveColumn),

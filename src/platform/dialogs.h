@@ -86,6 +86,11 @@ public:
     {
         bool pageTotals = false;
         QString caption;
+        // A place to sign on every page, and each page's code at its foot.
+        bool certify = false;
+        QString certifyCaption;
+        bool pageCodes = false;
+        QString codesCaption;
     };
     // The printer dialog: the printer is set as the user chose it (a printer,
     // or a PDF file), and so are the options where the dialog can show them

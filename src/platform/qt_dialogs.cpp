@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace platform {
 namespace {
 
@@ -226,16 +228,24 @@ bool QtDialogs::ChoosePrinter(QPrinter& printer, PrintOptions& options)
     // A tab of the program's own, where the dialog shows such tabs.
     auto* const tab = new QWidget;
     tab->setWindowTitle(QStringLiteral("Vantorix"));
-    auto* const totals = new QCheckBox(options.caption, tab);
-    totals->setObjectName(QStringLiteral("PageTotals"));
-    totals->setChecked(options.pageTotals);
     auto* const layout = new QVBoxLayout(tab);
-    layout->addWidget(totals);
+    const auto box = [&](const QString& caption, const char* name, bool checked) {
+        auto* const check = new QCheckBox(caption, tab);
+        check->setObjectName(QLatin1String(name));
+        check->setChecked(checked);
+        layout->addWidget(check);
+        return check;
+    };
+    QCheckBox* const totals = box(options.caption, "PageTotals", options.pageTotals);
+    QCheckBox* const certify = box(options.certifyCaption, "Certify", options.certify);
+    QCheckBox* const codes = box(options.codesCaption, "PageCodes", options.pageCodes);
     layout->addStretch();
     dialog.setOptionTabs({tab});
     if (dialog.exec() != QDialog::Accepted)
         return false;
     options.pageTotals = totals->isChecked();
+    options.certify = certify->isChecked();
+    options.pageCodes = codes->isChecked();
     return true;
 }
 
@@ -248,16 +258,21 @@ void QtDialogs::ShowPrintPreview(QPrinter& printer, PrintOptions& options,
     // The option on the preview's tool bar: the pages are painted again.
     if (auto* const bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
-        QAction* const totals = bar->addAction(options.caption);
-        totals->setObjectName(QStringLiteral("PageTotals"));
-        totals->setCheckable(true);
-        totals->setChecked(options.pageTotals);
         auto* const preview = dialog.findChild<QPrintPreviewWidget*>();
-        QObject::connect(totals, &QAction::toggled, &dialog, [&options, preview](bool on) {
-            options.pageTotals = on;
-            if (preview)
-                preview->updatePreview();
-        });
+        for (const auto& [caption, name, value] :
+             {std::tuple{options.caption, "PageTotals", &options.pageTotals},
+              std::tuple{options.certifyCaption, "Certify", &options.certify},
+              std::tuple{options.codesCaption, "PageCodes", &options.pageCodes}}) {
+            QAction* const action = bar->addAction(caption);
+            action->setObjectName(QLatin1String(name));
+            action->setCheckable(true);
+            action->setChecked(*value);
+            QObject::connect(action, &QAction::toggled, &dialog, [value = value, preview](bool on) {
+                *value = on;
+                if (preview)
+                    preview->updatePreview();
+            });
+        }
     }
     dialog.exec();
 }

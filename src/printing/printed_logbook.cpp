@@ -3,11 +3,13 @@
 // millimetres from the box's top, each text drawn with its top at the line's y.
 #include "printing/printed_logbook.h"
 
+#include "files/windows1252.h"
 #include "labels/field_kinds.h"
 
 #include "totals/time_text.h"
 #include "totals/totals.h"
 
+#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,7 +19,7 @@
 namespace printing {
 namespace {
 
-constexpr int BoxesPerPage = 4;
+constexpr int BoxesPerPage = EntriesPerPage;
 constexpr double BoxLeft = 1, BoxRight = 200, BoxHeight = 55, SlotHeight = 65, FirstBoxTop = 10;
 constexpr double TextLeft = 5, ValueColumn = 30;
 constexpr double CaptionGap = 0.5; // between a caption's end and its value
@@ -29,6 +31,7 @@ constexpr int HeadingWidth = 75, TotalWidth = 80;
 constexpr int NoteLines = 7;
 constexpr double FooterTop = FirstBoxTop + BoxesPerPage * SlotHeight - 4; // under the fourth slot
 constexpr double NumberPlace = 14; // the entry number's place, in the box's top right corner
+constexpr double SignatureLeft = 85, DateLeft = 150; // on the line to sign
 
 QFont PrintFont(double points)
 {
@@ -224,6 +227,41 @@ void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& 
 
 } // namespace
 
+std::vector<PageCode> PageCodes(const Printout& printout)
+{
+    std::vector<PageCode> codes;
+    const int count = static_cast<int>(printout.entries.size());
+    QString previous;
+    for (int first = 0; first < count; first += EntriesPerPage) {
+        const int last = std::min(count, first + EntriesPerPage) - 1;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(previous.toLatin1());
+        for (int i = first; i <= last; ++i) {
+            const int number = static_cast<std::size_t>(i) < printout.numbers.size()
+                                   ? printout.numbers[static_cast<std::size_t>(i)]
+                                   : i + 1;
+            const char numberBytes[2] = {static_cast<char>(number & 0xff),
+                                         static_cast<char>((number >> 8) & 0xff)};
+            hash.addData(QByteArrayView(numberBytes, 2));
+            for (const QString& field : printout.entries[static_cast<std::size_t>(i)].fields) {
+                // As stored: a field that came from the entry file always encodes.
+                const QByteArray stored = files::EncodeWindows1252(field).value_or(field.toUtf8());
+                const char length = static_cast<char>(std::min<qsizetype>(stored.size(), 255));
+                hash.addData(QByteArrayView(&length, 1));
+                hash.addData(stored);
+            }
+        }
+        previous = QString::fromLatin1(hash.result().toHex().left(8));
+        codes.push_back(
+            {first / EntriesPerPage + 1,
+             printout.numbers.empty() ? first + 1
+                                      : printout.numbers[static_cast<std::size_t>(first)],
+             printout.numbers.empty() ? last + 1 : printout.numbers[static_cast<std::size_t>(last)],
+             previous});
+    }
+    return codes;
+}
+
 QString CentredLine(const QString& text, int width)
 {
     const double half = (width - static_cast<double>(text.size())) / 2.0;
@@ -242,6 +280,10 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     const int count = static_cast<int>(printout.entries.size());
     const int pages = std::max(1, (count + BoxesPerPage - 1) / BoxesPerPage);
     const bool totals = printout.pageTotals;
+    // What a page's foot holds: its totals, the place to sign, its code.
+    const bool foot = totals || printout.certify || printout.pageCodes;
+    const std::vector<PageCode> codes =
+        printout.pageCodes ? PageCodes(printout) : std::vector<PageCode>{};
     // The height each page needs: down to its last box's last text line, then
     // on the last page the total line, then the totals' lines. The page that
     // needs most sets one scale for all, when the printable area is smaller.
@@ -254,11 +296,16 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         double y = FirstBoxTop + (std::max(boxes, 1) - 1) * SlotHeight + 48 + bodyLine;
         if (last && printout.withTotal)
             y += 7 + largeLine;
-        if (totals) {
-            if (last)
-                y += 2 + lastLines * bodyLine;
-            y = std::max(y + 2, FooterTop) +
-                bodyLine * static_cast<double>(1 + printout.summedFields.size());
+        if (totals && last)
+            y += 2 + lastLines * bodyLine;
+        if (foot) {
+            y = std::max(y + 2, FooterTop);
+            if (totals)
+                y += bodyLine * static_cast<double>(1 + printout.summedFields.size());
+            if (printout.certify)
+                y += 1 + 2 * bodyLine;
+            if (printout.pageCodes)
+                y += bodyLine;
         }
         return y;
     };
@@ -340,8 +387,6 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
             before = sum(printout.durations.mid(0, number(first) - 1));
             running = sum(printout.durations.mid(0, number(last)));
         }
-        page.SetFont(body);
-        page.MoveTo(std::max(page.Y() + 2, FooterTop));
         page.Text(TextLeft, words.page.arg(pageNumber).arg(pages));
         page.Text(30, words.pageTotal + QStringLiteral(" : ") + sum(thisPage) +
                           QStringLiteral("   ") + words.broughtForward + QStringLiteral(" : ") +
@@ -359,11 +404,42 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         earlier += thisPage;
         thisPage.clear();
     };
+    // The foot of a page: its totals, the place to sign, its code.
+    const auto pageFoot = [&](int pageNumber) {
+        page.SetFont(body);
+        page.MoveTo(std::max(page.Y() + 2, FooterTop));
+        if (totals)
+            footer(pageNumber);
+        if (printout.certify) {
+            const Certification& certification = printout.certification;
+            page.MoveTo(page.Y() + 1);
+            page.Text(TextLeft, certification.statement);
+            page.EndLine();
+            // The name, then the spaces to sign and date, each in a place of its own.
+            const QString blank(22, QLatin1Char('_'));
+            page.FittedText(TextLeft, SignatureLeft - 2, page.Y() + page.LineHeight(),
+                            certification.nameCaption + QStringLiteral(" : ") +
+                                (certification.name.trimmed().isEmpty()
+                                     ? blank
+                                     : certification.name.trimmed()));
+            page.FittedText(SignatureLeft, DateLeft - 2, page.Y() + page.LineHeight(),
+                            certification.signature + QStringLiteral(" : ") + blank);
+            page.FittedText(DateLeft, PlaceRight, page.Y() + page.LineHeight(),
+                            certification.date + QStringLiteral(" : ") + QString(14, u'_'));
+            page.EndLine();
+        }
+        if (printout.pageCodes && pageNumber - 1 < static_cast<int>(codes.size())) {
+            page.RightAligned(
+                PlaceRight,
+                printout.codeCaption.arg(codes[static_cast<std::size_t>(pageNumber - 1)].code));
+            page.EndLine();
+        }
+    };
     for (int i = 0; i < count; ++i) {
         const int slot = i % BoxesPerPage;
         if (slot == 0 && i > 0) {
-            if (totals)
-                footer(i / BoxesPerPage);
+            if (foot)
+                pageFoot(i / BoxesPerPage);
             if (!device.newPage()) {
                 painter.end();
                 return Outcome::Failed;
@@ -420,8 +496,9 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
                           totals::TotalsOf(printed, printout.carriedTotal).grandTotal.trimmed());
             page.EndLine();
         }
-        footer(pages);
     }
+    if (foot)
+        pageFoot(pages);
     return painter.end() ? Outcome::Printed : Outcome::Failed;
 }
 

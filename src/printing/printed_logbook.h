@@ -43,6 +43,19 @@ struct TotalsCaptions
     QString notCounted;
 };
 
+// The boxes a page holds.
+inline constexpr int EntriesPerPage = 4;
+
+// The line to sign at the foot of every page, in the current language.
+struct Certification
+{
+    QString statement; // "I certify that the entries on this page are true."
+    QString name;      // the name the user gave, kept in the folder settings
+    QString nameCaption;
+    QString signature;
+    QString date;
+};
+
 struct Printout
 {
     Captions captions;
@@ -71,7 +84,29 @@ struct Printout
         QStringList values; // every position's text
     };
     std::vector<SummedField> summedFields;
+
+    // A place to sign on every page.
+    bool certify = false;
+    Certification certification;
+    // Each page's code at its foot (PageCodes); codeCaption holds "%1".
+    bool pageCodes = false;
+    QString codeCaption;
 };
+
+// A page's code: the first 8 hexadecimal digits of the SHA-256 of the
+// previous page's code (8 ASCII digits; nothing before the first page)
+// followed by, for each entry of the page in print order, its number as 2
+// bytes (little-endian, as the flag file holds integers) and its 15 fields as
+// the entry file stores them (a length byte, then the Windows-1252 bytes).
+// A changed entry changes its page's code and every later one.
+struct PageCode
+{
+    int page = 0;       // from 1
+    int firstEntry = 0; // the entries' numbers (1 to 400)
+    int lastEntry = 0;
+    QString code;
+};
+std::vector<PageCode> PageCodes(const Printout& printout);
 
 enum class Outcome
 {

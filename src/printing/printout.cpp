@@ -46,6 +46,14 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
                                word(M::PrintCarriedTotal),
                                labels.Line(18),
                                word(M::PrintNotCounted)};
+    printout.certify = choice.certify;
+    printout.certification = {word(M::PrintCertifyStatement),
+                              {},
+                              word(M::PrintCertifyName),
+                              word(M::PrintCertifySignature),
+                              word(M::PrintCertifyDate)};
+    printout.pageCodes = choice.pageCodes;
+    printout.codeCaption = word(M::PrintPageCode);
     std::vector<store::Entry> read;
     const files::Status status = entries.ReadEntries(0, store::EntryCapacity, read);
     if (!status.Succeeded())

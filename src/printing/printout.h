@@ -16,6 +16,8 @@ struct PrintChoice
 {
     bool all = false;        // every entry that is not blank, and the total line
     bool pageTotals = false; // the pages with totals
+    bool certify = false;    // a place to sign on every page
+    bool pageCodes = false;  // each page's code at its foot
 };
 
 // The entries to print (those selected, or with all every one that is not

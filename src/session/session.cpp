@@ -25,6 +25,8 @@ using M = labels::Message;
 
 // The section of the folder settings that remembers the import's columns.
 const QString ImportSection = QStringLiteral("Import");
+// The printout's settings of the folder: the name on the line to sign.
+const QString PrintSection = QStringLiteral("Print");
 
 QString Native(const QString& path)
 {
@@ -629,6 +631,39 @@ Outcome Session::GatherPrintout(printing::PrintChoice choice, printing::Printout
         !read.Succeeded())
         return Outcome::Failed(M::LogbookUnread, {Describe(read)});
     printout.captions.logbookName = m_labels.logbookName;
+    printout.certification.name = CertifyName().value_or(QString());
+    return {};
+}
+
+std::optional<QString> Session::CertifyName() const
+{
+    return labels::FolderSetting(m_files.Folder(), PrintSection, QStringLiteral("CertifyName"));
+}
+
+Outcome Session::KeepCertifyName(const QString& name)
+{
+    if (const files::Status kept = labels::KeepFolderSetting(
+            m_files.Folder(), PrintSection, QStringLiteral("CertifyName"), name.trimmed());
+        !kept.Succeeded())
+        return Outcome::Failed(M::SettingNotSaved, {Describe(kept)});
+    return {};
+}
+
+Outcome Session::PageCodeLines(printing::PrintChoice choice, QByteArray& lines)
+{
+    printing::Printout printout;
+    if (Outcome gathered = GatherPrintout(choice, printout); !gathered.done)
+        return gathered;
+    if (printout.entries.empty())
+        return Outcome::Failed(M::NothingToPrint);
+    lines.clear();
+    for (const printing::PageCode& code : printing::PageCodes(printout))
+        lines += QStringLiteral("%1\t%2\t%3\t%4\n")
+                     .arg(code.page)
+                     .arg(code.firstEntry)
+                     .arg(code.lastEntry)
+                     .arg(code.code)
+                     .toUtf8();
     return {};
 }
 

@@ -341,6 +341,13 @@ public:
     // The printout (selected entries, or every one that is not blank).
     Outcome GatherPrintout(printing::PrintChoice choice, printing::Printout& printout);
     Outcome PrintPdf(const QString& target, printing::PrintChoice choice);
+    // The name printed on the line to sign (kept in the folder settings;
+    // nothing when none was ever given), and keeping it (empty: a blank line).
+    std::optional<QString> CertifyName() const;
+    Outcome KeepCertifyName(const QString& name);
+    // A line a page of the printout: its number, its first and last entries,
+    // its code (printing::PageCodes), tab-separated; for --page-codes.
+    Outcome PageCodeLines(printing::PrintChoice choice, QByteArray& lines);
     // The statistics of the open logbook, or of every logbook of the folder.
     Outcome Statistics(const stats::By& by, bool allLogbooks, stats::Table& table);
 

@@ -24,21 +24,56 @@ namespace window::handlers {
 namespace {
 
 const QString PageTotalsKey = QStringLiteral("print/pageTotals");
+const QString CertifyKey = QStringLiteral("print/certify");
+const QString PageCodesKey = QStringLiteral("print/pageCodes");
 
 // The entries to print, read from the logbook; nothing, the user told, when they cannot be read.
 std::optional<printing::Printout> GatherPrintout(CommandContext& c)
 {
     printing::Printout printout;
-    if (!c.Tell(c.session.GatherPrintout(
-            {c.ui.ImpT->isChecked(), c.hooks.action(Command::PrintWithTotals)->isChecked()},
-            printout)))
+    if (!c.Tell(c.session.GatherPrintout({c.ui.ImpT->isChecked(),
+                                          c.hooks.action(Command::PrintWithTotals)->isChecked(),
+                                          ProgramSettings().value(CertifyKey, false).toBool(),
+                                          ProgramSettings().value(PageCodesKey, false).toBool()},
+                                         printout)))
         return std::nullopt;
     return printout;
 }
 
-// The option as the printer dialog or the preview left it, in the menu and the settings.
-void KeepPrintOptions(CommandContext& c, const platform::Dialogs::PrintOptions& options)
+// The options as the printout has them, with their captions.
+platform::Dialogs::PrintOptions OptionsOf(CommandContext& c, const printing::Printout& printout)
 {
+    const auto caption = [&c](labels::Message message) {
+        return c.Text(message).remove(QLatin1Char('&'));
+    };
+    return {printout.pageTotals, caption(labels::Message::MenuPrintWithTotals),
+            printout.certify,    caption(labels::Message::MenuPrintCertify),
+            printout.pageCodes,  caption(labels::Message::MenuPrintCodes)};
+}
+
+// The options as the printer dialog or the preview left them, in the menu
+// and the settings, and in the printout. The line to sign asks for the name
+// it prints the first time it is chosen in a folder.
+void KeepPrintOptions(CommandContext& c, const platform::Dialogs::PrintOptions& options,
+                      printing::Printout& printout)
+{
+    ProgramSettings().setValue(CertifyKey, options.certify);
+    ProgramSettings().setValue(PageCodesKey, options.pageCodes);
+    printout.pageTotals = options.pageTotals;
+    printout.certify = options.certify;
+    printout.pageCodes = options.pageCodes;
+    if (options.certify && !c.session.CertifyName()) {
+        platform::Dialogs::Form form;
+        form.title = c.Text(labels::Message::CertifyNameTitle);
+        form.explanation = c.Text(labels::Message::CertifyNameExplanation);
+        form.captions = {c.Text(labels::Message::CertifyNameCaption)};
+        form.values = {QString()};
+        form.acceptText = c.Text(labels::Message::CaptionsSave).remove(QLatin1Char('&'));
+        if (const std::optional<QStringList> name = c.dialogs.AskValues(form)) {
+            (void)c.Tell(c.session.KeepCertifyName(name->value(0)));
+            printout.certification.name = name->value(0).trimmed();
+        }
+    }
     if (c.hooks.action(Command::PrintWithTotals)->isChecked() == options.pageTotals)
         return;
     c.hooks.action(Command::PrintWithTotals)->setChecked(options.pageTotals);
@@ -68,14 +103,11 @@ void Print(CommandContext& c)
     printer.setDocName(printing::PrintoutTitle(*gathered));
     printer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
     printer.setPageSize(QPageSize(QPageSize::A4)); // the default page; the dialog can change it
-    platform::Dialogs::PrintOptions options{
-        gathered->pageTotals,
-        c.Text(labels::Message::MenuPrintWithTotals).remove(QLatin1Char('&'))};
+    platform::Dialogs::PrintOptions options = OptionsOf(c, *gathered);
     if (!c.dialogs.ChoosePrinter(printer, options))
         return;
-    KeepPrintOptions(c, options);
     printing::Printout& printout = *gathered;
-    printout.pageTotals = options.pageTotals;
+    KeepPrintOptions(c, options, printout);
 
     // A PDF file is written under another name and takes its own only once it
     // is complete: a cancelled or failed printout leaves no file behind.
@@ -136,15 +168,15 @@ void PrintPreview(CommandContext& c)
     printer.setDocName(printing::PrintoutTitle(*printout));
     printer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    platform::Dialogs::PrintOptions options{
-        printout->pageTotals,
-        c.Text(labels::Message::MenuPrintWithTotals).remove(QLatin1Char('&'))};
+    platform::Dialogs::PrintOptions options = OptionsOf(c, *printout);
     // The preview shows what it could paint; a failure there needs no message of ours.
     c.dialogs.ShowPrintPreview(printer, options, [&printout, &options](QPrinter& target) {
         printout->pageTotals = options.pageTotals;
+        printout->certify = options.certify;
+        printout->pageCodes = options.pageCodes;
         (void)printing::PaintPrintout(target, *printout);
     });
-    KeepPrintOptions(c, options);
+    KeepPrintOptions(c, options, *printout);
 }
 
 } // namespace window::handlers

@@ -2,6 +2,7 @@
 // them, without a display, on a logbook folder.
 #include "support/file_faults.h"
 #include "support/logbook_bytes.h"
+#include "support/pdf_pages.h"
 #include "support/program_run.h"
 
 #include <QDir>
@@ -136,8 +137,10 @@ private slots:
         // clang-format off
         QTest::newRow("two tasks") << QStringList{"--export-xlsx", "a.xlsx", "--print-pdf", "b.pdf"} << 2 << "one task at a time (given: --export-xlsx, --print-pdf)";
         QTest::newRow("import and statistics") << QStringList{"--import-csv", "in.csv", "--statistics"} << 2 << "one task at a time";
-        QTest::newRow("--all alone") << QStringList{"--all"} << 2 << "the option --all (--print-pdf) goes only with its task";
-        QTest::newRow("--totals with another task") << QStringList{"--export-csv", "-", "--totals"} << 2 << "--totals (--print-pdf)";
+        QTest::newRow("--all alone") << QStringList{"--all"} << 2 << "the option --all (--print-pdf, --page-codes) goes only with its task";
+        QTest::newRow("--totals with another task") << QStringList{"--export-csv", "-", "--totals"} << 2 << "--totals (--print-pdf, --page-codes)";
+        QTest::newRow("--codes without the printout") << QStringList{"--page-codes", "--codes"} << 2 << "--codes (--print-pdf)";
+        QTest::newRow("page codes and a printout") << QStringList{"--page-codes", "--print-pdf", "x.pdf"} << 2 << "one task at a time";
         QTest::newRow("--by alone") << QStringList{"--by", "month"} << 2 << "--by (--statistics)";
         QTest::newRow("--all-logbooks alone") << QStringList{"--all-logbooks"} << 2 << "--all-logbooks (--statistics, --list, --search)";
         QTest::newRow("--search without its text") << QStringList{"--search"} << 2 << "--search TEXT";
@@ -219,6 +222,35 @@ private slots:
         QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
         QVERIFY(run.errors.contains(QDir::toNativeSeparators(missing)));
         QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    // --page-codes lists the pages --print-pdf makes with their codes; a
+    // changed entry changes its page's code, and the printout carries it.
+    void pageCodes()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        const test::ProgramRun listed = Vantorix(work.path(), {"--page-codes", "--all"});
+        QCOMPARE(listed.exitCode, 0);
+        static const QRegularExpression line(QStringLiteral("^1\t1\t4\t([0-9a-f]{8})\n$"));
+        const QRegularExpressionMatch match = line.match(listed.output);
+        QVERIFY2(match.hasMatch(), qPrintable(listed.output));
+        const QString code = match.captured(1);
+        QVERIFY(test::WriteBytes(work.filePath("Vantorix.INI"), "[Print]\r\nCertifyName=Sam\r\n"));
+        const test::ProgramRun printed = Vantorix(
+            work.path(), {"--print-pdf", "out.pdf", "--all", "--certify", "--codes", "--totals"});
+        QCOMPARE(printed.exitCode, 0);
+        const test::PdfPage page = test::PdfWords(work.filePath("out.pdf")).at(0);
+        QCOMPARE(test::Find(page, code).size(), std::size_t(1));
+        QCOMPARE(test::Find(page, "Sam").size(), std::size_t(1));
+        QCOMPARE(test::Find(page, "certify").size(), std::size_t(1));
+        // Entry 4 changed behind the program's back: another code.
+        QByteArray entries = test::ReadBytes(work.filePath("Journal.DON"));
+        entries[(3 * 15 + 3) * 109 + 2] = 'B';
+        QVERIFY(test::WriteBytes(work.filePath("Journal.DON"), entries));
+        const test::ProgramRun again = Vantorix(work.path(), {"--page-codes", "--all"});
+        QVERIFY(!again.output.contains(code));
+        QCOMPARE(Vantorix(work.path(), {"--page-codes"}).exitCode, 1); // nothing selected
     }
 
     // --import knows a dive log by its content; --import-csv reads CSV only, as it always did.

@@ -2,6 +2,7 @@
 #include "printing/printed_logbook.h"
 #include "support/pdf_pages.h"
 
+#include <QCryptographicHash>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +65,8 @@ private slots:
     void longFieldsShrinkOrWrapNeverCut_data();
     void longFieldsShrinkOrWrapNeverCut();
     void longCaptionsNeverOverValues();
+    void pageCodesChainThePages();
+    void certificationAndCodeOnEveryPage();
     void boxesAreFramedAt199By55Millimetres();
     void totalLineFollowsTheLastBox();
     void smallPageIsScaledDownWhole();
@@ -232,6 +235,65 @@ void PrintedLogbookTest::longCaptionsNeverOverValues()
     // Every word of the captions is printed.
     for (const char* word : {"registration", "stand", "flight", "endorsements"})
         QCOMPARE(test::Find(page, word).size(), std::size_t(1));
+}
+
+// Each page's code hashes the previous page's code and its entries as stored:
+// a change shows on its page and on every later one, never on an earlier one.
+void PrintedLogbookTest::pageCodesChainThePages()
+{
+    Printout printout = Sample(9);
+    for (int i = 0; i < 9; ++i)
+        printout.numbers.push_back(i + 2);
+    const std::vector<printing::PageCode> codes = printing::PageCodes(printout);
+    QCOMPARE(codes.size(), std::size_t(3));
+    QCOMPARE(codes[2].firstEntry, 10);
+    QCOMPARE(codes[2].lastEntry, 10);
+    // The first page's code, made again from what the documentation says.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int i = 0; i < 4; ++i) {
+        const int number = i + 2;
+        hash.addData(QByteArray(1, char(number)) + QByteArray(1, '\0'));
+        for (const QString& field : printout.entries[i].fields) {
+            const QByteArray stored = field.toLatin1();
+            hash.addData(QByteArray(1, char(stored.size())) + stored);
+        }
+    }
+    QCOMPARE(codes[0].code, QString::fromLatin1(hash.result().toHex().left(8)));
+    Printout changed = printout;
+    changed.entries[5].Field(12) = "remark!";
+    const std::vector<printing::PageCode> after = printing::PageCodes(changed);
+    QCOMPARE(after[0].code, codes[0].code);
+    QVERIFY(after[1].code != codes[1].code);
+    QVERIFY(after[2].code != codes[2].code);
+}
+
+void PrintedLogbookTest::certificationAndCodeOnEveryPage()
+{
+    QTemporaryDir dir;
+    Printout printout = Sample(6, true);
+    printout.certify = true;
+    printout.certification = {"I certify that the entries on this page are true.", "Sam Diver",
+                              "Name", "Signature", "Date"};
+    printout.pageCodes = true;
+    printout.codeCaption = "Page code: %1";
+    printout.pageTotals = true;
+    printout.totalsCaptions = {"page %1 / %2", "Page",    "Forward", "To date",
+                               "Printed",      "Carried", "Grand",   "%1 / %2"};
+    QCOMPARE(PaintPdf(dir.filePath("out.pdf"), printout), Outcome::Printed);
+    const auto pages = test::PdfWords(dir.filePath("out.pdf"));
+    QCOMPARE(pages.size(), std::size_t(2));
+    const std::vector<printing::PageCode> codes = printing::PageCodes(printout);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto certify = test::Find(pages[p], "certify");
+        QCOMPARE(certify.size(), std::size_t(1));
+        // Below the fourth box's place, on the page.
+        QVERIFY2(certify[0].mm.top() > 260 && certify[0].mm.bottom() < 297,
+                 qPrintable(QString::number(certify[0].mm.top())));
+        QCOMPARE(test::Find(pages[p], "Diver").size(), std::size_t(1));
+        const auto code = test::Find(pages[p], codes[p].code);
+        QCOMPARE(code.size(), std::size_t(1));
+        QVERIFY(code[0].mm.top() > certify[0].mm.top());
+    }
 }
 
 void PrintedLogbookTest::boxesAreFramedAt199By55Millimetres()

@@ -86,6 +86,10 @@ public:
         printOptions.append(options);
         if (pageTotalsAnswer)
             options.pageTotals = *pageTotalsAnswer;
+        if (certifyAnswer)
+            options.certify = *certifyAnswer;
+        if (pageCodesAnswer)
+            options.pageCodes = *pageCodesAnswer;
         const QString path = printerAnswers.isEmpty() ? QString() : printerAnswers.takeFirst();
         if (path.isEmpty())
             return false;
@@ -167,6 +171,8 @@ public:
     int printerDialogs = 0;
     QList<PrintOptions> printOptions;     // as each printer dialog or preview showed them
     std::optional<bool> pageTotalsAnswer; // the option as the user leaves it; none: untouched
+    std::optional<bool> certifyAnswer;    // likewise the line to sign
+    std::optional<bool> pageCodesAnswer;  // and the page codes
     QString previewPath;
     QStringList dialogsRun;                     // the objectName of each dialog shown
     std::function<void(QDialog&)> duringDialog; // what the user does in it

@@ -62,6 +62,7 @@ private slots:
     void previewAndKeysPaintTheSamePages();
     void nothingSelectedIsToldBeforeTheDialog();
     void pageTotalsChosenAndRemembered();
+    void certifiedAndCodedPages();
     void lastEntriesBringTheEarlierOnesForward();
     void pdfHasItsMetadataAndOrdinaryPermissions();
 };
@@ -225,6 +226,39 @@ void PrintTest::pageTotalsChosenAndRemembered()
     f.window.reset();
     QVERIFY(f.Start());
     QVERIFY(!f.window->findChild<QAction*>("PrintWithTotals")->isChecked());
+}
+
+// The line to sign asks for its name once a folder, and is printed on every
+// page with the page's code; both options are remembered.
+void PrintTest::certifiedAndCodedPages()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    f.dialogs.certifyAnswer = true;
+    f.dialogs.pageCodesAnswer = true;
+    f.dialogs.valueAnswers = {{"  Sam Diver "}};
+    f.dialogs.printerAnswers = {f.Folder() + "signed.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    QCOMPARE(f.dialogs.forms.size(), 1);
+    QVERIFY(test::ReadBytes(f.Folder() + "Vantorix.INI").contains("CertifyName=Sam Diver"));
+    const auto pages = test::PdfWords(f.Folder() + "signed.pdf");
+    QCOMPARE(pages.size(), std::size_t(2));
+    for (const test::PdfPage& page : pages) {
+        QCOMPARE(test::Find(page, "certifie").size(), std::size_t(1));
+        QCOMPARE(test::Find(page, "Diver").size(), std::size_t(1));
+        QCOMPARE(test::Find(page, "Signature").size(), std::size_t(1));
+        QCOMPARE(test::Find(page, "Code").size(), std::size_t(1)); // "Code de la feuille : …"
+    }
+    // Remembered, and the name is not asked again.
+    f.window.reset();
+    QVERIFY(f.Start());
+    f.dialogs.certifyAnswer.reset();
+    f.dialogs.pageCodesAnswer.reset();
+    f.dialogs.printerAnswers = {f.Folder() + "again.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    QVERIFY(f.dialogs.printOptions.last().certify);
+    QVERIFY(f.dialogs.printOptions.last().pageCodes);
+    QCOMPARE(f.dialogs.forms.size(), 1);
 }
 
 void PrintTest::pdfHasItsMetadataAndOrdinaryPermissions()
