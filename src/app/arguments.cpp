@@ -94,6 +94,7 @@ Arguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption certify(QStringLiteral("certify"));
     const QCommandLineOption codes(QStringLiteral("codes"));
     const QCommandLineOption pageCodes(QStringLiteral("page-codes"));
+    const QCommandLineOption layout(QStringLiteral("layout"), QString(), QStringLiteral("LAYOUT"));
     const QCommandLineOption value(QStringLiteral("value"), QString(), QStringLiteral("N"));
     const QCommandLineOption columns(QStringLiteral("columns"), QString(), QStringLiteral("LIST"));
     const QCommandLineOption leaveOut(QStringLiteral("leave-out"), QString(),
@@ -125,6 +126,7 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(certify);
     parser.addOption(codes);
     parser.addOption(pageCodes);
+    parser.addOption(layout);
     parser.addOption(conflicts);
     parser.addOption(skipProblemRows);
     parser.addOption(noHeader);
@@ -153,9 +155,9 @@ Arguments ParseArguments(const QStringList& arguments)
             result.what = QStringLiteral("--") + name;
             for (const char* option :
                  {"export-csv FILE", "print-pdf FILE", "export-xlsx FILE", "import-csv FILE",
-                  "import FILE", "by GROUP", "search TEXT", "value N", "columns LIST",
-                  "leave-out LIST", "date-order ORDER", "duration-unit UNIT", "keep-duration WHICH",
-                  "logbook NAME"}) {
+                  "import FILE", "layout LAYOUT", "by GROUP", "search TEXT", "value N",
+                  "columns LIST", "leave-out LIST", "date-order ORDER", "duration-unit UNIT",
+                  "keep-duration WHICH", "logbook NAME"}) {
                 const QString text = QLatin1String(option);
                 if (text.section(QLatin1Char(' '), 0, 0) == name)
                     result.what = QStringLiteral("--") + text;
@@ -241,7 +243,7 @@ Arguments ParseArguments(const QStringList& arguments)
         return result;
     }
     // The printout's options go with the printout or with its page codes.
-    for (const QCommandLineOption* option : {&printAll, &printTotals, &certify}) {
+    for (const QCommandLineOption* option : {&printAll, &printTotals, &certify, &layout}) {
         if (parser.isSet(*option) && !parser.isSet(printPdf) && !parser.isSet(pageCodes) &&
             !result.help && !result.version) {
             result.mistake = Arguments::Mistake::WithoutTask;
@@ -291,6 +293,7 @@ Arguments ParseArguments(const QStringList& arguments)
     oneOf(dateOrder, result.dateOrder, {"dmy", "mdy", "ymd"});
     oneOf(durationUnit, result.durationUnit, {"hm", "ms", "min", "h"});
     oneOf(keepDuration, result.keepDuration, {"times", "file"});
+    oneOf(layout, result.printLayout, {"boxes", "columns"});
     if (parser.isSet(leaveOut)) {
         for (const QString& value : parser.values(leaveOut))
             result.leaveOut += value.split(QLatin1Char(','), Qt::SkipEmptyParts);

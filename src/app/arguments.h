@@ -46,6 +46,7 @@ struct Arguments
     bool certify = false;          // a place to sign on every page
     bool pageCodesInPrint = false; // --codes: each page's code at its foot
     bool pageCodes = false;        // --page-codes: a line a page with its code, no PDF
+    QString printLayout;           // --layout boxes|columns (none: boxes)
     bool exportXlsx = false;
     QString xlsxTarget;
     bool statistics = false;

@@ -131,7 +131,9 @@ int Export(session::Session& session, const QString& target, Format format)
 }
 
 // The printout as the window's Print makes it, into a PDF file, without a
-// window: selected entries, or with all every one that is not blank.
+// window: selected entries, or with all every one that is not blank. Without
+// a target, a line a page with its code (--page-codes), to check a printed
+// page against the logbook.
 int PrintPdf(int argc, char* argv[], session::Session& session, const QString& target,
              printing::PrintChoice choice)
 {
@@ -144,21 +146,14 @@ int PrintPdf(int argc, char* argv[], session::Session& session, const QString& t
     const QGuiApplication application(argc, argv);
     if (const session::Outcome opened = session.OpenForReading(); !opened.done)
         return Report(session, opened);
+    // No target: the page codes, which need the same fonts to break the pages.
+    if (target.isEmpty()) {
+        QByteArray lines;
+        if (const session::Outcome listed = session.PageCodeLines(choice, lines); !listed.done)
+            return Report(session, listed);
+        return PrintOutput(session, lines);
+    }
     return Report(session, session.PrintPdf(QFileInfo(target).absoluteFilePath(), choice));
-}
-
-// A line a page of the printout --print-pdf would make with the same
-// options, with its code: to check a printed page against the logbook.
-int PageCodes(session::Session& session, printing::PrintChoice choice)
-{
-    if (const session::Outcome found = FindForReading(session); !found.done)
-        return Report(session, found);
-    if (const session::Outcome opened = session.OpenForReading(); !opened.done)
-        return Report(session, opened);
-    QByteArray lines;
-    if (const session::Outcome listed = session.PageCodeLines(choice, lines); !listed.done)
-        return Report(session, listed);
-    return PrintOutput(session, lines);
 }
 
 // The statistics of the folder's logbook, or of all its logbooks together, as
@@ -472,17 +467,16 @@ CommandLine ParseCommandLine(int argc, char* argv[])
             return result;
         }
     }
-    const printing::PrintChoice printChoice{parsed.printAll, parsed.printTotals, parsed.certify,
-                                            parsed.pageCodesInPrint};
-    if (parsed.printPdf) {
-        result.exitCode = PrintPdf(argc, argv, session, parsed.printTarget, printChoice);
+    const printing::PrintChoice printChoice{
+        parsed.printAll, parsed.printTotals, parsed.certify, parsed.pageCodesInPrint,
+        parsed.printLayout == QLatin1String("columns") ? printing::Layout::Columns
+                                                       : printing::Layout::Boxes};
+    if (parsed.printPdf || parsed.pageCodes) {
+        result.exitCode = PrintPdf(argc, argv, session,
+                                   parsed.printPdf ? parsed.printTarget : QString(), printChoice);
         return result;
     }
     const QCoreApplication application(argc, argv);
-    if (parsed.pageCodes) {
-        result.exitCode = PageCodes(session, printChoice);
-        return result;
-    }
     if (parsed.statistics)
         result.exitCode =
             Statistics(session, parsed.statisticsBy, parsed.statisticsValues, parsed.allLogbooks);

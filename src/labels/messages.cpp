@@ -721,6 +721,7 @@ Texts TextsOf(Message message)
             u"    --totals            les pages avec leurs totaux\n"
             u"    --certify           une ligne à signer sur chaque feuille\n"
             u"    --codes             le code de chaque feuille à son pied\n"
+            u"    --layout boxes|columns  quatre cadres par feuille, ou une ligne par page\n"
             u"  --page-codes          une ligne par feuille que --print-pdf ferait : feuille,\n"
             u"                        première et dernière page, code (séparés par des "
             u"tabulations)\n"
@@ -786,6 +787,7 @@ Texts TextsOf(Message message)
             u"    --totals          the pages with their totals\n"
             u"    --certify         a line to sign on every page\n"
             u"    --codes           each page's code at its foot\n"
+            u"    --layout boxes|columns  four boxes to a page, or one line per entry\n"
             u"  --page-codes        a line per page --print-pdf would make: page, first and\n"
             u"                      last entry, code (tab-separated)\n"
             u"  --statistics        shows the number of entries and the durations, "
@@ -1120,6 +1122,10 @@ Texts TextsOf(Message message)
                 u"vide : une ligne à remplir à la main).",
                 u"The name printed on the line to sign on every page (kept for this folder; "
                 u"empty: a line to fill in by hand)."};
+    case Message::PrintNumberHeading:
+        return {u"N°", u"No."};
+    case Message::MenuPrintColumns:
+        return {u"Une &ligne par page", u"&One line per entry"};
     case Message::CertifyNameCaption:
         return {u"Nom", u"Name"};
     case Message::ImportSameStartWhy:

@@ -427,6 +427,8 @@ enum class Message : int
     CertifyNameTitle,
     CertifyNameExplanation,
     CertifyNameCaption,
+    PrintNumberHeading,
+    MenuPrintColumns,
 };
 
 // The caption of a column of a dive log's table (dive_log.h, DiveColumn),

@@ -91,6 +91,9 @@ public:
         QString certifyCaption;
         bool pageCodes = false;
         QString codesCaption;
+        // One line per entry in columns, on landscape pages.
+        bool columns = false;
+        QString columnsCaption;
     };
     // The printer dialog: the printer is set as the user chose it (a printer,
     // or a PDF file), and so are the options where the dialog can show them

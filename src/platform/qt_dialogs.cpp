@@ -239,6 +239,7 @@ bool QtDialogs::ChoosePrinter(QPrinter& printer, PrintOptions& options)
     QCheckBox* const totals = box(options.caption, "PageTotals", options.pageTotals);
     QCheckBox* const certify = box(options.certifyCaption, "Certify", options.certify);
     QCheckBox* const codes = box(options.codesCaption, "PageCodes", options.pageCodes);
+    QCheckBox* const columns = box(options.columnsCaption, "Columns", options.columns);
     layout->addStretch();
     dialog.setOptionTabs({tab});
     if (dialog.exec() != QDialog::Accepted)
@@ -246,6 +247,7 @@ bool QtDialogs::ChoosePrinter(QPrinter& printer, PrintOptions& options)
     options.pageTotals = totals->isChecked();
     options.certify = certify->isChecked();
     options.pageCodes = codes->isChecked();
+    options.columns = columns->isChecked();
     return true;
 }
 
@@ -262,16 +264,23 @@ void QtDialogs::ShowPrintPreview(QPrinter& printer, PrintOptions& options,
         for (const auto& [caption, name, value] :
              {std::tuple{options.caption, "PageTotals", &options.pageTotals},
               std::tuple{options.certifyCaption, "Certify", &options.certify},
-              std::tuple{options.codesCaption, "PageCodes", &options.pageCodes}}) {
+              std::tuple{options.codesCaption, "PageCodes", &options.pageCodes},
+              std::tuple{options.columnsCaption, "Columns", &options.columns}}) {
             QAction* const action = bar->addAction(caption);
             action->setObjectName(QLatin1String(name));
             action->setCheckable(true);
             action->setChecked(*value);
-            QObject::connect(action, &QAction::toggled, &dialog, [value = value, preview](bool on) {
-                *value = on;
-                if (preview)
-                    preview->updatePreview();
-            });
+            const bool layout = value == &options.columns;
+            QObject::connect(action, &QAction::toggled, &dialog,
+                             [value = value, preview, layout, &printer](bool on) {
+                                 *value = on;
+                                 // The columns go on landscape pages.
+                                 if (layout)
+                                     printer.setPageOrientation(on ? QPageLayout::Landscape
+                                                                   : QPageLayout::Portrait);
+                                 if (preview)
+                                     preview->updatePreview();
+                             });
         }
     }
     dialog.exec();

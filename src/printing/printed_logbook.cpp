@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <cmath>
 
@@ -40,6 +41,33 @@ QFont PrintFont(double points)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;
+}
+
+// The text in lines no wider than width: broken after spaces; a word that
+// is wider than a line fills the line it starts on and goes on below.
+QStringList Wrapped(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    QStringList words; // each with the spaces that follow it
+    for (const QChar c : text) {
+        if (words.isEmpty() || (c != QLatin1Char(' ') && words.last().endsWith(' ')))
+            words.append(QString());
+        words.last() += c;
+    }
+    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; };
+    QStringList lines{QString()};
+    for (const QString& word : words) {
+        if (fits(lines.last() + word.trimmed()))
+            lines.last() += word;
+        else if (fits(word.trimmed()))
+            lines.append(word);
+        else
+            for (const QChar c : word) {
+                if (!lines.last().isEmpty() && !fits(lines.last() + c))
+                    lines.append(QString());
+                lines.last() += c;
+            }
+    }
+    return lines;
 }
 
 // Text at millimetre positions on one page after another, moving down a line
@@ -129,35 +157,6 @@ public:
     }
 
 private:
-    // The text in lines no wider than width: broken after spaces; a word that
-    // is wider than a line fills the line it starts on and goes on below.
-    static QStringList Wrapped(const QString& text, const QFontMetricsF& metrics, double width)
-    {
-        QStringList words; // each with the spaces that follow it
-        for (const QChar c : text) {
-            if (words.isEmpty() || (c != QLatin1Char(' ') && words.last().endsWith(' ')))
-                words.append(QString());
-            words.last() += c;
-        }
-        const auto fits = [&](const QString& line) {
-            return metrics.horizontalAdvance(line) <= width;
-        };
-        QStringList lines{QString()};
-        for (const QString& word : words) {
-            if (fits(lines.last() + word.trimmed()))
-                lines.last() += word;
-            else if (fits(word.trimmed()))
-                lines.append(word);
-            else
-                for (const QChar c : word) {
-                    if (!lines.last().isEmpty() && !fits(lines.last() + c))
-                        lines.append(QString());
-                    lines.last() += c;
-                }
-        }
-        return lines;
-    }
-
     QPainter& m_painter;
     const QPagedPaintDevice& m_device;
     double m_pxPerMmX;
@@ -225,15 +224,217 @@ void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& 
     page.EndLine();
 }
 
+// One line per entry: the columns, their places and each row's height, in
+// millimetres, made to the page's width.
+constexpr double ColumnPoints = 8;
+constexpr double TableLeft = 5;
+constexpr double CellPad = 0.8;
+constexpr double GridMm = 0.2;
+
+struct ColumnTable
+{
+    struct Column
+    {
+        QString heading;
+        int field = 0; // 0: the entry's number
+        double left = 0;
+        double width = 0;
+    };
+    std::vector<Column> columns;
+    double lineHeight = 0; // of the columns' font
+    double headerHeight = 0;
+    std::vector<double> rowHeights; // one a printed entry
+    double Right() const
+    {
+        return columns.empty() ? TableLeft : columns.back().left + columns.back().width;
+    }
+};
+
+QString CellText(const Printout& printout, int i, int field)
+{
+    if (field == 0)
+        return static_cast<std::size_t>(i) < printout.numbers.size()
+                   ? QString::number(printout.numbers[static_cast<std::size_t>(i)])
+                   : QString::number(i + 1);
+    return printout.entries[static_cast<std::size_t>(i)].Field(field);
+}
+
+QFont ColumnFont(bool bold = false)
+{
+    QFont font = PrintFont(ColumnPoints);
+    font.setBold(bold);
+    return font;
+}
+
+ColumnTable LayOutColumns(const QPagedPaintDevice& device, const Printout& printout, double widthMm)
+{
+    const double pxPerMm = device.logicalDpiX() / 25.4;
+    const QFontMetricsF metrics(ColumnFont(), &device);
+    const QFontMetricsF bold(ColumnFont(true), &device);
+    ColumnTable table;
+    table.lineHeight = metrics.lineSpacing() / (device.logicalDpiY() / 25.4);
+    const Captions& captions = printout.captions;
+    struct Wanted
+    {
+        QString heading;
+        int field;
+        bool flexible;
+    };
+    std::vector<Wanted> wanted{{printout.numberHeading, 0, false},
+                               {captions.date, 1, false},
+                               {captions.start, 2, false},
+                               {captions.end, 3, false},
+                               {captions.duration, store::DurationField, false},
+                               {captions.place, 4, true},
+                               {captions.others, 14, true}};
+    for (const Printout::CountedColumn& counted : printout.countedColumns)
+        wanted.push_back({counted.heading, counted.field, true});
+    wanted.push_back({captions.remarks, 12, true});
+    const int count = static_cast<int>(printout.entries.size());
+    // Each column as wide as its widest text (a fixed one at most 28 mm, a
+    // free one at most 80 mm), its heading's longest word included.
+    std::vector<double> natural;
+    for (const Wanted& column : wanted) {
+        double width = 0;
+        for (const QString& word : column.heading.split(u' ', Qt::SkipEmptyParts))
+            width = std::max(width, bold.horizontalAdvance(word) / pxPerMm);
+        for (int i = 0; i < count; ++i)
+            width = std::max(width, metrics.horizontalAdvance(CellText(printout, i, column.field)) /
+                                        pxPerMm);
+        // A little more than the text, so that rounding never breaks a word that fits.
+        natural.push_back(std::min(width + 2 * CellPad + 0.3, column.flexible ? 80.0 : 28.0));
+    }
+    const double available = widthMm - 2 * TableLeft;
+    double fixed = 0, flexible = 0;
+    for (std::size_t c = 0; c < wanted.size(); ++c)
+        (wanted[c].flexible ? flexible : fixed) += natural[c];
+    std::vector<double> widths = natural;
+    if (fixed > available) {
+        // A page too narrow for even the fixed columns: every column narrowed alike.
+        for (double& width : widths)
+            width *= available / (fixed + flexible);
+    } else if (fixed + flexible <= available) {
+        widths.back() += available - fixed - flexible; // the remarks take the rest
+    } else {
+        // The free columns share what the fixed ones leave, each at least
+        // 12 mm when there is room for that, never overlapping.
+        const double space = available - fixed;
+        std::size_t free = 0;
+        for (const Wanted& column : wanted)
+            free += column.flexible ? 1 : 0;
+        const double least = std::min(12.0, space / static_cast<double>(free));
+        double rest = space - least * static_cast<double>(free);
+        double wantedMore = 0;
+        for (std::size_t c = 0; c < wanted.size(); ++c)
+            wantedMore += wanted[c].flexible ? std::max(0.0, natural[c] - least) : 0;
+        for (std::size_t c = 0; c < wanted.size(); ++c) {
+            if (!wanted[c].flexible)
+                continue;
+            const double more = std::max(0.0, natural[c] - least);
+            widths[c] = least + (wantedMore > 0 ? rest * more / wantedMore : 0);
+        }
+    }
+    double left = TableLeft;
+    for (std::size_t c = 0; c < wanted.size(); ++c) {
+        table.columns.push_back({wanted[c].heading, wanted[c].field, left, widths[c]});
+        left += widths[c];
+    }
+    const auto lines = [&](const QString& text, const QFontMetricsF& font, double width) {
+        return std::max<qsizetype>(
+            1, Wrapped(text, font, std::max(1.0, (width - 2 * CellPad) * pxPerMm)).size());
+    };
+    qsizetype headerLines = 1;
+    for (const ColumnTable::Column& column : table.columns)
+        headerLines = std::max(headerLines, lines(column.heading, bold, column.width));
+    table.headerHeight = static_cast<double>(headerLines) * table.lineHeight + 2 * CellPad;
+    for (int i = 0; i < count; ++i) {
+        qsizetype rowLines = 1;
+        for (const ColumnTable::Column& column : table.columns)
+            rowLines = std::max(rowLines,
+                                lines(CellText(printout, i, column.field), metrics, column.width));
+        table.rowHeights.push_back(static_cast<double>(rowLines) * table.lineHeight + 2 * CellPad);
+    }
+    return table;
+}
+
+// What the foot of a page of columns may need, reserved on every page: its
+// totals, the place to sign, its code, and on the last the total lines.
+double ColumnFootHeight(const QPagedPaintDevice& device, const Printout& printout)
+{
+    const double pxPerMmY = device.logicalDpiY() / 25.4;
+    const double body = QFontMetricsF(PrintFont(BodyPoints), &device).lineSpacing() / pxPerMmY;
+    const double large = QFontMetricsF(PrintFont(LargePoints), &device).lineSpacing() / pxPerMmY;
+    double height = 2;
+    if (printout.withTotal)
+        height += 7 + large;
+    if (printout.pageTotals)
+        height += 2 + 3 * body + body * static_cast<double>(1 + 2 * printout.summedFields.size());
+    if (printout.certify)
+        height += 1 + 2 * body;
+    if (printout.pageCodes)
+        height += body;
+    return height;
+}
+
+// Where the rows of a page of columns begin: under the heading.
+double ColumnsTop(const QPagedPaintDevice& device)
+{
+    return 1 +
+           QFontMetricsF(PrintFont(LargePoints), &device).lineSpacing() /
+               (device.logicalDpiY() / 25.4) +
+           1;
+}
+
 } // namespace
+
+std::vector<PageRange> PageRanges(const QPagedPaintDevice& device, const Printout& printout)
+{
+    const int count = static_cast<int>(printout.entries.size());
+    std::vector<PageRange> pages;
+    if (printout.layout == Layout::Boxes) {
+        for (int first = 0; first < count; first += EntriesPerPage)
+            pages.emplace_back(first, std::min(count, first + EntriesPerPage) - 1);
+    } else {
+        const double widthMm = device.width() / (device.logicalDpiX() / 25.4);
+        const double heightMm = device.height() / (device.logicalDpiY() / 25.4);
+        const ColumnTable table = LayOutColumns(device, printout, widthMm);
+        const double top = ColumnsTop(device) + table.headerHeight;
+        const double bottom = heightMm - ColumnFootHeight(device, printout);
+        int first = 0;
+        double y = top;
+        for (int i = 0; i < count; ++i) {
+            const double height = table.rowHeights[static_cast<std::size_t>(i)];
+            if (i > first && y + height > bottom) {
+                pages.emplace_back(first, i - 1);
+                first = i;
+                y = top;
+            }
+            y += height;
+        }
+        if (count > 0)
+            pages.emplace_back(first, count - 1);
+    }
+    if (pages.empty())
+        pages.emplace_back(0, -1); // a page of its own for the total line
+    return pages;
+}
 
 std::vector<PageCode> PageCodes(const Printout& printout)
 {
+    QPdfWriter a4(QStringLiteral("/dev/null"));
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    a4.setPageOrientation(printout.layout == Layout::Columns ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    return PageCodes(printout, PageRanges(a4, printout));
+}
+
+std::vector<PageCode> PageCodes(const Printout& printout, const std::vector<PageRange>& pages)
+{
     std::vector<PageCode> codes;
-    const int count = static_cast<int>(printout.entries.size());
     QString previous;
-    for (int first = 0; first < count; first += EntriesPerPage) {
-        const int last = std::min(count, first + EntriesPerPage) - 1;
+    for (const auto& [first, last] : pages) {
+        if (first > last)
+            continue;
         QCryptographicHash hash(QCryptographicHash::Sha256);
         hash.addData(previous.toLatin1());
         for (int i = first; i <= last; ++i) {
@@ -253,7 +454,7 @@ std::vector<PageCode> PageCodes(const Printout& printout)
         }
         previous = QString::fromLatin1(hash.result().toHex().left(8));
         codes.push_back(
-            {first / EntriesPerPage + 1,
+            {static_cast<int>(codes.size()) + 1,
              printout.numbers.empty() ? first + 1
                                       : printout.numbers[static_cast<std::size_t>(first)],
              printout.numbers.empty() ? last + 1 : printout.numbers[static_cast<std::size_t>(last)],
@@ -278,12 +479,14 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         return Outcome::Failed;
 
     const int count = static_cast<int>(printout.entries.size());
-    const int pages = std::max(1, (count + BoxesPerPage - 1) / BoxesPerPage);
+    const bool columns = printout.layout == Layout::Columns;
+    const std::vector<PageRange> ranges = PageRanges(device, printout);
+    const int pages = static_cast<int>(ranges.size());
     const bool totals = printout.pageTotals;
     // What a page's foot holds: its totals, the place to sign, its code.
     const bool foot = totals || printout.certify || printout.pageCodes;
     const std::vector<PageCode> codes =
-        printout.pageCodes ? PageCodes(printout) : std::vector<PageCode>{};
+        printout.pageCodes ? PageCodes(printout, ranges) : std::vector<PageCode>{};
     // The height each page needs: down to its last box's last text line, then
     // on the last page the total line, then the totals' lines. The page that
     // needs most sets one scale for all, when the printable area is smaller.
@@ -315,7 +518,11 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     const double neededWidth = BoxRight + 1;
     const double widthMm = device.width() / (device.logicalDpiX() / 25.4);
     const double heightMm = device.height() / pxPerMmY;
-    const double fit = std::min({1.0, widthMm / neededWidth, heightMm / neededHeight});
+    // Columns are made to the page: its rows go to as many pages as they need.
+    const double fit =
+        columns ? 1.0 : std::min({1.0, widthMm / neededWidth, heightMm / neededHeight});
+    const ColumnTable table = columns ? LayOutColumns(device, printout, widthMm) : ColumnTable{};
+    const double footTop = columns ? heightMm - ColumnFootHeight(device, printout) : FooterTop;
     painter.scale(fit, fit);
     painter.setPen(QPen(Qt::black, OutlinePixels));
     painter.setBrush(Qt::NoBrush);
@@ -379,8 +586,7 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     // The lines of totals at the foot of a page: the durations', then each
     // summed field's.
     const auto footer = [&](int pageNumber) {
-        const int first = (pageNumber - 1) * BoxesPerPage;
-        const int last = std::min(count, pageNumber * BoxesPerPage) - 1;
+        const auto [first, last] = ranges[static_cast<std::size_t>(pageNumber - 1)];
         QString before = sum(earlier);
         QString running = sum(earlier + thisPage);
         if (byPosition && first <= last) {
@@ -407,7 +613,7 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     // The foot of a page: its totals, the place to sign, its code.
     const auto pageFoot = [&](int pageNumber) {
         page.SetFont(body);
-        page.MoveTo(std::max(page.Y() + 2, FooterTop));
+        page.MoveTo(std::max(page.Y() + 2, footTop));
         if (totals)
             footer(pageNumber);
         if (printout.certify) {
@@ -430,41 +636,102 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         }
         if (printout.pageCodes && pageNumber - 1 < static_cast<int>(codes.size())) {
             page.RightAligned(
-                PlaceRight,
+                columns ? table.Right() : PlaceRight,
                 printout.codeCaption.arg(codes[static_cast<std::size_t>(pageNumber - 1)].code));
             page.EndLine();
         }
     };
-    for (int i = 0; i < count; ++i) {
-        const int slot = i % BoxesPerPage;
-        if (slot == 0 && i > 0) {
+    // A row of columns: each cell's text wrapped in its column, never cut;
+    // the grid's lines under it and between the columns.
+    const double pxPerMm = device.logicalDpiX() / 25.4;
+    const QPen grid(Qt::black, GridMm * pxPerMm);
+    const auto cells = [&](double top, double height, const QFont& font,
+                           const std::function<QString(const ColumnTable::Column&)>& text) {
+        const QFontMetricsF metrics(font, &device);
+        painter.setFont(font);
+        for (const ColumnTable::Column& column : table.columns) {
+            const QStringList lines = Wrapped(
+                text(column), metrics, std::max(1.0, (column.width - 2 * CellPad) * pxPerMm));
+            double y = (top + CellPad) * pxPerMmY + metrics.ascent();
+            for (const QString& line : lines) {
+                painter.drawText(QPointF((column.left + CellPad) * pxPerMm, y), line);
+                y += metrics.lineSpacing();
+            }
+        }
+        painter.setPen(grid);
+        painter.drawLine(QPointF(TableLeft * pxPerMm, (top + height) * pxPerMmY),
+                         QPointF(table.Right() * pxPerMm, (top + height) * pxPerMmY));
+        painter.setPen(QPen(Qt::black, OutlinePixels));
+        page.SetFont(body);
+    };
+    const auto gridColumns = [&](double top, double bottom) {
+        painter.setPen(grid);
+        painter.drawLine(QPointF(TableLeft * pxPerMm, top * pxPerMmY),
+                         QPointF(table.Right() * pxPerMm, top * pxPerMmY));
+        for (const ColumnTable::Column& column : table.columns)
+            painter.drawLine(QPointF(column.left * pxPerMm, top * pxPerMmY),
+                             QPointF(column.left * pxPerMm, bottom * pxPerMmY));
+        painter.drawLine(QPointF(table.Right() * pxPerMm, top * pxPerMmY),
+                         QPointF(table.Right() * pxPerMm, bottom * pxPerMmY));
+        painter.setPen(QPen(Qt::black, OutlinePixels));
+    };
+    for (int p = 0; p < pages; ++p) {
+        const auto [first, last] = ranges[static_cast<std::size_t>(p)];
+        if (p > 0) {
             if (foot)
-                pageFoot(i / BoxesPerPage);
+                pageFoot(p);
             if (!device.newPage()) {
                 painter.end();
                 return Outcome::Failed;
             }
         }
-        if (slot == 0) {
-            page.SetFont(large);
-            page.MoveTo(1);
+        page.SetFont(large);
+        page.MoveTo(1);
+        if (first > last) {
+            // No entry: the total line alone, as it always was.
+        } else if (columns)
+            page.Text(TableLeft, captions.title + QStringLiteral("  ") + captions.logbookName);
+        else
             page.Text(1, CentredLine(captions.title + QStringLiteral("  ") + captions.logbookName,
                                      HeadingWidth));
+        if (first <= last)
             page.EndLine();
-            page.SetFont(body);
+        else
+            page.MoveTo(0);
+        page.SetFont(body);
+        double rowTop = 0;
+        if (columns && first <= last) {
+            rowTop = ColumnsTop(device);
+            cells(rowTop, table.headerHeight, ColumnFont(true),
+                  [](const ColumnTable::Column& column) { return column.heading; });
+            rowTop += table.headerHeight;
         }
-        const store::Entry& entry = printout.entries[static_cast<std::size_t>(i)];
-        const int number = totals && static_cast<std::size_t>(i) < printout.numbers.size()
-                               ? printout.numbers[static_cast<std::size_t>(i)]
-                               : 0;
-        PaintEntry(page, captions, entry, slot * SlotHeight + FirstBoxTop, number);
-        thisPage.append(entry.Field(store::DurationField));
-        if (progress && !progress(i + 1, count)) {
-            if (abandon)
-                abandon();
-            painter.end();
-            return Outcome::Cancelled;
+        const double tableTop = columns ? ColumnsTop(device) : 0;
+        for (int i = first; i <= last; ++i) {
+            const store::Entry& entry = printout.entries[static_cast<std::size_t>(i)];
+            if (columns) {
+                const double height = table.rowHeights[static_cast<std::size_t>(i)];
+                cells(rowTop, height, ColumnFont(), [&](const ColumnTable::Column& column) {
+                    return CellText(printout, i, column.field);
+                });
+                rowTop += height;
+                page.MoveTo(rowTop);
+            } else {
+                const int number = totals && static_cast<std::size_t>(i) < printout.numbers.size()
+                                       ? printout.numbers[static_cast<std::size_t>(i)]
+                                       : 0;
+                PaintEntry(page, captions, entry, (i - first) * SlotHeight + FirstBoxTop, number);
+            }
+            thisPage.append(entry.Field(store::DurationField));
+            if (progress && !progress(i + 1, count)) {
+                if (abandon)
+                    abandon();
+                painter.end();
+                return Outcome::Cancelled;
+            }
         }
+        if (columns && first <= last)
+            gridColumns(tableTop, rowTop);
     }
     if (printout.withTotal) {
         page.SetFont(large);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -45,6 +46,14 @@ struct TotalsCaptions
 
 // The boxes a page holds.
 inline constexpr int EntriesPerPage = 4;
+
+// How entries are laid out: the original's framed boxes, four to a page, or
+// one line per entry in columns, on landscape pages.
+enum class Layout
+{
+    Boxes,
+    Columns,
+};
 
 // The line to sign at the foot of every page, in the current language.
 struct Certification
@@ -85,6 +94,17 @@ struct Printout
     };
     std::vector<SummedField> summedFields;
 
+    Layout layout = Layout::Boxes;
+    // With the columns: the fields that count that have no column of their
+    // own, each under its kind's name and unit, before the remarks.
+    struct CountedColumn
+    {
+        int field = 0;
+        QString heading;
+    };
+    std::vector<CountedColumn> countedColumns;
+    QString numberHeading; // the entry number's column
+
     // A place to sign on every page.
     bool certify = false;
     Certification certification;
@@ -106,6 +126,13 @@ struct PageCode
     int lastEntry = 0;
     QString code;
 };
+// The pages of a printout: the first and last of the printed entries each
+// holds (indexes into entries). Boxes go four to a page; columns as many rows
+// as the device's page holds (the same device PaintPrintout paints on).
+using PageRange = std::pair<int, int>;
+std::vector<PageRange> PageRanges(const QPagedPaintDevice& device, const Printout& printout);
+std::vector<PageCode> PageCodes(const Printout& printout, const std::vector<PageRange>& pages);
+// The codes of the pages the printout has on an A4 PDF page.
 std::vector<PageCode> PageCodes(const Printout& printout);
 
 enum class Outcome

@@ -54,6 +54,18 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
                               word(M::PrintCertifyDate)};
     printout.pageCodes = choice.pageCodes;
     printout.codeCaption = word(M::PrintPageCode);
+    printout.layout = choice.layout;
+    printout.numberHeading = word(M::PrintNumberHeading);
+    // The fields that count without a column of their own, in field order.
+    printout.countedColumns.clear();
+    for (int k = 1; k <= store::FieldsPerEntry; ++k) {
+        const labels::FieldKind& kind = kinds[static_cast<std::size_t>(k - 1)];
+        if (!kind.IsCounted() || k == 1 || k == 4 || k == 12 || k == 14)
+            continue;
+        const QString name = kind.Name(languageCode);
+        printout.countedColumns.push_back(
+            {k, kind.unit.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, kind.unit)});
+    }
     std::vector<store::Entry> read;
     const files::Status status = entries.ReadEntries(0, store::EntryCapacity, read);
     if (!status.Succeeded())
@@ -140,6 +152,8 @@ files::Status WritePdf(const QString& target, const Printout& printout)
     {
         QPdfWriter writer(partial);
         writer.setPageSize(QPageSize(QPageSize::A4));
+        if (printout.layout == Layout::Columns)
+            writer.setPageOrientation(QPageLayout::Landscape);
         writer.setTitle(PrintoutTitle(printout));
         writer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
         outcome = printing::PaintPrintout(writer, printout);

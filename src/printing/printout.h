@@ -18,6 +18,7 @@ struct PrintChoice
     bool pageTotals = false; // the pages with totals
     bool certify = false;    // a place to sign on every page
     bool pageCodes = false;  // each page's code at its foot
+    Layout layout = Layout::Boxes;
 };
 
 // The entries to print (those selected, or with all every one that is not

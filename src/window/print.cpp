@@ -26,16 +26,19 @@ namespace {
 const QString PageTotalsKey = QStringLiteral("print/pageTotals");
 const QString CertifyKey = QStringLiteral("print/certify");
 const QString PageCodesKey = QStringLiteral("print/pageCodes");
+const QString ColumnsKey = QStringLiteral("print/columns");
 
 // The entries to print, read from the logbook; nothing, the user told, when they cannot be read.
 std::optional<printing::Printout> GatherPrintout(CommandContext& c)
 {
     printing::Printout printout;
-    if (!c.Tell(c.session.GatherPrintout({c.ui.ImpT->isChecked(),
-                                          c.hooks.action(Command::PrintWithTotals)->isChecked(),
-                                          ProgramSettings().value(CertifyKey, false).toBool(),
-                                          ProgramSettings().value(PageCodesKey, false).toBool()},
-                                         printout)))
+    if (!c.Tell(c.session.GatherPrintout(
+            {c.ui.ImpT->isChecked(), c.hooks.action(Command::PrintWithTotals)->isChecked(),
+             ProgramSettings().value(CertifyKey, false).toBool(),
+             ProgramSettings().value(PageCodesKey, false).toBool(),
+             ProgramSettings().value(ColumnsKey, false).toBool() ? printing::Layout::Columns
+                                                                 : printing::Layout::Boxes},
+            printout)))
         return std::nullopt;
     return printout;
 }
@@ -46,9 +49,14 @@ platform::Dialogs::PrintOptions OptionsOf(CommandContext& c, const printing::Pri
     const auto caption = [&c](labels::Message message) {
         return c.Text(message).remove(QLatin1Char('&'));
     };
-    return {printout.pageTotals, caption(labels::Message::MenuPrintWithTotals),
-            printout.certify,    caption(labels::Message::MenuPrintCertify),
-            printout.pageCodes,  caption(labels::Message::MenuPrintCodes)};
+    return {printout.pageTotals,
+            caption(labels::Message::MenuPrintWithTotals),
+            printout.certify,
+            caption(labels::Message::MenuPrintCertify),
+            printout.pageCodes,
+            caption(labels::Message::MenuPrintCodes),
+            printout.layout == printing::Layout::Columns,
+            caption(labels::Message::MenuPrintColumns)};
 }
 
 // The options as the printer dialog or the preview left them, in the menu
@@ -59,6 +67,8 @@ void KeepPrintOptions(CommandContext& c, const platform::Dialogs::PrintOptions& 
 {
     ProgramSettings().setValue(CertifyKey, options.certify);
     ProgramSettings().setValue(PageCodesKey, options.pageCodes);
+    ProgramSettings().setValue(ColumnsKey, options.columns);
+    printout.layout = options.columns ? printing::Layout::Columns : printing::Layout::Boxes;
     printout.pageTotals = options.pageTotals;
     printout.certify = options.certify;
     printout.pageCodes = options.pageCodes;
@@ -108,6 +118,8 @@ void Print(CommandContext& c)
         return;
     printing::Printout& printout = *gathered;
     KeepPrintOptions(c, options, printout);
+    // The columns go on landscape pages of the paper chosen.
+    printer.setPageOrientation(options.columns ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     // A PDF file is written under another name and takes its own only once it
     // is complete: a cancelled or failed printout leaves no file behind.
@@ -169,11 +181,13 @@ void PrintPreview(CommandContext& c)
     printer.setCreator(QStringLiteral("Vantorix %1").arg(QStringLiteral(VANTORIX_VERSION)));
     printer.setPageSize(QPageSize(QPageSize::A4));
     platform::Dialogs::PrintOptions options = OptionsOf(c, *printout);
+    printer.setPageOrientation(options.columns ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The preview shows what it could paint; a failure there needs no message of ours.
     c.dialogs.ShowPrintPreview(printer, options, [&printout, &options](QPrinter& target) {
         printout->pageTotals = options.pageTotals;
         printout->certify = options.certify;
         printout->pageCodes = options.pageCodes;
+        printout->layout = options.columns ? printing::Layout::Columns : printing::Layout::Boxes;
         (void)printing::PaintPrintout(target, *printout);
     });
     KeepPrintOptions(c, options, *printout);

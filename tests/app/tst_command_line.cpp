@@ -251,6 +251,20 @@ private slots:
         const test::ProgramRun again = Vantorix(work.path(), {"--page-codes", "--all"});
         QVERIFY(!again.output.contains(code));
         QCOMPARE(Vantorix(work.path(), {"--page-codes"}).exitCode, 1); // nothing selected
+
+        // In columns, on landscape pages: the codes of the pages that layout makes.
+        const test::ProgramRun columns = Vantorix(
+            work.path(), {"--print-pdf", "columns.pdf", "--all", "--layout", "columns", "--codes"});
+        QCOMPARE(columns.exitCode, 0);
+        const test::ProgramRun columnCodes =
+            Vantorix(work.path(), {"--page-codes", "--all", "--layout", "columns"});
+        QCOMPARE(columnCodes.exitCode, 0);
+        const QString columnCode = columnCodes.output.section('\t', 3, 3).trimmed();
+        QCOMPARE(test::Find(test::PdfWords(work.filePath("columns.pdf")).at(0), columnCode).size(),
+                 std::size_t(1));
+        QCOMPARE(Vantorix(work.path(), {"--print-pdf", "x.pdf", "--layout", "diagonal"}).exitCode,
+                 2);
+        QCOMPARE(Vantorix(work.path(), {"--layout", "columns"}).exitCode, 2);
     }
 
     // --import knows a dive log by its content; --import-csv reads CSV only, as it always did.

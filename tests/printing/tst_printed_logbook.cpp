@@ -67,6 +67,9 @@ private slots:
     void longCaptionsNeverOverValues();
     void pageCodesChainThePages();
     void certificationAndCodeOnEveryPage();
+    void columnsOneLinePerEntry();
+    void columnsNeverOverlap_data();
+    void columnsNeverOverlap();
     void boxesAreFramedAt199By55Millimetres();
     void totalLineFollowsTheLastBox();
     void smallPageIsScaledDownWhole();
@@ -293,6 +296,119 @@ void PrintedLogbookTest::certificationAndCodeOnEveryPage()
         const auto code = test::Find(pages[p], codes[p].code);
         QCOMPARE(code.size(), std::size_t(1));
         QVERIFY(code[0].mm.top() > certify[0].mm.top());
+    }
+}
+
+namespace {
+
+Outcome PaintLandscape(const QString& path, const Printout& printout)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return printing::PaintPrintout(writer, printout);
+}
+
+Printout ColumnsSample(int entries)
+{
+    Printout printout = Sample(entries);
+    printout.layout = printing::Layout::Columns;
+    printout.numberHeading = "No.";
+    for (int i = 0; i < entries; ++i)
+        printout.numbers.push_back(i + 1);
+    return printout;
+}
+
+} // namespace
+
+// One row an entry under the headings, in the order of the columns; a long
+// remark wraps in its column, the row growing; the pages break between rows.
+void PrintedLogbookTest::columnsOneLinePerEntry()
+{
+    QTemporaryDir dir;
+    Printout printout = ColumnsSample(40);
+    printout.countedColumns = {{11, "Max depth (m)"}};
+    printout.entries[1].Field(12) = QString(107, 'W');
+    QCOMPARE(PaintLandscape(dir.filePath("out.pdf"), printout), Outcome::Printed);
+    const auto pages = test::PdfWords(dir.filePath("out.pdf"));
+    QVERIFY(pages.size() >= 2);
+    const test::PdfPage& first = pages[0];
+    double left = 0;
+    for (const char* heading :
+         {"No.", "Date", "Start", "End", "Duration", "Place", "Others", "Max", "Remarks"}) {
+        const auto found = test::Find(first, heading);
+        QVERIFY2(!found.empty(), heading);
+        QVERIFY2(found[0].mm.left() > left, heading);
+        left = found[0].mm.left();
+    }
+    // The note lines that do not count are not printed; the one that counts is.
+    QVERIFY(test::Find(first, "note1").empty());
+    QCOMPARE(test::Find(first, "note7").size(), test::Find(first, "Lyon").size());
+    // Each cell under its heading.
+    const double place = test::Find(first, "Place").at(0).mm.left();
+    for (const test::PdfWord& word : test::Find(first, "Lyon"))
+        QVERIFY(Near(word.mm.left(), place, 0.5));
+    // The long remark: every letter printed, in lines within the remarks' column.
+    const double remarks = test::Find(first, "Remarks").at(0).mm.left();
+    int letters = 0;
+    double top = 1000, bottom = 0;
+    for (const test::PdfWord& word : first) {
+        if (word.text.count('W') == word.text.size() && word.text.size() > 2) {
+            letters += static_cast<int>(word.text.size());
+            QVERIFY(word.mm.left() >= remarks - 0.5 && word.mm.right() <= 292.5);
+            top = std::min(top, word.mm.top());
+            bottom = std::max(bottom, word.mm.bottom());
+        }
+    }
+    QCOMPARE(letters, 107);
+    const double day3 = test::Find(first, "day3").at(0).mm.top();
+    QVERIFY2(day3 > bottom, qPrintable(QString("%1 %2").arg(day3).arg(bottom)));
+    // More rows a page than boxes, and every entry printed once.
+    QVERIFY(test::Find(first, "Lyon").size() > 4);
+    std::size_t rows = 0;
+    for (const test::PdfPage& page : pages)
+        rows += test::Find(page, "Lyon").size();
+    QCOMPARE(rows, std::size_t(40));
+    // The page codes follow the pages the columns make.
+    QPdfWriter writer(dir.filePath("again.pdf"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QCOMPARE(printing::PageRanges(writer, printout).size(), pages.size());
+}
+
+void PrintedLogbookTest::columnsNeverOverlap_data()
+{
+    QTest::addColumn<int>("counted");
+    QTest::newRow("no field that counts") << 0;
+    QTest::newRow("eleven fields that count") << 11;
+}
+
+// However many columns, each keeps to its own width: texts never overlap.
+void PrintedLogbookTest::columnsNeverOverlap()
+{
+    QFETCH(int, counted);
+    QTemporaryDir dir;
+    Printout printout = ColumnsSample(3);
+    for (int k = 5; k < 5 + counted && k <= 11; ++k)
+        printout.countedColumns.push_back({k, QStringLiteral("Counted%1 (m)").arg(k)});
+    for (int k = 15; printout.countedColumns.size() < std::size_t(counted); ++k)
+        printout.countedColumns.push_back({2, QStringLiteral("Extra%1").arg(k)});
+    for (store::Entry& entry : printout.entries) {
+        for (int k = 1; k <= 14; ++k)
+            entry.Field(k) = QString(k == 12 ? 107 : 30, QChar(u'A' + k));
+    }
+    QCOMPARE(PaintLandscape(dir.filePath("out.pdf"), printout), Outcome::Printed);
+    const test::PdfPage page = test::PdfWords(dir.filePath("out.pdf")).at(0);
+    // Words on one line never overlap one another.
+    for (std::size_t a = 0; a < page.size(); ++a) {
+        for (std::size_t b = a + 1; b < page.size(); ++b) {
+            const QRectF overlap = page[a].mm.intersected(page[b].mm);
+            QVERIFY2(overlap.width() < 0.3 || overlap.height() < 0.3,
+                     qPrintable(page[a].text + " / " + page[b].text));
+        }
+        QVERIFY(page[a].mm.right() <= 297);
     }
 }
 

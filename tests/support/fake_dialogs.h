@@ -90,6 +90,8 @@ public:
             options.certify = *certifyAnswer;
         if (pageCodesAnswer)
             options.pageCodes = *pageCodesAnswer;
+        if (columnsAnswer)
+            options.columns = *columnsAnswer;
         const QString path = printerAnswers.isEmpty() ? QString() : printerAnswers.takeFirst();
         if (path.isEmpty())
             return false;
@@ -173,6 +175,7 @@ public:
     std::optional<bool> pageTotalsAnswer; // the option as the user leaves it; none: untouched
     std::optional<bool> certifyAnswer;    // likewise the line to sign
     std::optional<bool> pageCodesAnswer;  // and the page codes
+    std::optional<bool> columnsAnswer;    // and the layout in columns
     QString previewPath;
     QStringList dialogsRun;                     // the objectName of each dialog shown
     std::function<void(QDialog&)> duringDialog; // what the user does in it

@@ -63,6 +63,7 @@ private slots:
     void nothingSelectedIsToldBeforeTheDialog();
     void pageTotalsChosenAndRemembered();
     void certifiedAndCodedPages();
+    void columnsOnLandscapePages();
     void lastEntriesBringTheEarlierOnesForward();
     void pdfHasItsMetadataAndOrdinaryPermissions();
 };
@@ -259,6 +260,30 @@ void PrintTest::certifiedAndCodedPages()
     QVERIFY(f.dialogs.printOptions.last().certify);
     QVERIFY(f.dialogs.printOptions.last().pageCodes);
     QCOMPARE(f.dialogs.forms.size(), 1);
+}
+
+// One line per entry, chosen in the printer dialog: landscape pages of columns.
+void PrintTest::columnsOnLandscapePages()
+{
+    WindowFixture f;
+    StartWithSelection(f);
+    f.dialogs.columnsAnswer = true;
+    f.dialogs.printerAnswers = {f.Folder() + "columns.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    const auto pages = test::PdfWords(f.Folder() + "columns.pdf");
+    QCOMPARE(pages.size(), std::size_t(1));
+    QStringList words;
+    for (const test::PdfWord& word : pages[0])
+        words.append(word.text);
+    QVERIFY2(words.contains(QString::fromUtf8("N°")), qPrintable(words.join(' ')));
+    const QImage page = test::PdfPageImage(f.Folder() + "columns.pdf", 1, 20);
+    QVERIFY2(page.width() > page.height(), qPrintable(QString::number(page.width())));
+    f.window.reset();
+    QVERIFY(f.Start());
+    f.dialogs.columnsAnswer.reset();
+    f.dialogs.printerAnswers = {f.Folder() + "again.pdf"};
+    f.Find<QPushButton>("Impr")->click();
+    QVERIFY(f.dialogs.printOptions.last().columns); // remembered
 }
 
 void PrintTest::pdfHasItsMetadataAndOrdinaryPermissions()
