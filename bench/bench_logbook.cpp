@@ -554,18 +554,31 @@ void PrintToPdf(benchmark::State& state)
         printout.numbers.push_back(i + 1);
     printout.withTotal = true;
     printout.totalText = QStringLiteral(" 733:20");
+    // The third argument: one line per entry, in columns on landscape pages.
+    const bool columns = state.range(2) != 0;
+    if (columns) {
+        printout.layout = printing::Layout::Columns;
+        printout.numberHeading = QStringLiteral("No.");
+    }
     QTemporaryDir dir;
+    std::size_t pages = 0;
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath(QStringLiteral("out.pdf")));
+        if (columns)
+            writer.setPageOrientation(QPageLayout::Landscape);
         benchmark::DoNotOptimize(printing::PaintPrintout(writer, printout));
+        state.PauseTiming();
+        pages = printing::PageRanges(writer, printout).size();
+        state.ResumeTiming();
     }
-    state.counters["pages"] = static_cast<double>((state.range(0) + 3) / 4);
+    state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(PrintToPdf)
-    ->Args({40, 0})
-    ->Args({400, 0})
-    ->Args({40, 1})
-    ->Args({400, 1})
+    ->Args({40, 0, 0})
+    ->Args({400, 0, 0})
+    ->Args({40, 1, 0})
+    ->Args({400, 1, 0})
+    ->Args({400, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 // Exporting the full logbook as CSV: one read, the text, a temporary file renamed into place.

@@ -244,6 +244,8 @@ struct ColumnTable
     double lineHeight = 0; // of the columns' font
     double headerHeight = 0;
     std::vector<double> rowHeights; // one a printed entry
+    // The texts wrapped in their columns: the headings, then each printed entry's cells.
+    std::vector<std::vector<QStringList>> cellLines;
     double Right() const
     {
         return columns.empty() ? TableLeft : columns.back().left + columns.back().width;
@@ -339,19 +341,26 @@ ColumnTable LayOutColumns(const QPagedPaintDevice& device, const Printout& print
         table.columns.push_back({wanted[c].heading, wanted[c].field, left, widths[c]});
         left += widths[c];
     }
-    const auto lines = [&](const QString& text, const QFontMetricsF& font, double width) {
-        return std::max<qsizetype>(
-            1, Wrapped(text, font, std::max(1.0, (width - 2 * CellPad) * pxPerMm)).size());
+    // Each text wrapped once, here: the pages break and the cells are painted from these lines.
+    const auto wrapped = [&](const QString& text, const QFontMetricsF& font, double width) {
+        return Wrapped(text, font, std::max(1.0, (width - 2 * CellPad) * pxPerMm));
     };
     qsizetype headerLines = 1;
-    for (const ColumnTable::Column& column : table.columns)
-        headerLines = std::max(headerLines, lines(column.heading, bold, column.width));
+    std::vector<QStringList> header;
+    for (const ColumnTable::Column& column : table.columns) {
+        header.push_back(wrapped(column.heading, bold, column.width));
+        headerLines = std::max(headerLines, header.back().size());
+    }
+    table.cellLines.push_back(std::move(header)); // row 0: the headings
     table.headerHeight = static_cast<double>(headerLines) * table.lineHeight + 2 * CellPad;
     for (int i = 0; i < count; ++i) {
         qsizetype rowLines = 1;
-        for (const ColumnTable::Column& column : table.columns)
-            rowLines = std::max(rowLines,
-                                lines(CellText(printout, i, column.field), metrics, column.width));
+        std::vector<QStringList> row;
+        for (const ColumnTable::Column& column : table.columns) {
+            row.push_back(wrapped(CellText(printout, i, column.field), metrics, column.width));
+            rowLines = std::max(rowLines, row.back().size());
+        }
+        table.cellLines.push_back(std::move(row));
         table.rowHeights.push_back(static_cast<double>(rowLines) * table.lineHeight + 2 * CellPad);
     }
     return table;
@@ -387,7 +396,12 @@ double ColumnsTop(const QPagedPaintDevice& device)
 
 } // namespace
 
-std::vector<PageRange> PageRanges(const QPagedPaintDevice& device, const Printout& printout)
+namespace {
+
+// The pages of a printout; table: its columns when it has them, as laid out
+// for the device.
+std::vector<PageRange> RangesOf(const QPagedPaintDevice& device, const Printout& printout,
+                                const ColumnTable& table)
 {
     const int count = static_cast<int>(printout.entries.size());
     std::vector<PageRange> pages;
@@ -395,9 +409,7 @@ std::vector<PageRange> PageRanges(const QPagedPaintDevice& device, const Printou
         for (int first = 0; first < count; first += EntriesPerPage)
             pages.emplace_back(first, std::min(count, first + EntriesPerPage) - 1);
     } else {
-        const double widthMm = device.width() / (device.logicalDpiX() / 25.4);
         const double heightMm = device.height() / (device.logicalDpiY() / 25.4);
-        const ColumnTable table = LayOutColumns(device, printout, widthMm);
         const double top = ColumnsTop(device) + table.headerHeight;
         const double bottom = heightMm - ColumnFootHeight(device, printout);
         int first = 0;
@@ -417,6 +429,20 @@ std::vector<PageRange> PageRanges(const QPagedPaintDevice& device, const Printou
     if (pages.empty())
         pages.emplace_back(0, -1); // a page of its own for the total line
     return pages;
+}
+
+ColumnTable TableFor(const QPagedPaintDevice& device, const Printout& printout)
+{
+    return printout.layout == Layout::Columns
+               ? LayOutColumns(device, printout, device.width() / (device.logicalDpiX() / 25.4))
+               : ColumnTable{};
+}
+
+} // namespace
+
+std::vector<PageRange> PageRanges(const QPagedPaintDevice& device, const Printout& printout)
+{
+    return RangesOf(device, printout, TableFor(device, printout));
 }
 
 std::vector<PageCode> PageCodes(const Printout& printout)
@@ -480,7 +506,8 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
 
     const int count = static_cast<int>(printout.entries.size());
     const bool columns = printout.layout == Layout::Columns;
-    const std::vector<PageRange> ranges = PageRanges(device, printout);
+    const ColumnTable table = TableFor(device, printout);
+    const std::vector<PageRange> ranges = RangesOf(device, printout, table);
     const int pages = static_cast<int>(ranges.size());
     const bool totals = printout.pageTotals;
     // What a page's foot holds: its totals, the place to sign, its code.
@@ -521,7 +548,6 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     // Columns are made to the page: its rows go to as many pages as they need.
     const double fit =
         columns ? 1.0 : std::min({1.0, widthMm / neededWidth, heightMm / neededHeight});
-    const ColumnTable table = columns ? LayOutColumns(device, printout, widthMm) : ColumnTable{};
     const double footTop = columns ? heightMm - ColumnFootHeight(device, printout) : FooterTop;
     painter.scale(fit, fit);
     painter.setPen(QPen(Qt::black, OutlinePixels));
@@ -645,13 +671,13 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     // the grid's lines under it and between the columns.
     const double pxPerMm = device.logicalDpiX() / 25.4;
     const QPen grid(Qt::black, GridMm * pxPerMm);
-    const auto cells = [&](double top, double height, const QFont& font,
-                           const std::function<QString(const ColumnTable::Column&)>& text) {
+    // row: 0 for the headings, i + 1 for printed entry i.
+    const auto cells = [&](double top, double height, const QFont& font, int row) {
         const QFontMetricsF metrics(font, &device);
         painter.setFont(font);
-        for (const ColumnTable::Column& column : table.columns) {
-            const QStringList lines = Wrapped(
-                text(column), metrics, std::max(1.0, (column.width - 2 * CellPad) * pxPerMm));
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            const ColumnTable::Column& column = table.columns[c];
+            const QStringList& lines = table.cellLines[static_cast<std::size_t>(row)][c];
             double y = (top + CellPad) * pxPerMmY + metrics.ascent();
             for (const QString& line : lines) {
                 painter.drawText(QPointF((column.left + CellPad) * pxPerMm, y), line);
@@ -702,8 +728,7 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
         double rowTop = 0;
         if (columns && first <= last) {
             rowTop = ColumnsTop(device);
-            cells(rowTop, table.headerHeight, ColumnFont(true),
-                  [](const ColumnTable::Column& column) { return column.heading; });
+            cells(rowTop, table.headerHeight, ColumnFont(true), 0);
             rowTop += table.headerHeight;
         }
         const double tableTop = columns ? ColumnsTop(device) : 0;
@@ -711,9 +736,7 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
             const store::Entry& entry = printout.entries[static_cast<std::size_t>(i)];
             if (columns) {
                 const double height = table.rowHeights[static_cast<std::size_t>(i)];
-                cells(rowTop, height, ColumnFont(), [&](const ColumnTable::Column& column) {
-                    return CellText(printout, i, column.field);
-                });
+                cells(rowTop, height, ColumnFont(), i + 1);
                 rowTop += height;
                 page.MoveTo(rowTop);
             } else {
