@@ -150,6 +150,9 @@ public:
 
 private:
     bool Next(); // the next token; false at the end or a failure
+    // The next element begun inside the element begun at depth (at any depth
+    // below it); false once that element ends, or at a failure.
+    bool NextStart(int depth);
     void Fail(DiveLog::Failure failure, const QString& detail = {});
     QString Text(); // the text of the element begun, nested elements' text joined
     void Skip();    // the element begun, unread
@@ -212,6 +215,17 @@ bool Reader::Next()
     default:
         return true;
     }
+}
+
+bool Reader::NextStart(int depth)
+{
+    while (Next()) {
+        if (m_xml.isEndElement() && m_depth < depth)
+            return false;
+        if (m_xml.isStartElement())
+            return true;
+    }
+    return false;
 }
 
 void Reader::Fail(DiveLog::Failure failure, const QString& detail)
@@ -290,11 +304,7 @@ DiveLog Reader::Read()
 void Reader::ReadUddf()
 {
     const int depth = m_depth;
-    while (Next()) {
-        if (m_xml.isEndElement() && m_depth < depth)
-            return;
-        if (!m_xml.isStartElement())
-            continue;
+    while (NextStart(depth)) {
         const QStringView name = m_xml.name();
         const QString id = m_xml.attributes().value(QLatin1String("id")).toString();
         if (name == u"buddy")
@@ -312,11 +322,7 @@ void Reader::ReadUddfBuddy(const QString& id)
 {
     const int depth = m_depth;
     QString first, middle, last;
-    while (Next()) {
-        if (m_xml.isEndElement() && m_depth < depth)
-            break;
-        if (!m_xml.isStartElement())
-            continue;
+    while (NextStart(depth)) {
         const QStringView name = m_xml.name();
         if (name == u"firstname")
             first = Text();
@@ -333,11 +339,7 @@ void Reader::ReadUddfSite(const QString& id)
     const int depth = m_depth;
     QString name;
     bool gps = false;
-    while (Next()) {
-        if (m_xml.isEndElement() && m_depth < depth)
-            break;
-        if (!m_xml.isStartElement())
-            continue;
+    while (NextStart(depth)) {
         if (m_xml.name() == u"name" && m_depth == depth + 1)
             name = Text();
         else if (m_xml.name() == u"latitude" || m_xml.name() == u"longitude")
@@ -354,11 +356,7 @@ void Reader::ReadUddfDive()
     dive.line = m_xml.lineNumber();
     m_diveLeftOut.clear();
     const int depth = m_depth;
-    while (Next()) {
-        if (m_xml.isEndElement() && m_depth < depth)
-            break;
-        if (!m_xml.isStartElement())
-            continue;
+    while (NextStart(depth)) {
         const QStringView name = m_xml.name();
         if (name == u"informationbeforedive")
             ReadUddfBefore(dive);
@@ -376,11 +374,7 @@ void Reader::ReadUddfBefore(Dive& dive)
 {
     const int depth = m_depth;
     QString year, month, day, hour, minute;
-    while (Next()) {
-        if (m_xml.isEndElement() && m_depth < depth)
-            break;
-        if (!m_xml.isStartElement())
-            continue;
+    while (NextStart(depth)) {
         const QStringView name = m_xml.name();
         if (name == u"link") {
             dive.links.append(m_xml.attributes().value(QLatin1String("ref")).toString());
@@ -401,11 +395,7 @@ void Reader::ReadUddfBefore(Dive& dive)
         } else if (name == u"date" || name == u"time") {
             // UDDF 2: <date><year/><month/><day/></date> <time><hour/><minute/></time>
             const int inner = m_depth;
-            while (Next()) {
-                if (m_xml.isEndElement() && m_depth < inner)
-                    break;
-                if (!m_xml.isStartElement())
-                    continue;
+            while (NextStart(inner)) {
                 const QStringView part = m_xml.name();
                 QString* const target = part == u"year"     ? &year
                                         : part == u"month"  ? &month
@@ -436,11 +426,7 @@ void Reader::ReadUddfBefore(Dive& dive)
 void Reader::ReadUddfAfter(Dive& dive)
 {
     const int depth = m_depth;
-    while (Next()) {
-        if (m_xml.isEndElement() && m_depth < depth)
-            break;
-        if (!m_xml.isStartElement())
-            continue;
+    while (NextStart(depth)) {
         const QStringView name = m_xml.name();
         if (name == u"greatestdepth") {
             const QString text = Text();
@@ -499,11 +485,7 @@ void Reader::ReadUddfAfter(Dive& dive)
 void Reader::ReadSubsurface()
 {
     const int depth = m_depth;
-    while (Next()) {
-        if (m_xml.isEndElement() && m_depth < depth)
-            return;
-        if (!m_xml.isStartElement())
-            continue;
+    while (NextStart(depth)) {
         const QStringView name = m_xml.name();
         if (name == u"site")
             ReadSubsurfaceSite();
@@ -561,11 +543,7 @@ void Reader::ReadSubsurfaceDive()
 void Reader::ReadSubsurfaceDetails(Dive& dive, bool computer)
 {
     const int depth = m_depth;
-    while (Next()) {
-        if (m_xml.isEndElement() && m_depth < depth)
-            break;
-        if (!m_xml.isStartElement())
-            continue;
+    while (NextStart(depth)) {
         const QStringView name = m_xml.name();
         const QXmlStreamAttributes attributes = m_xml.attributes();
         if (name == u"depth") {
