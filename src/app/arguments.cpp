@@ -106,6 +106,7 @@ Arguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption keepDuration(QStringLiteral("keep-duration"), QString(),
                                           QStringLiteral("WHICH"));
     const QCommandLineOption conflicts(QStringLiteral("conflicts"));
+    const QCommandLineOption logbooks(QStringLiteral("logbooks"));
     const QCommandLineOption skipProblemRows(QStringLiteral("skip-problem-rows"));
     const QCommandLineOption noHeader(QStringLiteral("no-header"));
     const QCommandLineOption logbook(QStringLiteral("logbook"), QString(), QStringLiteral("NAME"));
@@ -128,6 +129,7 @@ Arguments ParseArguments(const QStringList& arguments)
     parser.addOption(pageCodes);
     parser.addOption(layout);
     parser.addOption(conflicts);
+    parser.addOption(logbooks);
     parser.addOption(skipProblemRows);
     parser.addOption(noHeader);
     for (const QCommandLineOption* option :
@@ -220,6 +222,7 @@ Arguments ParseArguments(const QStringList& arguments)
     }
     // --logbook names one logbook: with a task of one, never with every one.
     result.conflicts = parser.isSet(conflicts);
+    result.logbooks = parser.isSet(logbooks);
     if (parser.isSet(logbook) && !result.help && !result.version) {
         result.logbook = parser.value(logbook);
         if (parser.isSet(allLogbooks)) {
@@ -227,7 +230,7 @@ Arguments ParseArguments(const QStringList& arguments)
             result.what = QStringLiteral("--logbook, --all-logbooks");
             return result;
         }
-        if (tasks.isEmpty() || result.conflicts) {
+        if (tasks.isEmpty() || result.conflicts || result.logbooks) {
             result.mistake = Arguments::Mistake::WithoutTask;
             result.what = QStringLiteral("--logbook (--export-csv, --export-xlsx, --print-pdf, "
                                          "--page-codes, --statistics, --list, --search, "

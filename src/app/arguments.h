@@ -56,6 +56,7 @@ struct Arguments
     bool list = false;           // every entry that is not blank, a line each
     bool search = false;         // the entries that hold searchText
     QString searchText;
+    bool logbooks = false;        // --logbooks: the chain of the folder's logbooks
     bool importCsv = false;       // an import: --import-csv (a CSV file) or --import
     bool importAny = false;       // --import: a CSV file or a dive log, told apart by their content
     bool skipProblemRows = false; // the rows without a problem go in, the others are listed

@@ -156,6 +156,21 @@ int PrintPdf(int argc, char* argv[], session::Session& session, const QString& t
     return Report(session, session.PrintPdf(QFileInfo(target).absoluteFilePath(), choice));
 }
 
+// The chain of the folder's logbooks, in order, with their numbers and totals;
+// what its kept order could not place, on standard error.
+int Logbooks(session::Session& session)
+{
+    if (const session::Outcome found = session.FindLogbook(); !found.done)
+        return Report(session, found);
+    QByteArray lines;
+    QStringList problems;
+    if (const session::Outcome listed = session.ChainLines(lines, problems); !listed.done)
+        return Report(session, listed);
+    for (const QString& problem : problems)
+        Print(stderr, problem + QLatin1Char('\n'));
+    return PrintOutput(session, lines);
+}
+
 // The statistics of the folder's logbook, or of all its logbooks together, as
 // tab-separated lines on standard output.
 // With --value N, field N's sum (where its total means something), largest,
@@ -443,7 +458,7 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     }
     if (!parsed.exportCsv && !parsed.printPdf && !parsed.statistics && !parsed.exportXlsx &&
         !parsed.importCsv && !parsed.list && !parsed.search && !parsed.conflicts &&
-        !parsed.pageCodes)
+        !parsed.pageCodes && !parsed.logbooks)
         return result; // the window
     // A task never makes a missing folder: it names it.
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
@@ -458,6 +473,10 @@ CommandLine ParseCommandLine(int argc, char* argv[])
     session::Session session(folder, language, session::Driver::Task);
     if (parsed.conflicts) {
         result.exitCode = PrintOutput(session, session.LogbookHistory().ConflictLines());
+        return result;
+    }
+    if (parsed.logbooks) {
+        result.exitCode = Logbooks(session);
         return result;
     }
     // Another logbook of the folder, the one in use untouched.

@@ -21,6 +21,8 @@ namespace labels {
 // The keys of a logbook's section.
 inline const QString CarriedTotalKey = QStringLiteral("CarriedTotal");
 inline const QString NextLogbookDeclinedKey = QStringLiteral("NextLogbookDeclined"); // "1"
+// The logbook this one follows in the chain; empty for the first.
+inline const QString FollowsKey = QStringLiteral("Follows");
 
 // The value kept under key for a logbook; nothing when none is kept or the
 // file cannot be read.

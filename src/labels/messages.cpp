@@ -765,6 +765,8 @@ Texts TextsOf(Message message)
             u"                        aux heures\n"
             u"    --no-header         la première ligne est une ligne : colonnes #1, #2…\n"
             u"    --skip-problem-rows  importe les lignes sans problème, liste les autres\n"
+            u"  --logbooks            la chaîne des journaux du dossier : rang, nom, pages,\n"
+            u"                        numéros dans l'historique et totaux\n"
             u"  --conflicts           liste les versions de ses fichiers venues d'un autre "
             u"ordinateur\n"
             u"                        (copies d'un programme de synchronisation)\n"
@@ -825,6 +827,8 @@ Texts TextsOf(Message message)
             u"                      the times\n"
             u"    --no-header       the first row is a row: the columns are #1, #2 …\n"
             u"    --skip-problem-rows  imports the rows without a problem, lists the others\n"
+            u"  --logbooks          the chain of the folder's logbooks: order, name, entries,\n"
+            u"                      numbers in the history and totals, tab-separated\n"
             u"  --conflicts         lists another computer's versions of the folder's files\n"
             u"                      (a sync program's conflict copies)\n"
             u"  --logbook NAME      the task works on the logbook NAME of the folder, not on "
@@ -1122,6 +1126,31 @@ Texts TextsOf(Message message)
                 u"vide : une ligne à remplir à la main).",
                 u"The name printed on the line to sign on every page (kept for this folder; "
                 u"empty: a line to fill in by hand)."};
+    case Message::ChainFollowsGone:
+        return {u"Dans l'ordre des journaux, %1 suit %2, qui n'est plus dans le dossier : %1 "
+                u"vient en tête.",
+                u"In the order of the logbooks, %1 follows %2, which is no longer in the "
+                u"folder: %1 comes first."};
+    case Message::ChainTwoFollow:
+        return {u"Dans l'ordre des journaux, %1 suivent tous %2 : ils viennent l'un après "
+                u"l'autre dans l'ordre habituel.",
+                u"In the order of the logbooks, %1 all follow %2: they come one after the other "
+                u"in the usual order."};
+    case Message::ChainManyFirsts:
+        return {u"Dans l'ordre des journaux, %1 viennent tous en tête : l'un après l'autre, "
+                u"dans l'ordre habituel.",
+                u"In the order of the logbooks, %1 all come first: one after the other, in the "
+                u"usual order."};
+    case Message::ChainLoop:
+        return {u"L'ordre des journaux tourne en rond entre %1 : ils viennent à la fin, dans "
+                u"l'ordre habituel.",
+                u"The order of the logbooks goes round in a loop between %1: they come at the "
+                u"end, in the usual order."};
+    case Message::ChainHeader:
+        return {u"Rang\tJournal\tPages remplies\tPremier numéro\tDernier numéro\tReport\t"
+                u"Total\tTotal général",
+                u"Order\tLogbook\tEntries used\tFirst number\tLast number\tCarried\tTotal\t"
+                u"Grand total"};
     case Message::PrintNumberHeading:
         return {u"N°", u"No."};
     case Message::MenuPrintColumns:

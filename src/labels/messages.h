@@ -429,6 +429,12 @@ enum class Message : int
     CertifyNameCaption,
     PrintNumberHeading,
     MenuPrintColumns,
+    // The chain's order as the settings keep it.
+    ChainFollowsGone, // %1 the logbook, %2 the one it follows, which is gone
+    ChainTwoFollow,   // %1 the logbooks, %2 the one they follow
+    ChainManyFirsts,  // %1 the logbooks
+    ChainLoop,        // %1 the logbooks
+    ChainHeader,
 };
 
 // The caption of a column of a dive log's table (dive_log.h, DiveColumn),

@@ -9,6 +9,7 @@
 #include "session/session.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -110,6 +111,35 @@ QString History::Following(const QString& logbook) const
             return chain[i + 1].name;
     }
     return {};
+}
+
+Outcome History::KeepChain(const QStringList& names)
+{
+    const QString folder = m_session.m_files.Folder();
+    // The settings as they were, kept beside the logbooks' copies.
+    if (QFileInfo::exists(m_session.m_files.SettingsFile())) {
+        QByteArray bytes;
+        if (const files::Status read =
+                files::ReadWholeFile(m_session.m_files.SettingsFile(), bytes);
+            read.Succeeded() && QDir().mkpath(m_session.m_files.BackupFolder()))
+            (void)files::WriteWholeFile(m_session.m_files.BackupFolder() +
+                                            QStringLiteral("Vantorix-before-chain.INI"),
+                                        bytes);
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (const files::Status kept = labels::KeepLogbookSetting(
+                folder, names[i], labels::FollowsKey, i == 0 ? QString() : names[i - 1]);
+            !kept.Succeeded())
+            return Outcome::Failed(M::SettingNotSaved, {m_session.Describe(kept)});
+    }
+    return {};
+}
+
+QStringList History::ChainProblems() const
+{
+    QStringList problems;
+    (void)m_session.OrderedChain(&problems);
+    return problems;
 }
 
 std::vector<files::FolderFiles::Conflict> History::Conflicts() const

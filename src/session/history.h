@@ -43,6 +43,17 @@ public:
     // (it is the last, the one whose next logbook may be started).
     QString Following(const QString& logbook) const;
 
+    // The chain's order is kept in the folder settings file: each logbook
+    // names the one it follows (Follows=, empty for the first). Until a
+    // change writes it, a folder has the order it always had (by the total
+    // carried into each, then by name). Keeps names as the chain's order, in
+    // the settings file copied into BACKUP first.
+    Outcome KeepChain(const QStringList& names);
+    // What the kept order could not place as it says, a line each (a
+    // logbook that follows one that is gone, two that follow one, a loop):
+    // those logbooks keep the order they always had, after the others.
+    QStringList ChainProblems() const;
+
     // Another computer's versions of the folder's files, as a sync program
     // named them: never a logbook, a label file or a setting, never changed.
     std::vector<files::FolderFiles::Conflict> Conflicts() const;

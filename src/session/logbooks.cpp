@@ -13,9 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMultiHash>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -125,6 +128,13 @@ QString Session::NameRefusal(const QString& name, bool mayExist) const
 
 Outcome Session::SwitchLogbook(const QString& name, const QString& carried)
 {
+    // A new logbook goes after the last one of the chain.
+    const bool isNew = labels::FindEntryFile(m_files.Folder(), name).isEmpty();
+    QStringList order;
+    if (isNew) {
+        for (const ChainLink& link : Chain())
+            order.append(link.name);
+    }
     // Lines 1 and 2 of the label files that name the open logbook, each file
     // kept as it was, to be put back when anything fails.
     QList<std::pair<QString, std::optional<QByteArray>>> kept;
@@ -162,6 +172,11 @@ Outcome Session::SwitchLogbook(const QString& name, const QString& carried)
         return opened;
     }
     m_book.ComputeTotals();
+    if (isNew) {
+        order.append(name);
+        if (const Outcome kept = m_history.KeepChain(order); !kept.done)
+            opened.told.append(kept.told);
+    }
     // Each logbook keeps its carried total in the folder settings file, to be
     // proposed when it is opened again. One that cannot be kept is said; the
     // switch itself stands.
@@ -279,7 +294,7 @@ qint64 CarriedMinutes(const QString& text)
 
 } // namespace
 
-std::vector<Session::ChainLink> Session::Chain() const
+std::vector<Session::ChainLink> Session::UsualChain() const
 {
     struct Keyed
     {
@@ -307,6 +322,88 @@ std::vector<Session::ChainLink> Session::Chain() const
     std::vector<ChainLink> chain;
     for (const Keyed& k : keyed)
         chain.push_back(k.link);
+    return chain;
+}
+
+std::vector<Session::ChainLink> Session::Chain() const
+{
+    return OrderedChain(nullptr);
+}
+
+std::vector<Session::ChainLink> Session::OrderedChain(QStringList* problems) const
+{
+    // The order kept in the settings: from each first logbook (following
+    // none, or one that is gone), the one that follows it, and so on.
+    const std::vector<ChainLink> usual = UsualChain();
+    const auto key = [](const QString& name) { return name.toCaseFolded(); };
+    QHash<QString, std::size_t> at;
+    for (std::size_t i = 0; i < usual.size(); ++i)
+        at.insert(key(usual[i].name), i);
+    std::vector<std::optional<QString>> follows;
+    bool anyKept = false;
+    for (const ChainLink& link : usual) {
+        follows.push_back(labels::LogbookSetting(m_files.Folder(), link.name, labels::FollowsKey));
+        anyKept = anyKept || follows.back().has_value();
+    }
+    if (!anyKept)
+        return usual;
+    QMultiHash<QString, std::size_t> after; // a logbook's name: those that follow it
+    std::vector<std::size_t> firsts;
+    for (std::size_t i = 0; i < usual.size(); ++i) {
+        if (!follows[i])
+            continue; // not in the kept order (copied in since): at the end
+        const QString previous = follows[i]->trimmed();
+        if (previous.isEmpty() || !at.contains(key(previous))) {
+            if (!previous.isEmpty() && problems)
+                problems->append(Text(M::ChainFollowsGone, {usual[i].name, previous}));
+            firsts.push_back(i);
+        } else {
+            after.insert(key(previous), i);
+        }
+    }
+    std::vector<bool> placed(usual.size(), false);
+    std::vector<ChainLink> chain;
+    const std::function<void(std::size_t)> place = [&](std::size_t i) {
+        placed[i] = true;
+        chain.push_back(usual[i]);
+        QList<std::size_t> next = after.values(key(usual[i].name));
+        std::sort(next.begin(), next.end()); // the usual order among them
+        if (next.size() > 1 && problems) {
+            QStringList names;
+            for (const std::size_t n : next)
+                names.append(usual[n].name);
+            problems->append(
+                Text(M::ChainTwoFollow, {names.join(QStringLiteral(", ")), usual[i].name}));
+        }
+        for (const std::size_t n : next) {
+            if (!placed[n])
+                place(n);
+        }
+    };
+    if (firsts.size() > 1 && problems) {
+        QStringList names;
+        for (const std::size_t f : firsts)
+            names.append(usual[f].name);
+        problems->append(Text(M::ChainManyFirsts, {names.join(QStringLiteral(", "))}));
+    }
+    for (const std::size_t f : firsts)
+        place(f);
+    // What no first logbook leads to (a loop), then what the order does not
+    // name yet, in the usual order.
+    QStringList looped;
+    for (std::size_t i = 0; i < usual.size(); ++i) {
+        if (!placed[i] && follows[i]) {
+            looped.append(usual[i].name);
+            placed[i] = true;
+            chain.push_back(usual[i]);
+        }
+    }
+    if (!looped.isEmpty() && problems)
+        problems->append(Text(M::ChainLoop, {looped.join(QStringLiteral(", "))}));
+    for (std::size_t i = 0; i < usual.size(); ++i) {
+        if (!placed[i])
+            chain.push_back(usual[i]);
+    }
     return chain;
 }
 
@@ -443,6 +540,54 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
         }
     }
     return outcome;
+}
+
+Outcome Session::ChainLines(QByteArray& lines, QStringList& problems) const
+{
+    // Minutes as the totals write them: "804:41", "-2:30".
+    const auto written = [](qint64 minutes) {
+        const QString sign = minutes < 0 ? QStringLiteral("-") : QString();
+        minutes = std::abs(minutes);
+        return sign +
+               QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    };
+    const std::vector<ChainLink> chain = OrderedChain(&problems);
+    QString text = Text(M::ChainHeader) + QLatin1Char('\n');
+    const QString flagFile = m_files.PrintFlagFile();
+    // Numbers in the history run through the chain; after a logbook that
+    // cannot be read they are unknown, never a wrong figure.
+    int before = 0;
+    bool known = true;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const ChainLink& link = chain[i];
+        const QString carried =
+            link.name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0
+                ? m_labels.values.Line(labels::CarriedTotalLine)
+                : labels::KeptCarriedTotal(m_files.Folder(), link.name).value_or(QString());
+        const qint64 carriedMinutes = CarriedMinutes(carried);
+        const logbook::Summary summary = logbook::Summarise(link.entryFile, flagFile);
+        QStringList cells{QString::number(i + 1), link.name};
+        if (!summary.status.Succeeded()) {
+            cells.append(Text(M::CopyUnread) + QStringLiteral(" (") + Describe(summary.status) +
+                         QLatin1Char(')'));
+            known = false;
+        } else {
+            const qint64 total = CarriedMinutes(summary.total);
+            cells.append(QString::number(summary.entriesUsed));
+            const QString unknown = QStringLiteral("?");
+            const bool any = summary.entriesUsed > 0;
+            cells.append(!known ? unknown : any ? QString::number(before + 1) : QString());
+            cells.append(!known ? unknown
+                         : any  ? QString::number(before + summary.entriesUsed)
+                                : QString());
+            before += summary.entriesUsed;
+            cells.append(
+                {written(carriedMinutes), written(total), written(carriedMinutes + total)});
+        }
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    lines = text.toUtf8();
+    return {};
 }
 
 std::vector<Session::LogbookRow> Session::Logbooks() const

@@ -239,9 +239,11 @@ public:
         logbook::Summary summary;
     };
     std::vector<LogbookRow> Logbooks() const;
-    // The logbooks of the folder in the chain's order: by the total carried
-    // into each (kept in the folder settings; the open one's from its label
-    // file; none kept counts as 0:00), then by name.
+    // The logbooks of the folder in the chain's order: the order kept in the
+    // folder settings (History::KeepChain); until one is kept, and after the
+    // logbooks it does not name, by the total carried into each (kept in the
+    // folder settings; the open one's from its label file; none kept counts
+    // as 0:00), then by name.
     struct ChainLink
     {
         QString name;
@@ -249,6 +251,14 @@ public:
         bool open = false; // the file the open logbook's store reads, whatever the labels say
     };
     std::vector<ChainLink> Chain() const;
+    // The same, with what the kept order could not place said in problems.
+    std::vector<ChainLink> OrderedChain(QStringList* problems) const;
+    // The chain for --logbooks: a header line, then a tab-separated line a
+    // logbook in order: its place, name, entries used, first and last number
+    // in the history, carried total, total of the durations, grand total. A
+    // logbook that cannot be read is a line saying so, and the numbers after
+    // it are unknown ("?"). problems: what the kept order could not place.
+    Outcome ChainLines(QByteArray& lines, QStringList& problems) const;
     // Where a text that a search did not find past the displayed entry does
     // occur: earlier in this logbook (later, for a backward search), else in
     // another logbook of the chain (the ones after the open one first; before
@@ -380,6 +390,8 @@ public:
     Outcome RunImport(const PlannedImport& planned);
 
 private:
+    // The chain's order before any was kept: by carried total, then by name.
+    std::vector<ChainLink> UsualChain() const;
     // Plans the rows read against what the folder holds.
     Outcome PlanRead(PlannedImport& planned, int listed);
     friend class History;

@@ -224,6 +224,36 @@ private slots:
         QVERIFY(!QFileInfo::exists(missing));
     }
 
+    // --logbooks: the chain in its order, numbers running through it; after a
+    // logbook that cannot be read, the numbers are unknown, never wrong.
+    void logbooksOfTheChain()
+    {
+        QTemporaryDir work;
+        MakeFolder(work.path());
+        test::ProgramRun run = Vantorix(work.path(), {"--logbooks"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, QString("Order\tLogbook\tEntries used\tFirst number\tLast number\t"
+                                     "Carried\tTotal\tGrand total\n"
+                                     "1\t2023\t1\t1\t1\t0:00\t2:00\t2:00\n"
+                                     "2\tJournal\t3\t2\t4\t0:00\t2:15\t2:15\n"));
+        QVERIFY(QFile::link(work.filePath("nowhere"), work.filePath("2024.DON")));
+        QVERIFY(test::WriteBytes(work.filePath("Vantorix.INI"),
+                                 "[Logbook Journal]\r\nFollows=Gone\r\n"
+                                 "[Logbook 2024]\r\nFollows=Journal\r\n"
+                                 "[Logbook 2023]\r\nFollows=2024\r\n"));
+        run = Vantorix(work.path(), {"--logbooks"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.output.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[1].startsWith("1\tJournal\t3\t1\t3\t"), qPrintable(lines[1]));
+        QVERIFY2(lines[2].startsWith("2\t2024\t") && lines[2].contains("cannot be read"),
+                 qPrintable(lines[2]));
+        QVERIFY2(lines[3].startsWith("3\t2023\t1\t?\t?\t0:00\t2:00\t2:00"), qPrintable(lines[3]));
+        QVERIFY2(run.errors.contains("Journal follows Gone, which is no longer in the folder"),
+                 qPrintable(run.errors));
+        QCOMPARE(Vantorix(work.path(), {"--logbooks", "--logbook", "2023"}).exitCode, 2);
+    }
+
     // --page-codes lists the pages --print-pdf makes with their codes; a
     // changed entry changes its page's code, and the printout carries it.
     void pageCodes()

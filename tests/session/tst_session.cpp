@@ -564,6 +564,62 @@ private slots:
         QCOMPARE(chain.front().name, QString("Older"));
     }
 
+    // The chain's order as the settings keep it; what they cannot say keeps
+    // the usual order (carried total, then name), said.
+    void chainOrderKept_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("problems");
+        // Usual order: A, B, C, Journal (no carried totals kept, by name).
+        QTest::newRow("none kept") << QByteArray() << "A B C Journal" << 0;
+        QTest::newRow("kept")
+            << QByteArray("[Logbook C]\r\nFollows=\r\n[Logbook a]\r\nFollows=c\r\n"
+                          "[Logbook B]\r\nFollows=A\r\n[Logbook Journal]\r\nFollows=B\r\n")
+            << "C A B Journal" << 0;
+        QTest::newRow("one copied in since, at the end")
+            << QByteArray("[Logbook C]\r\nFollows=\r\n[Logbook B]\r\nFollows=C\r\n"
+                          "[Logbook Journal]\r\nFollows=B\r\n")
+            << "C B Journal A" << 0;
+        QTest::newRow("following one that is gone")
+            << QByteArray("[Logbook B]\r\nFollows=Gone\r\n[Logbook A]\r\nFollows=B\r\n")
+            << "B A C Journal" << 1;
+        QTest::newRow("two follow one")
+            << QByteArray("[Logbook C]\r\nFollows=\r\n[Logbook B]\r\nFollows=C\r\n"
+                          "[Logbook A]\r\nFollows=C\r\n[Logbook Journal]\r\nFollows=A\r\n")
+            << "C A Journal B" << 1;
+        QTest::newRow("a loop")
+            << QByteArray("[Logbook Journal]\r\nFollows=\r\n[Logbook A]\r\nFollows=B\r\n"
+                          "[Logbook B]\r\nFollows=A\r\n")
+            << "Journal A B C" << 1;
+    }
+    void chainOrderKept()
+    {
+        QFETCH(QByteArray, settings);
+        QTemporaryDir dir;
+        MakeFolder(dir.path(), SomeEntries());
+        for (const char* name : {"A", "B", "C"})
+            QVERIFY(test::WriteBytes(dir.filePath(QString(name) + ".DON"), test::LogbookBytes({})));
+        if (!settings.isEmpty())
+            QVERIFY(test::WriteBytes(dir.filePath("Vantorix.INI"), settings));
+        session::Session session(dir.path(), "E");
+        QVERIFY(session.FindLogbook().done);
+        QStringList problems;
+        QStringList names;
+        for (const session::Session::ChainLink& link : session.OrderedChain(&problems))
+            names.append(link.name);
+        QTEST(names.join(' '), "order");
+        QTEST(int(problems.size()), "problems");
+        // Kept, the order is the one the settings then say, and the file was copied first.
+        QVERIFY(session.LogbookHistory().KeepChain({"Journal", "C", "B", "A"}).done);
+        names.clear();
+        for (const session::Session::ChainLink& link : session.Chain())
+            names.append(link.name);
+        QCOMPARE(names.join(' '), QString("Journal C B A"));
+        QCOMPARE(QFileInfo::exists(dir.filePath("BACKUP/Vantorix-before-chain.INI")),
+                 !settings.isEmpty());
+    }
+
     // An import planned with what the folder holds: the logbook's date form,
     // the other logbooks' entries for the duplicates, the columns chosen last
     // time for the same header.

@@ -2,6 +2,8 @@
 // and the language of a new folder.
 #include "support/window_fixture.h"
 
+#include "session/session.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +60,7 @@ class LogbooksTest : public QObject
     Q_OBJECT
 private slots:
     void newLogbookCarriesTheTotalOn();
+    void newLogbookGoesAfterTheLast();
     void eachLanguageKeepsItsOwnLogbook();
     void otherLabelFileNamingItInAnotherCaseFollows();
     void newLogbookRefusals_data();
@@ -110,6 +113,29 @@ void LogbooksTest::newLogbookCarriesTheTotalOn()
     Trigger(f, "SwitchLanguage");
     QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Journal 2"));
     QCOMPARE(f.Box("Text14")->text().trimmed(), QString("3:30"));
+}
+
+// The chain's order is kept from the first change on: a new logbook goes
+// after the last one, whatever its carried total or its name.
+void LogbooksTest::newLogbookGoesAfterTheLast()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "Zeta.DON", test::LogbookBytes({})));
+    QVERIFY(
+        test::WriteBytes(f.Folder() + "Vantorix.INI", "[Logbook Zeta]\r\nCarriedTotal=9:00\r\n"));
+    QVERIFY(f.Start());
+    f.dialogs.valueAnswers = {{"Alpha", "0:00"}};
+    Trigger(f, "NewLogbook");
+    QVERIFY(f.dialogs.messages.isEmpty());
+    session::Session folder(f.Folder(), "F");
+    QVERIFY(folder.FindLogbook().done);
+    QStringList order;
+    for (const session::Session::ChainLink& link : folder.Chain())
+        order.append(link.name);
+    QCOMPARE(order, QStringList({"Journal", "Zeta", "Alpha"}));
+    QVERIFY(test::ReadBytes(f.Folder() + "Vantorix.INI").contains("Follows=Zeta\r\n"));
+    QCOMPARE(test::ReadBytes(f.Folder() + "BACKUP/Vantorix-before-chain.INI"),
+             QByteArray("[Logbook Zeta]\r\nCarriedTotal=9:00\r\n"));
 }
 
 void LogbooksTest::eachLanguageKeepsItsOwnLogbook()
