@@ -605,7 +605,7 @@ Texts TextsOf(Message message)
     case Message::PrintPageTotal:
         return {u"Total de la page", u"Page total"};
     case Message::PrintBroughtForward:
-        return {u"Report des pages précédentes", u"Brought forward from earlier pages"};
+        return {u"Report", u"Brought forward"};
     case Message::PrintRunningTotal:
         return {u"Total cumulé", u"Running total"};
     case Message::PrintPrintedTotal:

@@ -613,11 +613,16 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
     // summed field's.
     const auto footer = [&](int pageNumber) {
         const auto [first, last] = ranges[static_cast<std::size_t>(pageNumber - 1)];
-        QString before = sum(earlier);
-        QString running = sum(earlier + thisPage);
+        // Brought forward: the total carried into this logbook and every
+        // entry before the page; to date, the page too.
+        const auto withCarried = [&](const QStringList& durations) {
+            return totals::TotalsOf(durations, printout.carriedTotal).grandTotal.trimmed();
+        };
+        QString before = withCarried(earlier);
+        QString running = withCarried(earlier + thisPage);
         if (byPosition && first <= last) {
-            before = sum(printout.durations.mid(0, number(first) - 1));
-            running = sum(printout.durations.mid(0, number(last)));
+            before = withCarried(printout.durations.mid(0, number(first) - 1));
+            running = withCarried(printout.durations.mid(0, number(last)));
         }
         page.Text(TextLeft, words.page.arg(pageNumber).arg(pages));
         page.Text(30, words.pageTotal + QStringLiteral(" : ") + sum(thisPage) +

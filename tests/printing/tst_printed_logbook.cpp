@@ -565,8 +565,9 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
             LineOf(page, footer[0]),
             QStringLiteral("page %1 / 10 Page total : 4:15 Brought forward : %2 Running total : %3")
                 .arg(k)
-                .arg(minutes(all ? 255 * (k - 1) : ((k - 1) * 12 + 6) * 10))
-                .arg(minutes(all ? 255 * k : (12 * k + 4) * 10)));
+                // The 100 hours carried into the logbook come forward too.
+                .arg(minutes(6000 + (all ? 255 * (k - 1) : ((k - 1) * 12 + 6) * 10)))
+                .arg(minutes(6000 + (all ? 255 * k : (12 * k + 4) * 10))));
         if (!all) {
             QCOMPARE(
                 LineOf(page, test::Find(page, "Night").at(0)),
@@ -596,8 +597,10 @@ void PrintedLogbookTest::pagesWithTotalsAddUp()
     if (all) {
         QCOMPARE(LineOf(last, test::Find(last, "Carried").at(0)), QString("Carried : 100:00"));
         QCOMPARE(LineOf(last, test::Find(last, "Grand").at(0)), QString("Grand : 142:30"));
-        // The total line keeps its text.
-        QCOMPARE(test::Find(last, "42:30").size(), std::size_t(2)); // and the running total
+        // The total line keeps its text; the running total, with the carried
+        // total brought forward, is the grand total.
+        QCOMPARE(test::Find(last, "42:30").size(), std::size_t(1));
+        QCOMPARE(test::Find(last, "142:30").size(), std::size_t(2));
     }
     // An empty note line prints no ":" of its own: the second page's second box has one.
     int colons = 0;

@@ -330,7 +330,7 @@ void PrintTest::lastEntriesBringTheEarlierOnesForward()
     for (const test::PdfWord& word : pages.front())
         words.append(word.text);
     const QString text = words.join(' ');
-    QVERIFY2(text.contains("Report des pages précédentes : 2:00"), qPrintable(text));
+    QVERIFY2(text.contains("Report : 2:00"), qPrintable(text));
     QVERIFY2(text.contains("Total cumulé : 3:00"), qPrintable(text));
     QVERIFY2(text.contains("Total des pages imprimées : 1:00"), qPrintable(text));
 }
