@@ -502,14 +502,31 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
 {
     Outcome outcome;
     listed = 0;
+    const std::vector<ChainLink> chain = Chain();
     const std::vector<ChainLink> logbooks =
-        allLogbooks ? Chain() : std::vector<ChainLink>{{m_labels.logbookName, m_entryPath}};
+        allLogbooks ? chain : std::vector<ChainLink>{{m_labels.logbookName, m_entryPath}};
     const QByteArray folded = files::FoldedUtf8(text);
+    // Each entry's number in the whole history: the starting number, the
+    // entries before its logbook in the chain and those before it in its
+    // logbook; unknown ("?") after a logbook that cannot be read.
+    int before = StartNumber();
+    bool known = true;
+    if (!allLogbooks) {
+        for (const ChainLink& link : chain) {
+            if (link.name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0)
+                break;
+            const logbook::Summary summary =
+                logbook::Summarise(link.entryFile, m_files.PrintFlagFile());
+            known = known && summary.status.Succeeded();
+            before += summary.entriesUsed;
+        }
+    }
     for (const ChainLink& logbook : logbooks) {
         store::EntrySpan span;
         if (const files::Status read = ReadLogbook(logbook.entryFile, span); !read.Succeeded()) {
             outcome.told.append(
                 {M::LogbookNotListed, {labels::Shortened(logbook.name), Describe(read)}});
+            known = false;
             continue;
         }
         // An entry cut short by the file's end is named, never listed.
@@ -518,8 +535,11 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
             outcome.told.append(
                 {M::EntryCutShort, {labels::Shortened(logbook.name), QString::number(cut + 1)}});
         for (int p = 0; p < store::EntryCapacity; ++p) {
-            if (p == cut || span.IsBlank(p) ||
-                (!text.isEmpty() && !logbook::EntryHolds(span, p, folded)))
+            if (span.IsBlank(p))
+                continue;
+            // Every entry that is not blank has its number, listed or not.
+            ++before;
+            if (p == cut || (!text.isEmpty() && !logbook::EntryHolds(span, p, folded)))
                 continue;
             QStringList cells{QString::number(p + 1), logbook.name};
             for (int k = 1; k <= store::FieldsPerEntry; ++k) {
@@ -535,11 +555,26 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
                 }
                 cells.append(field);
             }
+            // Last, so that the fields' columns stay where they always were.
+            cells.append(known ? QString::number(before) : QStringLiteral("?"));
             lines += cells.join(QLatin1Char('\t')).toUtf8() + '\n';
             ++listed;
         }
     }
     return outcome;
+}
+
+int Session::StartNumber() const
+{
+    // The entries kept before this program's first logbook (paper logbooks);
+    // a value that does not read counts as none.
+    bool read = false;
+    const int start = labels::FolderSetting(m_files.Folder(), QStringLiteral("History"),
+                                            QStringLiteral("StartNumber"))
+                          .value_or(QString())
+                          .trimmed()
+                          .toInt(&read);
+    return read && start >= 0 ? start : 0;
 }
 
 Outcome Session::ChainLines(QByteArray& lines, QStringList& problems) const
@@ -556,7 +591,7 @@ Outcome Session::ChainLines(QByteArray& lines, QStringList& problems) const
     const QString flagFile = m_files.PrintFlagFile();
     // Numbers in the history run through the chain; after a logbook that
     // cannot be read they are unknown, never a wrong figure.
-    int before = 0;
+    int before = StartNumber();
     bool known = true;
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const ChainLink& link = chain[i];

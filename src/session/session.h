@@ -259,6 +259,9 @@ public:
     // logbook that cannot be read is a line saying so, and the numbers after
     // it are unknown ("?"). problems: what the kept order could not place.
     Outcome ChainLines(QByteArray& lines, QStringList& problems) const;
+    // The number the history starts from: the entries kept before the first
+    // logbook ([History] StartNumber in the folder settings; 0 without it).
+    int StartNumber() const;
     // Where a text that a search did not find past the displayed entry does
     // occur: earlier in this logbook (later, for a backward search), else in
     // another logbook of the chain (the ones after the open one first; before

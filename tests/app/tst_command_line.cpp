@@ -251,6 +251,17 @@ private slots:
         QVERIFY2(lines[3].startsWith("3\t2023\t1\t?\t?\t0:00\t2:00\t2:00"), qPrintable(lines[3]));
         QVERIFY2(run.errors.contains("Journal follows Gone, which is no longer in the folder"),
                  qPrintable(run.errors));
+        // The list's last column says the same numbers.
+        const test::ProgramRun list = Vantorix(work.path(), {"--list", "--all-logbooks"});
+        QVERIFY2(list.output.contains("\t3\n1\t2023\t"), qPrintable(list.output));
+        QVERIFY(list.output.endsWith("\t?\n"));
+        // Records kept before the first logbook: the numbers start after them.
+        QVERIFY(
+            test::WriteBytes(work.filePath("Vantorix.INI"), "[History]\r\nStartNumber=100\r\n"));
+        QFile::remove(work.filePath("2024.DON"));
+        run = Vantorix(work.path(), {"--logbooks"});
+        QVERIFY2(run.output.contains("\n1\t2023\t1\t101\t101\t"), qPrintable(run.output));
+        QVERIFY(run.output.contains("\n2\tJournal\t3\t102\t104\t"));
         QCOMPARE(Vantorix(work.path(), {"--logbooks", "--logbook", "2023"}).exitCode, 2);
     }
 
@@ -511,12 +522,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QStringList>("lines"); // each line's first three cells
+        QTest::addColumn<QStringList>(
+            "lines"); // each line's first three cells, and its number in the history
         // clang-format off
-        QTest::newRow("the open logbook") << QStringList{"--list"} << 0 << QStringList{"1\tJournal\t05/04/2024", "3\tJournal\t2025-01-01", "4\tJournal\tsoon"};
-        QTest::newRow("the chain: by carried total") << QStringList{"--list", "--all-logbooks"} << 0 << QStringList{"1\t2023\t01/01/2023", "1\tJournal\t05/04/2024", "3\tJournal\t2025-01-01", "4\tJournal\tsoon"};
-        QTest::newRow("a search, accent-blind") << QStringList{"--search", "LYÔN"} << 0 << QStringList{"1\tJournal\t05/04/2024", "4\tJournal\tsoon"};
-        QTest::newRow("a search over the chain") << QStringList{"--search", "paris", "--all-logbooks"} << 0 << QStringList{"1\t2023\t01/01/2023"};
+        QTest::newRow("the open logbook") << QStringList{"--list"} << 0 << QStringList{"1\tJournal\t05/04/2024 2", "3\tJournal\t2025-01-01 3", "4\tJournal\tsoon 4"};
+        QTest::newRow("the chain: by carried total") << QStringList{"--list", "--all-logbooks"} << 0 << QStringList{"1\t2023\t01/01/2023 1", "1\tJournal\t05/04/2024 2", "3\tJournal\t2025-01-01 3", "4\tJournal\tsoon 4"};
+        QTest::newRow("a search, accent-blind") << QStringList{"--search", "LYÔN"} << 0 << QStringList{"1\tJournal\t05/04/2024 2", "4\tJournal\tsoon 4"};
+        QTest::newRow("a search over the chain") << QStringList{"--search", "paris", "--all-logbooks"} << 0 << QStringList{"1\t2023\t01/01/2023 1"};
         QTest::newRow("nothing found") << QStringList{"--search", "Tokyo"} << 1 << QStringList{};
         // clang-format on
     }
@@ -542,8 +554,9 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QStringList shown;
         for (const QString& line : run.output.split('\n', Qt::SkipEmptyParts)) {
-            QCOMPARE(line.count('\t'), 16); // the number, the logbook, 15 fields
-            shown.append(line.section('\t', 0, 2));
+            // The number, the logbook, 15 fields, then the number in the whole history.
+            QCOMPARE(line.count('\t'), 17);
+            shown.append(line.section('\t', 0, 2) + ' ' + line.section('\t', 17, 17));
         }
         QCOMPARE(shown, lines);
         QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
