@@ -101,7 +101,14 @@ CaptionsDialog::CaptionsDialog(session::Session& session,
         const bool byCommands = line <= labels::CarriedTotalLine;
         for (std::size_t f = 0; f < m_files.size(); ++f) {
             const session::CaptionFile& file = m_files[f];
-            const QString value = file.exists ? file.values.Line(line) : QString();
+            // A missing file's logbook name and carried total are shown as
+            // they would be written: the logbook in use's, the other file's total.
+            const session::CaptionFile& other = m_files[1 - f];
+            const QString value = file.exists                       ? file.values.Line(line)
+                                  : line == labels::LogbookNameLine ? session.LogbookInUse()
+                                  : line == labels::CarriedTotalLine && other.exists
+                                      ? other.values.Line(line)
+                                      : QString();
             QTableWidgetItem* const item = fixed(FileColumns[f], value);
             if (byCommands) {
                 item->setToolTip(text(M::CaptionsByCommands));

@@ -165,6 +165,9 @@ private slots:
         f.dialogs.duringDialog = [](QDialog& dialog) {
             QVERIFY2(Message(dialog).contains("Vantorix_E.CFG"), qPrintable(Message(dialog)));
             QCOMPARE(Table(dialog)->item(3, English)->text(), QString());
+            // What lines 1 and 2 of the new file would say.
+            QCOMPARE(Table(dialog)->item(0, English)->text(), QString("Journal"));
+            QCOMPARE(Table(dialog)->item(1, English)->text(), QString("0:00"));
             SetCaption(dialog, 3, French, "Mon carnet");
             Save(dialog);
         };
