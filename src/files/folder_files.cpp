@@ -24,6 +24,11 @@ QString LabelFile(const QString& languageCode)
     return Base + QLatin1Char('_') + languageCode + QStringLiteral(".CFG");
 }
 
+QString SettingsBeforeChain()
+{
+    return Base + QStringLiteral("-before-chain.INI");
+}
+
 QString SettingsFile()
 {
     return Base + QStringLiteral(".INI");

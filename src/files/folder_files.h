@@ -34,6 +34,8 @@ QString PrintFlagFile();
 QString LabelFile(const QString& languageCode);
 // Vantorix.INI: the folder's settings (the carried totals kept per logbook).
 QString SettingsFile();
+// Vantorix-before-chain.INI, in BACKUP: the settings before the chain's order was written.
+QString SettingsBeforeChain();
 // Vantorix.LCK: held while a window or a command-line task writes the folder.
 QString LockFile();
 // Vantorix.JNL: the journal of a change of both files of a logbook, while it is made.

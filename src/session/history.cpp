@@ -122,9 +122,8 @@ Outcome History::KeepChain(const QStringList& names)
         if (const files::Status read =
                 files::ReadWholeFile(m_session.m_files.SettingsFile(), bytes);
             read.Succeeded() && QDir().mkpath(m_session.m_files.BackupFolder()))
-            (void)files::WriteWholeFile(m_session.m_files.BackupFolder() +
-                                            QStringLiteral("Vantorix-before-chain.INI"),
-                                        bytes);
+            (void)files::WriteWholeFile(
+                m_session.m_files.BackupFolder() + files::names::SettingsBeforeChain(), bytes);
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (const files::Status kept = labels::KeepLogbookSetting(
