@@ -1146,6 +1146,11 @@ Texts TextsOf(Message message)
                 u"l'ordre habituel.",
                 u"The order of the logbooks goes round in a loop between %1: they come at the "
                 u"end, in the usual order."};
+    case Message::NameEntryInHistory:
+        return {u"Page %1 sur %2, n° %3 de l'historique",
+                u"Entry %1 of %2, number %3 in the history"};
+    case Message::TitleWithNumber:
+        return {u"%1 (n° %2)", u"%1 (no. %2)"};
     case Message::ChainHeader:
         return {u"Rang\tJournal\tPages remplies\tPremier numéro\tDernier numéro\tReport\t"
                 u"Total\tTotal général",

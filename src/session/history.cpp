@@ -131,6 +131,7 @@ Outcome History::KeepChain(const QStringList& names)
             !kept.Succeeded())
             return Outcome::Failed(M::SettingNotSaved, {m_session.Describe(kept)});
     }
+    m_session.m_entriesBefore.reset(); // the logbooks before the open one may be others
     return {};
 }
 

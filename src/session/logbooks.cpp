@@ -564,6 +564,35 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
     return outcome;
 }
 
+std::optional<int> Session::HistoryNumber(int p) const
+{
+    if (!m_entriesBefore) {
+        std::optional<int> before = StartNumber();
+        for (const ChainLink& link : Chain()) {
+            if (link.name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0)
+                break;
+            const logbook::Summary summary =
+                logbook::Summarise(link.entryFile, m_files.PrintFlagFile());
+            if (!summary.status.Succeeded()) {
+                before.reset();
+                break;
+            }
+            *before += summary.entriesUsed;
+        }
+        m_entriesBefore = before;
+    }
+    if (!*m_entriesBefore || p < 0 || p >= store::EntryCapacity)
+        return std::nullopt;
+    // Read apart from the open store, as the file holds the entries.
+    store::EntrySpan span;
+    if (!ReadLogbook(m_book.Store().EntryFilePath(), span).Succeeded() || span.IsBlank(p))
+        return std::nullopt;
+    int number = **m_entriesBefore + 1;
+    for (int i = 0; i < p; ++i)
+        number += span.IsBlank(i) ? 0 : 1;
+    return number;
+}
+
 int Session::StartNumber() const
 {
     // The entries kept before this program's first logbook (paper logbooks);

@@ -82,6 +82,7 @@ Outcome Session::OpenPrintFlags()
 
 Outcome Session::OpenLogbook(int first, bool atStart)
 {
+    m_entriesBefore.reset(); // another logbook, another place in the chain
     const QString& name = m_labels.logbookName;
     if (!labels::IsUsableLogbookName(name))
         return Outcome::Failed(M::BadLogbookName,

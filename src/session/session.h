@@ -262,6 +262,11 @@ public:
     // The number the history starts from: the entries kept before the first
     // logbook ([History] StartNumber in the folder settings; 0 without it).
     int StartNumber() const;
+    // The number in the whole history of the open logbook's entry at
+    // position p as its file holds it: the starting number, the entries that
+    // are not blank before it in the chain, plus one. Nothing for a blank
+    // entry, or when an earlier logbook cannot be read (never a wrong number).
+    std::optional<int> HistoryNumber(int p) const;
     // Where a text that a search did not find past the displayed entry does
     // occur: earlier in this logbook (later, for a backward search), else in
     // another logbook of the chain (the ones after the open one first; before
@@ -429,6 +434,10 @@ private:
     QString m_taskLogbook; // a task's --logbook, instead of the one in use
     logbook::Logbook m_book;
     session::History m_history{*this};
+    // The starting number and the entries of the logbooks before the open
+    // one in the chain, counted once a logbook opened (unknown: an earlier one
+    // cannot be read).
+    mutable std::optional<std::optional<int>> m_entriesBefore;
     bool m_readOnlyTold = false; // the user knows the logbook is read-only
 };
 

@@ -362,11 +362,15 @@ void MainWindow::UpdateControls()
     m_ui.VisitBack->setAccessibleName(m_ui.VisitBack->toolTip());
     m_ui.VisitBack->setEnabled(!editing && visiting);
     // The logbook and its folder, so that two windows on two folders are told apart.
-    QString title = m_session.LogbookName() + QStringLiteral(" — ") +
-                    QDir(m_session.Files().Folder()).dirName();
+    // The logbook (a visit said), the displayed entry's number in the whole
+    // history beside it, and the folder.
+    QString name = m_session.LogbookName();
     if (visiting)
-        title = m_session.LogbookName() + QStringLiteral(" (") + m_session.Text(M::VisitTitle) +
-                QStringLiteral(") — ") + QDir(m_session.Files().Folder()).dirName();
+        name += QStringLiteral(" (") + m_session.Text(M::VisitTitle) + QLatin1Char(')');
+    if (m_boxes.HistoryNumber())
+        name =
+            m_session.Text(M::TitleWithNumber, {name, QString::number(*m_boxes.HistoryNumber())});
+    QString title = name + QStringLiteral(" — ") + QDir(m_session.Files().Folder()).dirName();
     if (readOnly)
         title += QStringLiteral(" (") + m_session.Text(M::ReadOnlyTitle) + QLatin1Char(')');
     setWindowTitle(title + QStringLiteral(" — Vantorix"));

@@ -60,9 +60,17 @@ void EntryBoxes::Fill(const store::Entry& entry)
     if (m_ui.HScroll1->value() != p || m_ui.HScroll1->sliderPosition() != p)
         m_ui.HScroll1->setValue(p);
     m_ui.Record->setText(NumberText(p));
-    m_ui.Record->setAccessibleName(
-        m_session.Text(labels::Message::NameEntryOf,
-                       {QString::number(p + 1), QString::number(store::EntryCapacity)}));
+    // Its number in the whole history, when it has one (an entry that is not blank).
+    m_historyNumber = m_session.HistoryNumber(p);
+    const QString name =
+        m_historyNumber
+            ? m_session.Text(labels::Message::NameEntryInHistory,
+                             {QString::number(p + 1), QString::number(store::EntryCapacity),
+                              QString::number(*m_historyNumber)})
+            : m_session.Text(labels::Message::NameEntryOf,
+                             {QString::number(p + 1), QString::number(store::EntryCapacity)});
+    m_ui.Record->setAccessibleName(name);
+    m_ui.Record->setToolTip(m_historyNumber ? name : QString());
 }
 
 bool EntryBoxes::HoldEdits() const

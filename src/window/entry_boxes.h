@@ -48,6 +48,8 @@ public:
 
     // The text of the entry number box for a position: its number and a space.
     static QString NumberText(int position);
+    // The displayed entry's number in the whole history, as last shown.
+    const std::optional<int>& HistoryNumber() const { return m_historyNumber; }
 
 private:
     // Marks a time box that holds no time (why: the tooltip), or clears the mark.
@@ -56,6 +58,7 @@ private:
     const Controls& m_ui;
     const logbook::Logbook& m_book;
     const session::Session& m_session;
+    std::optional<int> m_historyNumber;
     // Each field as the entry shown held it, and the text its box showed of
     // it: a box still showing that text hands back the field's own bytes (a
     // line break or a byte no box can show stays as the file holds it).

@@ -61,6 +61,7 @@ class LogbooksTest : public QObject
 private slots:
     void newLogbookCarriesTheTotalOn();
     void newLogbookGoesAfterTheLast();
+    void numbersForLifeInTheWindow();
     void eachLanguageKeepsItsOwnLogbook();
     void otherLabelFileNamingItInAnotherCaseFollows();
     void newLogbookRefusals_data();
@@ -136,6 +137,26 @@ void LogbooksTest::newLogbookGoesAfterTheLast()
     QVERIFY(test::ReadBytes(f.Folder() + "Vantorix.INI").contains("Follows=Zeta\r\n"));
     QCOMPARE(test::ReadBytes(f.Folder() + "BACKUP/Vantorix-before-chain.INI"),
              QByteArray("[Logbook Zeta]\r\nCarriedTotal=9:00\r\n"));
+}
+
+// The displayed entry's number in the whole history: after the entries of
+// the logbooks before it in the chain; a blank entry has none.
+void LogbooksTest::numbersForLifeInTheWindow()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "2023.DON", test::LogbookBytes({{5, {"old"}}})));
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{0, {"first"}}, {2, {"third"}}})));
+    QVERIFY(f.Start());
+    QVERIFY2(f.window->windowTitle().startsWith(QString::fromUtf8("Journal (n° 2) — ")),
+             qPrintable(f.window->windowTitle()));
+    QVERIFY(f.Box("Record")->accessibleName().contains(QString::fromUtf8("n° 2 de l'historique")));
+    test::ScrollTo(f.Bar("HScroll1"), 1);
+    QVERIFY(f.window->windowTitle().startsWith("Journal — "));
+    QVERIFY(f.Box("Record")->toolTip().isEmpty());
+    test::ScrollTo(f.Bar("HScroll1"), 2);
+    QVERIFY(f.Box("Record")->toolTip().contains(QString::fromUtf8("n° 3 de l'historique")));
+    QVERIFY(f.window->windowTitle().startsWith(QString::fromUtf8("Journal (n° 3) — ")));
 }
 
 void LogbooksTest::eachLanguageKeepsItsOwnLogbook()
