@@ -1149,6 +1149,8 @@ Texts TextsOf(Message message)
     case Message::NameEntryInHistory:
         return {u"Page %1 sur %2, n° %3 de l'historique",
                 u"Entry %1 of %2, number %3 in the history"};
+    case Message::PrintHistoryHeading:
+        return {u"N° dans l'historique", u"No. in the history"};
     case Message::TitleWithNumber:
         return {u"%1 (n° %2)", u"%1 (no. %2)"};
     case Message::ChainHeader:

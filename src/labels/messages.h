@@ -437,6 +437,7 @@ enum class Message : int
     ChainHeader,
     NameEntryInHistory, // %1 the entry, %2 the entries, %3 its number in the history
     TitleWithNumber,    // %1 the logbook, %2 the displayed entry's number in the history
+    PrintHistoryHeading,
 };
 
 // The caption of a column of a dive log's table (dive_log.h, DiveColumn),

@@ -175,17 +175,22 @@ QString Colon(const QString& value)
 
 // number: the entry's number for the box's corner, or 0 for none.
 void PaintEntry(PageWriter& page, const Captions& captions, const store::Entry& entry, double top,
-                int number)
+                int number, int historyNumber = 0)
 {
     page.Box(top);
     page.MoveTo(top + 1);
     // Each caption keeps to the space before its value: a long one is set
     // smaller, then wrapped there, never over the value.
     page.FittedText(TextLeft, ValueColumn - CaptionGap, top + 6, captions.date);
-    page.FittedText(ValueColumn, number > 0 ? PlaceRight - NumberPlace : PlaceRight, top + 6,
+    // The entry's number in the corner, its number in the history after it.
+    const QString corner = historyNumber > 0
+                               ? QStringLiteral("%1 · %2").arg(number).arg(historyNumber)
+                               : QString::number(number);
+    const double cornerPlace = historyNumber > 0 ? 2 * NumberPlace : NumberPlace;
+    page.FittedText(ValueColumn, number > 0 ? PlaceRight - cornerPlace : PlaceRight, top + 6,
                     Colon(entry.Field(1)));
     if (number > 0)
-        page.RightAligned(PlaceRight, QString::number(number));
+        page.RightAligned(PlaceRight, corner);
     page.EndLine();
 
     // The times and the duration share a line: each keeps to its place.
@@ -252,8 +257,15 @@ struct ColumnTable
     }
 };
 
+// The column of the entries' numbers in the history (no field has it).
+constexpr int HistoryColumn = -2;
+
 QString CellText(const Printout& printout, int i, int field)
 {
+    if (field == HistoryColumn)
+        return static_cast<std::size_t>(i) < printout.historyNumbers.size()
+                   ? QString::number(printout.historyNumbers[static_cast<std::size_t>(i)])
+                   : QString();
     if (field == 0)
         return static_cast<std::size_t>(i) < printout.numbers.size()
                    ? QString::number(printout.numbers[static_cast<std::size_t>(i)])
@@ -282,13 +294,18 @@ ColumnTable LayOutColumns(const QPagedPaintDevice& device, const Printout& print
         int field;
         bool flexible;
     };
-    std::vector<Wanted> wanted{{printout.numberHeading, 0, false},
-                               {captions.date, 1, false},
-                               {captions.start, 2, false},
-                               {captions.end, 3, false},
-                               {captions.duration, store::DurationField, false},
-                               {captions.place, 4, true},
-                               {captions.others, 14, true}};
+    std::vector<Wanted> wanted{{printout.numberHeading, 0, false}};
+    // The number in the history, when it is known, beside the entry's own.
+    if (printout.historyNumbers.size() == printout.entries.size() && !printout.entries.empty())
+        wanted.push_back({printout.historyHeading, HistoryColumn, false});
+    for (const Wanted& column :
+         std::vector<Wanted>{{captions.date, 1, false},
+                             {captions.start, 2, false},
+                             {captions.end, 3, false},
+                             {captions.duration, store::DurationField, false},
+                             {captions.place, 4, true},
+                             {captions.others, 14, true}})
+        wanted.push_back(column);
     for (const Printout::CountedColumn& counted : printout.countedColumns)
         wanted.push_back({counted.heading, counted.field, true});
     wanted.push_back({captions.remarks, 12, true});
@@ -748,7 +765,12 @@ Outcome PaintPrintout(QPagedPaintDevice& device, const Printout& printout, const
                 const int number = totals && static_cast<std::size_t>(i) < printout.numbers.size()
                                        ? printout.numbers[static_cast<std::size_t>(i)]
                                        : 0;
-                PaintEntry(page, captions, entry, (i - first) * SlotHeight + FirstBoxTop, number);
+                const int history =
+                    totals && static_cast<std::size_t>(i) < printout.historyNumbers.size()
+                        ? printout.historyNumbers[static_cast<std::size_t>(i)]
+                        : 0;
+                PaintEntry(page, captions, entry, (i - first) * SlotHeight + FirstBoxTop, number,
+                           history);
             }
             thisPage.append(entry.Field(store::DurationField));
             if (progress && !progress(i + 1, count)) {

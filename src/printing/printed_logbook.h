@@ -76,6 +76,11 @@ struct Printout
     // totals at the foot of each page, the printout's total on the last.
     bool pageTotals = false;
     std::vector<int> numbers; // each entry's number (1 to 400), beside entries
+    // Each entry's number in the whole history, beside entries; empty when
+    // it is not known (a logbook before it in the chain cannot be read).
+    // Printed with the pages' totals and in the columns.
+    std::vector<int> historyNumbers;
+    QString historyHeading; // its column
     TotalsCaptions totalsCaptions;
     QString carriedTotal; // the label file's; printed with every entry (withTotal)
     // The durations of every position of the logbook, printed or not: a

@@ -17,7 +17,7 @@ namespace printing {
 files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet& labels,
                              const QString& languageCode, const QString& carriedTotal,
                              PrintChoice choice, Printout& printout,
-                             const labels::FieldKinds& kinds)
+                             const labels::FieldKinds& kinds, std::optional<int> entriesBefore)
 {
     // The captions of the window's elements, from the same label lines.
     printout.captions = {labels.Line(3),
@@ -56,6 +56,7 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
     printout.codeCaption = word(M::PrintPageCode);
     printout.layout = choice.layout;
     printout.numberHeading = word(M::PrintNumberHeading);
+    printout.historyHeading = word(M::PrintHistoryHeading);
     // The fields that count without a column of their own, in field order.
     printout.countedColumns.clear();
     for (int k = 1; k <= store::FieldsPerEntry; ++k) {
@@ -78,6 +79,8 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
     printout.totalText = totals::TotalsOf(durations, carriedTotal).total;
     printout.entries.clear();
     printout.numbers.clear();
+    printout.historyNumbers.clear();
+    int history = entriesBefore.value_or(0);
     printout.durations.clear();
     printout.summedFields.clear();
     {
@@ -99,9 +102,13 @@ files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet&
         store::Entry& entry = read[static_cast<std::size_t>(p)];
         const bool blank = std::all_of(entry.fields.begin(), entry.fields.end(),
                                        [](const QString& field) { return field.isEmpty(); });
+        if (!blank)
+            ++history;
         if (!blank && (entry.printFlag != 0 || choice.all)) {
             printout.entries.push_back(std::move(entry));
             printout.numbers.push_back(p + 1);
+            if (entriesBefore)
+                printout.historyNumbers.push_back(history);
         }
     }
     return status;

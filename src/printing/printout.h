@@ -25,11 +25,14 @@ struct PrintChoice
 // blank), the captions of the label lines and, with the totals, their words
 // in the language given.
 // With the totals, the fields of a kind whose total means something are
-// totalled on the pages too.
+// totalled on the pages too. entriesBefore: the starting number and the
+// entries of the logbooks before this one in the chain, for each printed
+// entry's number in the history (none: not known, not printed).
 files::Status GatherPrintout(store::EntryStore& entries, const labels::LabelSet& labels,
                              const QString& languageCode, const QString& carriedTotal,
                              PrintChoice choice, Printout& printout,
-                             const labels::FieldKinds& kinds = {});
+                             const labels::FieldKinds& kinds = {},
+                             std::optional<int> entriesBefore = std::nullopt);
 
 // The heading of the printout, and the title of its PDF file.
 QString PrintoutTitle(const Printout& printout);

@@ -564,7 +564,7 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
     return outcome;
 }
 
-std::optional<int> Session::HistoryNumber(int p) const
+std::optional<int> Session::EntriesBefore() const
 {
     if (!m_entriesBefore) {
         std::optional<int> before = StartNumber();
@@ -581,13 +581,18 @@ std::optional<int> Session::HistoryNumber(int p) const
         }
         m_entriesBefore = before;
     }
-    if (!*m_entriesBefore || p < 0 || p >= store::EntryCapacity)
+    return *m_entriesBefore;
+}
+
+std::optional<int> Session::HistoryNumber(int p) const
+{
+    if (!EntriesBefore() || p < 0 || p >= store::EntryCapacity)
         return std::nullopt;
     // Read apart from the open store, as the file holds the entries.
     store::EntrySpan span;
     if (!ReadLogbook(m_book.Store().EntryFilePath(), span).Succeeded() || span.IsBlank(p))
         return std::nullopt;
-    int number = **m_entriesBefore + 1;
+    int number = *EntriesBefore() + 1;
     for (int i = 0; i < p; ++i)
         number += span.IsBlank(i) ? 0 : 1;
     return number;

@@ -626,9 +626,10 @@ Outcome Session::CsvText(QByteArray& text)
 
 Outcome Session::GatherPrintout(printing::PrintChoice choice, printing::Printout& printout)
 {
-    if (const files::Status read = printing::GatherPrintout(
-            m_book.Store(), m_labels.values, m_language,
-            m_labels.values.Line(labels::CarriedTotalLine), choice, printout, FieldKinds());
+    if (const files::Status read =
+            printing::GatherPrintout(m_book.Store(), m_labels.values, m_language,
+                                     m_labels.values.Line(labels::CarriedTotalLine), choice,
+                                     printout, FieldKinds(), EntriesBefore());
         !read.Succeeded())
         return Outcome::Failed(M::LogbookUnread, {Describe(read)});
     printout.captions.logbookName = m_labels.logbookName;

@@ -267,6 +267,9 @@ public:
     // are not blank before it in the chain, plus one. Nothing for a blank
     // entry, or when an earlier logbook cannot be read (never a wrong number).
     std::optional<int> HistoryNumber(int p) const;
+    // The starting number and the entries of the logbooks before the open
+    // one in the chain; nothing when one of them cannot be read.
+    std::optional<int> EntriesBefore() const;
     // Where a text that a search did not find past the displayed entry does
     // occur: earlier in this logbook (later, for a backward search), else in
     // another logbook of the chain (the ones after the open one first; before

@@ -68,6 +68,7 @@ private slots:
     void pageCodesChainThePages();
     void certificationAndCodeOnEveryPage();
     void columnsOneLinePerEntry();
+    void historyNumbersPrinted();
     void columnsNeverOverlap_data();
     void columnsNeverOverlap();
     void boxesAreFramedAt199By55Millimetres();
@@ -376,6 +377,40 @@ void PrintedLogbookTest::columnsOneLinePerEntry()
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QCOMPARE(printing::PageRanges(writer, printout).size(), pages.size());
+}
+
+// The entries' numbers in the history: a column beside the entry's own, and
+// after it in the box's corner with the pages' totals; none when unknown.
+void PrintedLogbookTest::historyNumbersPrinted()
+{
+    QTemporaryDir dir;
+    Printout columns = ColumnsSample(3);
+    columns.historyNumbers = {101, 102, 103};
+    columns.historyHeading = "History";
+    QCOMPARE(PaintLandscape(dir.filePath("columns.pdf"), columns), Outcome::Printed);
+    const test::PdfPage table = test::PdfWords(dir.filePath("columns.pdf")).at(0);
+    const auto heading = test::Find(table, "History");
+    QCOMPARE(heading.size(), std::size_t(1));
+    QVERIFY(heading[0].mm.left() > test::Find(table, "No.").at(0).mm.left());
+    QVERIFY(heading[0].mm.left() < test::Find(table, "Date").at(0).mm.left());
+    QVERIFY(Near(test::Find(table, "102").at(0).mm.left(), heading[0].mm.left(), 0.5));
+
+    Printout boxes = Sample(1);
+    boxes.pageTotals = true;
+    boxes.numbers = {7};
+    boxes.historyNumbers = {107};
+    boxes.totalsCaptions = {"page %1 / %2", "Page",    "Forward", "To date",
+                            "Printed",      "Carried", "Grand",   "%1 / %2"};
+    QCOMPARE(PaintPdf(dir.filePath("boxes.pdf"), boxes), Outcome::Printed);
+    const test::PdfPage page = test::PdfWords(dir.filePath("boxes.pdf")).at(0);
+    const auto number = test::Find(page, "107");
+    QCOMPARE(number.size(), std::size_t(1));
+    QVERIFY(number[0].mm.right() <= 200 && number[0].mm.left() > 150);
+    QVERIFY(Near(number[0].mm.top(), 11));
+    // Unknown: only the entry's own number.
+    boxes.historyNumbers.clear();
+    QCOMPARE(PaintPdf(dir.filePath("plain.pdf"), boxes), Outcome::Printed);
+    QVERIFY(test::Find(test::PdfWords(dir.filePath("plain.pdf")).at(0), "107").empty());
 }
 
 void PrintedLogbookTest::columnsNeverOverlap_data()
