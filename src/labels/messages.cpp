@@ -1149,6 +1149,26 @@ Texts TextsOf(Message message)
     case Message::NameEntryInHistory:
         return {u"Page %1 sur %2, n° %3 de l'historique",
                 u"Entry %1 of %2, number %3 in the history"};
+    case Message::MenuChain:
+        return {u"Jo&urnaux du dossier…", u"Lo&gbooks of the folder…"};
+    case Message::ChainTitle:
+        return {u"Journaux du dossier", u"Logbooks of the folder"};
+    case Message::ChainExplanation:
+        return {u"Les journaux du dossier dans l'ordre de leur histoire. Déplacez-en un vers le "
+                u"haut ou le bas : les numéros qui suivent sont recomptés ici ; l'ordre n'est "
+                u"gardé qu'avec Garder l'ordre (Vantorix.INI, copié d'abord dans BACKUP).",
+                u"The folder's logbooks in the order of their history. Move one up or down: the "
+                u"numbers that follow are counted again here; the order is kept only with Keep "
+                u"the order (Vantorix.INI, copied into BACKUP first)."};
+    case Message::ChainColumns:
+        return {u"Rang|Journal|Pages remplies|Premier n°|Dernier n°|Dates|Report|Total",
+                u"Order|Logbook|Entries used|First no.|Last no.|Dates|Carried|Total"};
+    case Message::ChainUp:
+        return {u"Vers le &haut", u"Move &up"};
+    case Message::ChainDown:
+        return {u"Vers le &bas", u"Move &down"};
+    case Message::ChainKeep:
+        return {u"&Garder l'ordre", u"&Keep the order"};
     case Message::PrintHistoryHeading:
         return {u"N° dans l'historique", u"No. in the history"};
     case Message::TitleWithNumber:

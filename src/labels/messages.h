@@ -438,6 +438,13 @@ enum class Message : int
     NameEntryInHistory, // %1 the entry, %2 the entries, %3 its number in the history
     TitleWithNumber,    // %1 the logbook, %2 the displayed entry's number in the history
     PrintHistoryHeading,
+    MenuChain,
+    ChainTitle,
+    ChainExplanation,
+    ChainColumns, // the table's headings, separated by "|"
+    ChainUp,
+    ChainDown,
+    ChainKeep,
 };
 
 // The caption of a column of a dive log's table (dive_log.h, DiveColumn),

@@ -620,22 +620,16 @@ Outcome Session::ChainLines(QByteArray& lines, QStringList& problems) const
         return sign +
                QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
     };
-    const std::vector<ChainLink> chain = OrderedChain(&problems);
+    const std::vector<ChainRow> rows = ChainRows(&problems);
     QString text = Text(M::ChainHeader) + QLatin1Char('\n');
-    const QString flagFile = m_files.PrintFlagFile();
     // Numbers in the history run through the chain; after a logbook that
     // cannot be read they are unknown, never a wrong figure.
     int before = StartNumber();
     bool known = true;
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const ChainLink& link = chain[i];
-        const QString carried =
-            link.name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0
-                ? m_labels.values.Line(labels::CarriedTotalLine)
-                : labels::KeptCarriedTotal(m_files.Folder(), link.name).value_or(QString());
-        const qint64 carriedMinutes = CarriedMinutes(carried);
-        const logbook::Summary summary = logbook::Summarise(link.entryFile, flagFile);
-        QStringList cells{QString::number(i + 1), link.name};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const logbook::Summary& summary = rows[i].summary;
+        const qint64 carriedMinutes = CarriedMinutes(rows[i].carried);
+        QStringList cells{QString::number(i + 1), rows[i].name};
         if (!summary.status.Succeeded()) {
             cells.append(Text(M::CopyUnread) + QStringLiteral(" (") + Describe(summary.status) +
                          QLatin1Char(')'));
@@ -657,6 +651,20 @@ Outcome Session::ChainLines(QByteArray& lines, QStringList& problems) const
     }
     lines = text.toUtf8();
     return {};
+}
+
+std::vector<Session::ChainRow> Session::ChainRows(QStringList* problems) const
+{
+    std::vector<ChainRow> rows;
+    const QString flagFile = m_files.PrintFlagFile();
+    for (const ChainLink& link : OrderedChain(problems)) {
+        const QString carried =
+            link.name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0
+                ? m_labels.values.Line(labels::CarriedTotalLine)
+                : labels::KeptCarriedTotal(m_files.Folder(), link.name).value_or(QString());
+        rows.push_back({link.name, logbook::Summarise(link.entryFile, flagFile), carried});
+    }
+    return rows;
 }
 
 std::vector<Session::LogbookRow> Session::Logbooks() const

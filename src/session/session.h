@@ -259,6 +259,15 @@ public:
     // logbook that cannot be read is a line saying so, and the numbers after
     // it are unknown ("?"). problems: what the kept order could not place.
     Outcome ChainLines(QByteArray& lines, QStringList& problems) const;
+    // The chain's logbooks in order, each with what its files hold and its
+    // carried total as kept; problems as OrderedChain says them.
+    struct ChainRow
+    {
+        QString name;
+        logbook::Summary summary;
+        QString carried;
+    };
+    std::vector<ChainRow> ChainRows(QStringList* problems = nullptr) const;
     // The number the history starts from: the entries kept before the first
     // logbook ([History] StartNumber in the folder settings; 0 without it).
     int StartNumber() const;

@@ -64,6 +64,7 @@ struct Placement
 const Placement MenuItems[] = {
     {Command::NewLogbook, MenuOf::File},
     {Command::OpenLogbook, MenuOf::File},
+    {Command::Chain, MenuOf::File},
     {Command::BackToLogbook, MenuOf::File},
     {Command::OpenFolder, MenuOf::File, true},
     {Command::Print, MenuOf::File, true},
@@ -160,6 +161,7 @@ const std::vector<CommandSpec>& CommandTable()
         {Command::ZoomOut, "ZoomOut",           M::MenuZoomOut,      {K(K::ZoomOut)},                       &handlers::ZoomOut,        No,  false, false},
         {Command::ActualSize, "ActualSize",     M::MenuActualSize,   {K(Qt::CTRL | Qt::Key_0)},             &handlers::ActualSize,     No,  false, false},
         {Command::Captions, "Captions",         M::MenuCaptions,     {},                                    &handlers::Captions,       Yes, true,  false},
+        {Command::Chain, "Chain",               M::MenuChain,        {},                                    &handlers::Chain,          Yes, true,  false},
     };
     // clang-format on
     // One row a command, in the order of the enum.

@@ -70,8 +70,10 @@ enum class Command
     ActualSize,
     // Edit > Captions…: the label files' lines in a table.
     Captions,
+    // File > Logbooks of the folder…: the chain, and its order changed.
+    Chain,
 };
-inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::Captions) + 1;
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::Chain) + 1;
 
 // The action's objectName, by which tests and the menus find it.
 const char* CommandName(Command command);

@@ -60,6 +60,12 @@ void EntryBoxes::Fill(const store::Entry& entry)
     if (m_ui.HScroll1->value() != p || m_ui.HScroll1->sliderPosition() != p)
         m_ui.HScroll1->setValue(p);
     m_ui.Record->setText(NumberText(p));
+    ShowNumber();
+}
+
+void EntryBoxes::ShowNumber()
+{
+    const int p = m_book.CurrentEntry();
     // Its number in the whole history, when it has one (an entry that is not blank).
     m_historyNumber = m_session.HistoryNumber(p);
     const QString name =

@@ -48,6 +48,9 @@ public:
 
     // The text of the entry number box for a position: its number and a space.
     static QString NumberText(int position);
+    // Shows the displayed entry's number in the whole history again (the
+    // chain's order changed), in Record's tooltip and accessible name.
+    void ShowNumber();
     // The displayed entry's number in the whole history, as last shown.
     const std::optional<int>& HistoryNumber() const { return m_historyNumber; }
 

@@ -57,6 +57,8 @@ void OpenLogbook(CommandContext& c);
 void BackToLogbook(CommandContext& c);
 void OpenFolder(CommandContext& c);
 void OpenRecentFolder(CommandContext& c);
+// The chain of the folder's logbooks, its order changed on asking.
+void Chain(CommandContext& c);
 
 // print.cpp: on paper, into a PDF file, the preview, the option of page totals
 void Print(CommandContext& c);

@@ -7,8 +7,10 @@
 #include "logbook/summary.h"
 #include "platform/dialogs.h"
 #include "session/folder_rules.h"
+#include "window/chain_dialog.h"
 #include "window/command_context.h"
 #include "window/controls.h"
+#include "window/entry_boxes.h"
 #include "window/folders.h"
 #include "window/notice.h"
 #include "window/photo_pane.h"
@@ -71,6 +73,17 @@ void NewLogbook(CommandContext& c)
     if (!values || c.Ended())
         return;
     (void)c.SwitchLogbook(values->at(0), values->at(1).trimmed());
+}
+
+void Chain(CommandContext& c)
+{
+    ChainDialog dialog(c.session, &c.window);
+    if (!c.dialogs.Run(dialog) || c.Ended() || !dialog.Moved())
+        return;
+    if (c.Tell(c.session.LogbookHistory().KeepChain(dialog.Order()))) {
+        c.boxes.ShowNumber(); // the displayed entry's number in the history follows
+        c.AfterChange();
+    }
 }
 
 void OpenLogbook(CommandContext& c)

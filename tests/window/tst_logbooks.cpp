@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using test::WindowFixture;
@@ -62,6 +63,7 @@ private slots:
     void newLogbookCarriesTheTotalOn();
     void newLogbookGoesAfterTheLast();
     void numbersForLifeInTheWindow();
+    void chainReorderedInItsDialog();
     void eachLanguageKeepsItsOwnLogbook();
     void otherLabelFileNamingItInAnotherCaseFollows();
     void newLogbookRefusals_data();
@@ -157,6 +159,42 @@ void LogbooksTest::numbersForLifeInTheWindow()
     test::ScrollTo(f.Bar("HScroll1"), 2);
     QVERIFY(f.Box("Record")->toolTip().contains(QString::fromUtf8("n° 3 de l'historique")));
     QVERIFY(f.window->windowTitle().startsWith(QString::fromUtf8("Journal (n° 3) — ")));
+}
+
+// File > Logbooks of the folder…: a logbook moved shows the numbers that
+// follow; the order is kept only when asked, and the window follows it.
+void LogbooksTest::chainReorderedInItsDialog()
+{
+    WindowFixture f;
+    QVERIFY(test::WriteBytes(f.Folder() + "2023.DON", test::LogbookBytes({{5, {"old"}}})));
+    QVERIFY(test::WriteBytes(f.Folder() + "Journal.DON",
+                             test::LogbookBytes({{0, {"first"}}, {2, {"third"}}})));
+    QVERIFY(f.Start());
+    QStringList shown;
+    f.dialogs.duringDialog = [&](QDialog& dialog) {
+        auto* const table = dialog.findChild<QTableWidget*>("ChainTable");
+        QCOMPARE(table->item(0, 1)->text(), QString("2023"));
+        QCOMPARE(table->item(1, 3)->text(), QString("2")); // Journal's first number
+        table->selectRow(1);
+        dialog.findChild<QPushButton*>("ChainUp")->click();
+        for (int c : {1, 3, 4})
+            shown.append(table->item(0, c)->text());
+        shown.append(table->item(1, 3)->text());
+    };
+    f.dialogs.confirmAnswer = false;
+    Trigger(f, "Chain");
+    QCOMPARE(shown, QStringList({"Journal", "1", "2", "3"}));
+    QVERIFY(!QFileInfo::exists(f.Folder() + "Vantorix.INI")); // cancelled: nothing kept
+    f.dialogs.confirmAnswer = true;
+    Trigger(f, "Chain");
+    session::Session folder(f.Folder(), "F");
+    QVERIFY(folder.FindLogbook().done);
+    QStringList order;
+    for (const session::Session::ChainLink& link : folder.Chain())
+        order.append(link.name);
+    QCOMPARE(order, QStringList({"Journal", "2023"}));
+    QVERIFY2(f.window->windowTitle().startsWith(QString::fromUtf8("Journal (n° 1) — ")),
+             qPrintable(f.window->windowTitle()));
 }
 
 void LogbooksTest::eachLanguageKeepsItsOwnLogbook()
