@@ -18,7 +18,9 @@ namespace logbook {
 namespace {
 
 // The label-file line whose caption heads each column; the logbook's column has its own.
-constexpr int CaptionLines[EntryTableModel::ColumnCount] = {0, 16, 4, 5, 6, 8, 7, 9, 10, 12, 24};
+// -1: the program's own caption of the numbers in the history.
+constexpr int CaptionLines[EntryTableModel::ColumnCount] = {0, 16, 4,  5,  6,  8,
+                                                            7, 9,  10, 12, 24, -1};
 constexpr int NotesFirst = 5, NotesLast = 11;
 
 // Minutes since midnight of an H:MM or HH:MM text; -1 when it is not a time.
@@ -59,11 +61,14 @@ EntryTableModel::EntryTableModel(store::EntryStore& store, QObject* parent)
 }
 
 void EntryTableModel::SetCaptions(const labels::LabelSet& labels, const QString& unreadText,
-                                  const QString& unreadLogbookText, const QString& logbookCaption)
+                                  const QString& unreadLogbookText, const QString& logbookCaption,
+                                  const QString& historyCaption)
 {
     m_captions.clear();
     for (const int line : CaptionLines)
-        m_captions.append(line == 0 ? logbookCaption : labels.Line(line));
+        m_captions.append(line == 0    ? logbookCaption
+                          : line == -1 ? historyCaption
+                                       : labels.Line(line));
     m_unreadText = unreadText;
     m_unreadLogbookText = unreadLogbookText;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
@@ -101,6 +106,27 @@ const QString& EntryTableModel::FoldedText(int row) const
         r.folded = files::Folded(shown);
     }
     return *r.folded;
+}
+
+void EntryTableModel::SetHistoryStart(HistoryStart start)
+{
+    m_historyStart = std::move(start);
+    Renumber();
+}
+
+void EntryTableModel::Renumber()
+{
+    // Every row is an entry that is not blank, in the history's order; a
+    // logbook that cannot be read leaves the numbers after it unknown.
+    const std::optional<int> start = m_historyStart ? m_historyStart(IsOverChain()) : std::nullopt;
+    bool known = start.has_value();
+    int next = start.value_or(0);
+    for (Row& row : m_rows) {
+        known = known && row.position >= 0;
+        row.history = known ? ++next : 0;
+    }
+    if (!m_rows.empty())
+        emit dataChanged(index(0, History), index(rowCount() - 1, History));
 }
 
 void EntryTableModel::SetChain(ChainSource source)
@@ -209,6 +235,7 @@ void EntryTableModel::Reload()
         }
     }
     endResetModel();
+    Renumber();
 }
 
 void EntryTableModel::Update(int first, int last)
@@ -242,6 +269,7 @@ void EntryTableModel::Update(int first, int last)
         m_rows.insert(at, std::move(made));
         endInsertRows();
     }
+    Renumber(); // the rows after it may have moved up or down
 }
 
 int EntryTableModel::rowCount(const QModelIndex& parent) const
@@ -264,6 +292,8 @@ QString EntryTableModel::Text(const Row& row, int column) const
         return column == Notes ? m_unreadLogbookText : QString();
     if (column == Number)
         return QString::number(row.position + 1);
+    if (column == History)
+        return row.history > 0 ? QString::number(row.history) : QString();
     if (row.unread)
         return column == Date ? m_unreadText : QString();
     const store::Entry& entry = row.entry;
@@ -464,6 +494,7 @@ bool EntryListProxy::lessThan(const QModelIndex& left, const QModelIndex& right)
     switch (column) {
     case EntryTableModel::Logbook:
     case EntryTableModel::Number:
+    case EntryTableModel::History: // the history's order is the chain's, then the entries'
         return before();
     case EntryTableModel::Date:
         return byValue(a.date.value_or(QDate()), b.date.value_or(QDate()), a.date.has_value(),

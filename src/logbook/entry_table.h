@@ -45,6 +45,7 @@ public:
         Remarks,
         Others,
         Printed,
+        History, // the entry's number in the whole history
         ColumnCount
     };
     // The text a search compares, folded, of a row: every field shown.
@@ -65,7 +66,13 @@ public:
     // unreadText: the row of an entry that cannot be read; unreadLogbookText:
     // the row of a logbook that cannot be read; logbookCaption: the first column's.
     void SetCaptions(const labels::LabelSet& labels, const QString& unreadText,
-                     const QString& unreadLogbookText = {}, const QString& logbookCaption = {});
+                     const QString& unreadLogbookText = {}, const QString& logbookCaption = {},
+                     const QString& historyCaption = {});
+    // Where the numbers in the history start: before the first row over the
+    // chain (overChain), before the open logbook's first row otherwise;
+    // nothing when they cannot be known. Without it, the column is empty.
+    using HistoryStart = std::function<std::optional<int>(bool overChain)>;
+    void SetHistoryStart(HistoryStart start);
     // Over the chain that source gives, asked again at every reload; none:
     // the open logbook alone. Reloads.
     void SetChain(ChainSource source);
@@ -105,7 +112,8 @@ public:
         mutable std::optional<QString> folded;
         std::optional<QDate> date;
         std::array<int, 3> minutes{-1, -1, -1}; // start, end, duration; -1: not a time
-        int part = 0; // the logbook's place in the chain (0 for the open one alone)
+        int part = 0;    // the logbook's place in the chain (0 for the open one alone)
+        int history = 0; // its number in the whole history; 0: not known
     };
     const Row& RowAt(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
     const QString& FoldedText(int row) const;
@@ -116,6 +124,8 @@ private:
     void AppendOpen(int part);
     void AppendOther(int part);
     int OpenPart() const;
+    // The rows' numbers in the history, after the rows changed.
+    void Renumber();
 
     store::EntryStore& m_store;
     std::vector<Row> m_rows; // by part, then by position
@@ -127,6 +137,7 @@ private:
     QStringList m_captions;
     QString m_unreadText;
     QString m_unreadLogbookText;
+    HistoryStart m_historyStart;
 };
 
 // Sorts by the values the columns hold (dates, times, numbers, text in the

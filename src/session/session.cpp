@@ -499,7 +499,13 @@ Outcome Session::RestoreErased()
 
 std::unique_ptr<logbook::EntryTableModel> Session::EntryTable()
 {
-    return std::make_unique<logbook::EntryTableModel>(m_book.Store());
+    auto table = std::make_unique<logbook::EntryTableModel>(m_book.Store());
+    // The numbers in the history: from the starting number over the chain,
+    // after the logbooks before the open one otherwise.
+    table->SetHistoryStart([this](bool overChain) {
+        return overChain ? std::optional<int>(StartNumber()) : EntriesBefore();
+    });
+    return table;
 }
 
 Outcome Session::DeleteDisplayed()

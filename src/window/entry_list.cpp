@@ -192,7 +192,8 @@ void EntryList::SetLanguage(const labels::LabelSet& labels, const QString& langu
     m_table->setAccessibleName(labels::MessageText(labels::Message::NameEntryTable, languageCode));
     m_model->SetCaptions(labels, labels::MessageText(M::EntryListUnread, languageCode),
                          labels::MessageText(M::ListLogbookUnread, languageCode),
-                         labels::MessageText(M::ListLogbookColumn, languageCode));
+                         labels::MessageText(M::ListLogbookColumn, languageCode),
+                         labels::MessageText(M::PrintHistoryHeading, languageCode));
     m_proxy->SetLanguage(languageCode);
 }
 

@@ -373,6 +373,15 @@ void EntryListTest::listsTheWholeChain()
     QCOMPARE(Column(table, 0),
              QStringList({"Older", "Journal", "Journal", "Journal", "Journal", "Zz"}));
     QCOMPARE(Column(table, 1), QStringList({"5", "1", "3", "6", "8", ""}));
+    // The numbers in the whole history run through the chain.
+    QCOMPARE(Column(table, logbook::EntryTableModel::History),
+             QStringList({"1", "2", "3", "4", "5", ""}));
+    // The open logbook alone: its numbers follow the logbook before it.
+    scope->setCurrentIndex(0);
+    emit scope->activated(0);
+    QCOMPARE(Column(table, logbook::EntryTableModel::History), QStringList({"2", "3", "4", "5"}));
+    scope->setCurrentIndex(1);
+    emit scope->activated(1);
     // The displayed entry's row is the open logbook's, not another's of the same number.
     const QModelIndexList marked = table->selectionModel()->selectedRows(0);
     QCOMPARE(marked.size(), 1);
