@@ -9,6 +9,7 @@
 #include "totals/time_text.h"
 #include "totals/totals.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -464,7 +465,8 @@ std::vector<PageRange> PageRanges(const QPagedPaintDevice& device, const Printou
 
 std::vector<PageCode> PageCodes(const Printout& printout)
 {
-    QPdfWriter a4(QStringLiteral("/dev/null"));
+    QBuffer nowhere; // a device to measure on, never painted
+    QPdfWriter a4(&nowhere);
     a4.setPageSize(QPageSize(QPageSize::A4));
     a4.setPageOrientation(printout.layout == Layout::Columns ? QPageLayout::Landscape
                                                              : QPageLayout::Portrait);

@@ -502,25 +502,15 @@ Outcome Session::ListEntries(bool allLogbooks, const QString& text, QByteArray& 
 {
     Outcome outcome;
     listed = 0;
-    const std::vector<ChainLink> chain = Chain();
     const std::vector<ChainLink> logbooks =
-        allLogbooks ? chain : std::vector<ChainLink>{{m_labels.logbookName, m_entryPath}};
+        allLogbooks ? Chain() : std::vector<ChainLink>{{m_labels.logbookName, m_entryPath}};
     const QByteArray folded = files::FoldedUtf8(text);
     // Each entry's number in the whole history: the starting number, the
     // entries before its logbook in the chain and those before it in its
     // logbook; unknown ("?") after a logbook that cannot be read.
-    int before = StartNumber();
-    bool known = true;
-    if (!allLogbooks) {
-        for (const ChainLink& link : chain) {
-            if (link.name.compare(m_labels.logbookName, Qt::CaseInsensitive) == 0)
-                break;
-            const logbook::Summary summary =
-                logbook::Summarise(link.entryFile, m_files.PrintFlagFile());
-            known = known && summary.status.Succeeded();
-            before += summary.entriesUsed;
-        }
-    }
+    const std::optional<int> start = allLogbooks ? StartNumber() : EntriesBefore();
+    int before = start.value_or(0);
+    bool known = start.has_value();
     for (const ChainLink& logbook : logbooks) {
         store::EntrySpan span;
         if (const files::Status read = ReadLogbook(logbook.entryFile, span); !read.Succeeded()) {
@@ -613,44 +603,48 @@ int Session::StartNumber() const
 
 Outcome Session::ChainLines(QByteArray& lines, QStringList& problems) const
 {
-    // Minutes as the totals write them: "804:41", "-2:30".
-    const auto written = [](qint64 minutes) {
-        const QString sign = minutes < 0 ? QStringLiteral("-") : QString();
-        minutes = std::abs(minutes);
-        return sign +
-               QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
-    };
     const std::vector<ChainRow> rows = ChainRows(&problems);
+    const std::vector<ChainNumbers> numbers = NumberChain(rows);
     QString text = Text(M::ChainHeader) + QLatin1Char('\n');
-    // Numbers in the history run through the chain; after a logbook that
-    // cannot be read they are unknown, never a wrong figure.
-    int before = StartNumber();
-    bool known = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const logbook::Summary& summary = rows[i].summary;
-        const qint64 carriedMinutes = CarriedMinutes(rows[i].carried);
         QStringList cells{QString::number(i + 1), rows[i].name};
         if (!summary.status.Succeeded()) {
             cells.append(Text(M::CopyUnread) + QStringLiteral(" (") + Describe(summary.status) +
                          QLatin1Char(')'));
-            known = false;
         } else {
-            const qint64 total = CarriedMinutes(summary.total);
-            cells.append(QString::number(summary.entriesUsed));
-            const QString unknown = QStringLiteral("?");
-            const bool any = summary.entriesUsed > 0;
-            cells.append(!known ? unknown : any ? QString::number(before + 1) : QString());
-            cells.append(!known ? unknown
-                         : any  ? QString::number(before + summary.entriesUsed)
-                                : QString());
-            before += summary.entriesUsed;
-            cells.append(
-                {written(carriedMinutes), written(total), written(carriedMinutes + total)});
+            // The totals as the window reads and writes them.
+            const totals::Totals sums = totals::TotalsOf({summary.total}, rows[i].carried);
+            cells.append({QString::number(summary.entriesUsed), numbers[i].first, numbers[i].last,
+                          totals::TotalsOf({}, rows[i].carried).grandTotal.trimmed(),
+                          sums.total.trimmed(), sums.grandTotal.trimmed()});
         }
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     lines = text.toUtf8();
     return {};
+}
+
+std::vector<Session::ChainNumbers> Session::NumberChain(const std::vector<ChainRow>& rows) const
+{
+    // Numbers in the history run through the chain; after a logbook that
+    // cannot be read they are unknown, never a wrong figure.
+    std::vector<ChainNumbers> numbers;
+    int before = StartNumber();
+    bool known = true;
+    for (const ChainRow& row : rows) {
+        const logbook::Summary& summary = row.summary;
+        known = known && summary.status.Succeeded();
+        ChainNumbers shown;
+        if (!known) {
+            shown = {QStringLiteral("?"), QStringLiteral("?")};
+        } else if (summary.entriesUsed > 0) {
+            shown = {QString::number(before + 1), QString::number(before + summary.entriesUsed)};
+        }
+        before += summary.entriesUsed;
+        numbers.push_back(shown);
+    }
+    return numbers;
 }
 
 std::vector<Session::ChainRow> Session::ChainRows(QStringList* problems) const

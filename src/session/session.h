@@ -268,6 +268,15 @@ public:
         QString carried;
     };
     std::vector<ChainRow> ChainRows(QStringList* problems = nullptr) const;
+    // The first and last number in the history of each row's entries, the
+    // rows taken in the order given: empty for a logbook without entries,
+    // "?" from a logbook that cannot be read on.
+    struct ChainNumbers
+    {
+        QString first;
+        QString last;
+    };
+    std::vector<ChainNumbers> NumberChain(const std::vector<ChainRow>& rows) const;
     // The number the history starts from: the entries kept before the first
     // logbook ([History] StartNumber in the folder settings; 0 without it).
     int StartNumber() const;

@@ -81,28 +81,17 @@ void ChainDialog::Fill()
     // The numbers in the history as the order shown gives them; after a
     // logbook that cannot be read, unknown.
     m_table->setRowCount(static_cast<int>(m_rows.size()));
-    int before = m_session.StartNumber();
-    bool known = true;
+    const std::vector<session::Session::ChainNumbers> numbers = m_session.NumberChain(m_rows);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const session::Session::ChainRow& row = m_rows[i];
         const logbook::Summary& summary = row.summary;
         const bool read = summary.status.Succeeded();
-        const bool any = read && summary.entriesUsed > 0;
-        QString first, last;
-        if (!read) {
-            known = false;
-        } else if (any) {
-            first = known ? QString::number(before + 1) : QStringLiteral("?");
-            last = known ? QString::number(before + summary.entriesUsed) : QStringLiteral("?");
-        }
-        if (read)
-            before += summary.entriesUsed;
         const QStringList cells{
             QString::number(i + 1),
             row.name,
             read ? QString::number(summary.entriesUsed) : m_session.Text(M::CopyUnread),
-            first,
-            last,
+            numbers[i].first,
+            numbers[i].last,
             read ? summary.firstOfFirst + QStringLiteral(" – ") + summary.firstOfLast : QString(),
             row.carried.trimmed(),
             read ? summary.total : QString()};
